@@ -1,0 +1,1 @@
+namespace gcsupport { int placeholder() { return 0; } }
