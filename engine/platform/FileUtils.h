@@ -1,0 +1,53 @@
+// File access with search paths. A bare name ("UIWarning.csb") is looked for in each search path in
+// order; relative search paths lie under the resource root (the assets folder). Stored settings and
+// other files the app writes go below the writable path.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+    static void destroyInstance();
+
+    // Folder that relative search paths and relative names are resolved under. Default: "assets".
+    void setResourceRoot(const std::string& root);
+    const std::string& getResourceRoot() const { return root_; }
+
+    // Replaces the list; the resource root itself is always searched after the list.
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // Full path of an existing file, or "" when no search path holds it. Absolute names are taken
+    // as they are.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+
+    // Whole-file reads through fullPathForFilename. A missing file gives false / an empty result.
+    bool readFile(const std::string& name, std::string& out) const;
+    std::string getStringFromFile(const std::string& name) const;
+
+    // Folder for files the app writes (stored settings, keys). Created on demand. Default: "userdata".
+    void setWritablePath(const std::string& path);
+    std::string getWritablePath() const;
+
+    // Writes a file so that a crash mid-write never leaves it broken or empty: write a temporary
+    // file beside it, flush it to disk, then rename it over the old one. `mode` is the permission
+    // of the new file. Returns false on any failure, leaving the old file as it was.
+    static bool writeFileAtomically(const std::string& path, const std::string& data, unsigned mode = 0644);
+    static bool makeDirectories(const std::string& path);
+
+private:
+    FileUtils();
+    std::string resolve(const std::string& dir) const;
+
+    std::string root_ = "assets";
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_ = "userdata";
+};
+
+}  // namespace engine
