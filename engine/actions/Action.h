@@ -1,0 +1,81 @@
+// Base classes of actions. An action changes its target node over time; the action manager steps
+// every running action once per frame. Concrete actions derive from ActionInterval (they last a
+// duration; update(t) gets the progress t from 0 to 1) or ActionInstant (they act once).
+//
+// Timing: the first step after an action starts already counts the frame's dt, so an action of one
+// second started before a frame of 0.5 s is half done after it.
+#pragma once
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Node;
+
+class Action : public Ref {
+public:
+    static constexpr int INVALID_TAG = -1;
+
+    virtual Action* clone() const = 0;
+    // A new action that undoes this one, or nullptr where there is none.
+    virtual Action* reverse() const { return nullptr; }
+    virtual bool isDone() const { return true; }
+    virtual void startWithTarget(Node* target);
+    virtual void stop();
+    // Called once per frame with the frame's dt.
+    virtual void step(float dt);
+    // Progress from 0 to 1.
+    virtual void update(float time);
+
+    Node* getTarget() const { return target_; }
+    void setTarget(Node* target) { target_ = target; }
+    Node* getOriginalTarget() const { return originalTarget_; }
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+protected:
+    Action() = default;
+    Node* originalTarget_ = nullptr;
+    Node* target_ = nullptr;
+    int tag_ = INVALID_TAG;
+};
+
+class FiniteTimeAction : public Action {
+public:
+    float getDuration() const { return duration_; }
+    void setDuration(float d) { duration_ = d; }
+    FiniteTimeAction* clone() const override = 0;
+    FiniteTimeAction* reverse() const override { return nullptr; }
+
+protected:
+    float duration_ = 0;
+};
+
+class ActionInterval : public FiniteTimeAction {
+public:
+    bool initWithDuration(float duration);
+    float getElapsed() const { return elapsed_; }
+    bool isDone() const override;
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    ActionInterval* clone() const override = 0;
+    ActionInterval* reverse() const override { return nullptr; }
+
+protected:
+    float elapsed_ = 0;
+    bool started_ = false;
+};
+
+class ActionInstant : public FiniteTimeAction {
+public:
+    bool isDone() const override { return done_; }
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    ActionInstant* clone() const override = 0;
+    ActionInstant* reverse() const override { return nullptr; }
+
+protected:
+    bool done_ = false;
+};
+
+}  // namespace engine

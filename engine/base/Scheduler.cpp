@@ -1,0 +1,227 @@
+#include "engine/base/Scheduler.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace engine {
+namespace {
+// Float frame times add up with rounding errors; a timer due within this margin fires.
+constexpr double kEpsilon = 1e-6;
+}  // namespace
+
+Scheduler::Scheduler() = default;
+
+Scheduler::~Scheduler() {
+    for (auto* t : timers_) delete t;
+    for (auto* u : updates_) delete u;
+}
+
+Scheduler::Timer* Scheduler::findTimer(const void* target, SEL_SCHEDULE selector, const std::string* key) const {
+    for (auto* t : timers_) {
+        if (t->target != target) continue;
+        if (key ? (t->selector == nullptr && t->key == *key) : (t->selector != nullptr && t->selector == selector))
+            return t;
+    }
+    return nullptr;
+}
+
+void Scheduler::addOrUpdate(Timer t, bool paused) {
+    Timer* existing = findTimer(t.target, t.selector, t.selector ? nullptr : &t.key);
+    if (existing) {
+        existing->interval = t.interval;
+        existing->repeat = t.repeat;
+        existing->delay = t.delay;
+        existing->useDelay = t.useDelay;
+        existing->callback = std::move(t.callback);
+        if (existing->removed) {
+            // Revived after an unschedule in the same frame: it starts afresh.
+            existing->removed = false;
+            existing->elapsed = 0;
+            existing->executed = 0;
+        }
+        return;
+    }
+    if (paused_.find(t.target) == paused_.end()) paused_[t.target] = paused;
+    timers_.push_back(new Timer(std::move(t)));
+}
+
+void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat, float delay,
+                         bool paused) {
+    if (!selector || !target) return;
+    Timer t;
+    t.target = target;
+    t.selector = selector;
+    t.callback = [target, selector](float dt) { (target->*selector)(dt); };
+    t.interval = interval;
+    t.repeat = repeat;
+    t.delay = delay;
+    t.useDelay = delay > 0;
+    addOrUpdate(std::move(t), paused);
+}
+
+void Scheduler::schedule(const SchedulerFunc& callback, void* target, float interval, unsigned repeat, float delay,
+                         bool paused, const std::string& key) {
+    if (!callback || !target) return;
+    Timer t;
+    t.target = target;
+    t.key = key;
+    t.callback = callback;
+    t.interval = interval;
+    t.repeat = repeat;
+    t.delay = delay;
+    t.useDelay = delay > 0;
+    addOrUpdate(std::move(t), paused);
+}
+
+void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
+    if (Timer* t = findTimer(target, selector, nullptr)) t->removed = true, dirty_ = true;
+    if (!updating_) sweep();
+}
+
+void Scheduler::unschedule(const std::string& key, void* target) {
+    if (Timer* t = findTimer(target, nullptr, &key)) t->removed = true, dirty_ = true;
+    if (!updating_) sweep();
+}
+
+bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
+    Timer* t = findTimer(target, selector, nullptr);
+    return t && !t->removed;
+}
+
+bool Scheduler::isScheduled(const std::string& key, const void* target) const {
+    Timer* t = findTimer(target, nullptr, &key);
+    return t && !t->removed;
+}
+
+void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const SchedulerFunc& update) {
+    for (auto* u : updates_) {
+        if (u->target == target) {
+            u->callback = update;
+            u->removed = false;
+            if (u->priority != priority) {
+                u->priority = priority;
+                std::stable_sort(updates_.begin(), updates_.end(),
+                                 [](const UpdateEntry* a, const UpdateEntry* b) { return a->priority < b->priority; });
+            }
+            return;
+        }
+    }
+    if (paused_.find(target) == paused_.end()) paused_[target] = paused;
+    auto* entry = new UpdateEntry{target, priority, update, false};
+    auto pos = std::upper_bound(updates_.begin(), updates_.end(), priority,
+                                [](int p, const UpdateEntry* e) { return p < e->priority; });
+    updates_.insert(pos, entry);
+}
+
+void Scheduler::unscheduleUpdate(void* target) {
+    for (auto* u : updates_)
+        if (u->target == target) u->removed = true, dirty_ = true;
+    if (!updating_) sweep();
+}
+
+bool Scheduler::isUpdateScheduled(const void* target) const {
+    for (auto* u : updates_)
+        if (u->target == target && !u->removed) return true;
+    return false;
+}
+
+void Scheduler::unscheduleAllForTarget(void* target) {
+    for (auto* t : timers_)
+        if (t->target == target) t->removed = true, dirty_ = true;
+    for (auto* u : updates_)
+        if (u->target == target) u->removed = true, dirty_ = true;
+    if (!updating_) sweep();
+}
+
+void Scheduler::unscheduleAll() {
+    for (auto* t : timers_) t->removed = true, dirty_ = true;
+    for (auto* u : updates_) u->removed = true, dirty_ = true;
+    if (!updating_) sweep();
+}
+
+void Scheduler::pauseTarget(void* target) { paused_[target] = true; }
+void Scheduler::resumeTarget(void* target) { paused_[target] = false; }
+
+bool Scheduler::isTargetPaused(const void* target) const {
+    auto it = paused_.find(target);
+    return it != paused_.end() && it->second;
+}
+
+size_t Scheduler::timerCount() const {
+    return static_cast<size_t>(std::count_if(timers_.begin(), timers_.end(), [](const Timer* t) { return !t->removed; }));
+}
+
+// Returns true when the timer has run out of repeats.
+bool Scheduler::runTimer(Timer& t, float dt) {
+    t.elapsed += dt;
+    auto fire = [&](float arg) {
+        t.callback(arg);
+        ++t.executed;
+        return t.repeat != REPEAT_FOREVER && t.executed > t.repeat;
+    };
+    if (t.useDelay) {
+        if (t.elapsed + kEpsilon < t.delay) return false;
+        t.elapsed -= t.delay;
+        t.useDelay = false;
+        if (fire(static_cast<float>(t.delay)) || t.removed) return true;
+        if (t.interval <= 0) { t.elapsed = 0; return false; }
+    }
+    if (t.interval <= 0) {
+        t.elapsed = 0;
+        return fire(dt);
+    }
+    while (t.elapsed + kEpsilon >= t.interval && !t.removed) {
+        t.elapsed -= t.interval;
+        if (fire(static_cast<float>(t.interval))) return true;
+    }
+    if (t.elapsed < 0) t.elapsed = 0;
+    return false;
+}
+
+void Scheduler::update(float dt) {
+    dt *= timeScale_;
+    ++updating_;
+    // Updates: entries added during this frame wait for the next one.
+    size_t updateCount = updates_.size();
+    std::vector<UpdateEntry*> snapshot(updates_.begin(), updates_.begin() + static_cast<long>(updateCount));
+    for (auto* u : snapshot) {
+        if (u->removed || isTargetPaused(u->target)) continue;
+        u->callback(dt);
+    }
+    size_t timerCountAtStart = timers_.size();
+    for (size_t i = 0; i < timerCountAtStart && i < timers_.size(); ++i) {
+        Timer* t = timers_[i];
+        if (t->removed || isTargetPaused(t->target)) continue;
+        if (runTimer(*t, dt)) t->removed = true, dirty_ = true;
+    }
+    --updating_;
+    if (!updating_) sweep();
+}
+
+void Scheduler::sweep() {
+    if (!dirty_) return;
+    dirty_ = false;
+    for (auto it = timers_.begin(); it != timers_.end();) {
+        if ((*it)->removed) {
+            delete *it;
+            it = timers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = updates_.begin(); it != updates_.end();) {
+        if ((*it)->removed) {
+            delete *it;
+            it = updates_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Forget pause states of targets that have nothing scheduled any more.
+    std::unordered_set<const void*> used;
+    for (auto* t : timers_) used.insert(t->target);
+    for (auto* u : updates_) used.insert(u->target);
+    for (auto it = paused_.begin(); it != paused_.end();) it = used.count(it->first) ? std::next(it) : paused_.erase(it);
+}
+
+}  // namespace engine

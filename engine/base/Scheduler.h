@@ -1,0 +1,104 @@
+// The scheduler: per-frame updates and timers, run once per frame by the director.
+//
+// A timer is identified by its target and its function (a member-function selector, or a key text
+// for std::function callbacks): scheduling the same pair again only updates its interval, repeat
+// and delay; it never adds a second timer. A timer whose interval is shorter than the frame fires
+// as often as the elapsed time holds (catch-up), each time with its interval as dt. Unscheduling
+// from inside a callback (its own or another) is safe. Paused targets keep their timers but do
+// not fire.
+#pragma once
+
+#include <climits>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+using SEL_SCHEDULE = void (Ref::*)(float);
+#define schedule_selector(_SELECTOR) static_cast<::engine::SEL_SCHEDULE>(&_SELECTOR)
+using SchedulerFunc = std::function<void(float)>;
+
+class Scheduler : public Ref {
+public:
+    static constexpr unsigned REPEAT_FOREVER = UINT_MAX - 1;
+    // Priority of the action manager's update: before every other update.
+    static constexpr int PRIORITY_SYSTEM = INT_MIN;
+
+    Scheduler();
+    ~Scheduler() override;
+
+    // repeat: number of repetitions after the first run (0 = once), or REPEAT_FOREVER.
+    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat, float delay, bool paused);
+    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
+        schedule(selector, target, interval, REPEAT_FOREVER, 0, paused);
+    }
+    void schedule(const SchedulerFunc& callback, void* target, float interval, unsigned repeat, float delay,
+                  bool paused, const std::string& key);
+    void schedule(const SchedulerFunc& callback, void* target, float interval, bool paused, const std::string& key) {
+        schedule(callback, target, interval, REPEAT_FOREVER, 0, paused, key);
+    }
+    void unschedule(SEL_SCHEDULE selector, Ref* target);
+    void unschedule(const std::string& key, void* target);
+    bool isScheduled(SEL_SCHEDULE selector, const Ref* target) const;
+    bool isScheduled(const std::string& key, const void* target) const;
+
+    // Per-frame update of a target, called every frame with the frame's dt. Lower priority first.
+    void scheduleUpdate(void* target, int priority, bool paused, const SchedulerFunc& update);
+    void unscheduleUpdate(void* target);
+    bool isUpdateScheduled(const void* target) const;
+
+    void unscheduleAllForTarget(void* target);
+    void unscheduleAll();
+
+    void pauseTarget(void* target);
+    void resumeTarget(void* target);
+    bool isTargetPaused(const void* target) const;
+
+    void setTimeScale(float scale) { timeScale_ = scale; }
+    float getTimeScale() const { return timeScale_; }
+
+    // One frame: updates by priority, then timers in the order they were scheduled.
+    void update(float dt);
+
+    // Number of live timers (not updates); for tests and diagnostics.
+    size_t timerCount() const;
+
+private:
+    struct Timer {
+        void* target = nullptr;
+        SEL_SCHEDULE selector = nullptr;
+        std::string key;
+        SchedulerFunc callback;
+        double interval = 0;
+        double delay = 0;
+        double elapsed = 0;
+        unsigned repeat = 0;
+        unsigned executed = 0;
+        bool useDelay = false;
+        bool removed = false;
+    };
+    struct UpdateEntry {
+        void* target = nullptr;
+        int priority = 0;
+        SchedulerFunc callback;
+        bool removed = false;
+    };
+
+    Timer* findTimer(const void* target, SEL_SCHEDULE selector, const std::string* key) const;
+    void addOrUpdate(Timer t, bool paused);
+    bool runTimer(Timer& t, float dt);
+    void sweep();
+
+    std::vector<Timer*> timers_;
+    std::vector<UpdateEntry*> updates_;
+    std::unordered_map<const void*, bool> paused_;
+    float timeScale_ = 1.0f;
+    int updating_ = 0;
+    bool dirty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,281 @@
+#include "engine/events/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
+    auto* l = new EventListenerTouchOneByOne();
+    l->autorelease();
+    return l;
+}
+
+EventListenerKeyboard* EventListenerKeyboard::create() {
+    auto* l = new EventListenerKeyboard();
+    l->autorelease();
+    return l;
+}
+
+EventListenerMouse* EventListenerMouse::create() {
+    auto* l = new EventListenerMouse();
+    l->autorelease();
+    return l;
+}
+
+EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
+                                                 const std::function<void(EventCustom*)>& callback) {
+    auto* l = new EventListenerCustom(eventName);
+    l->onEvent = callback;
+    l->autorelease();
+    return l;
+}
+
+struct EventDispatcher::Impl {
+    std::vector<EventListener*> listeners;  // retained
+    unsigned nextOrder = 1;
+};
+
+EventDispatcher::EventDispatcher() : impl_(new Impl) {}
+
+EventDispatcher::~EventDispatcher() {
+    for (auto* l : impl_->listeners) {
+        l->setRegistered(false);
+        l->release();
+    }
+    delete impl_;
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!listener || !node || listener->isRegistered()) return;
+    listener->setAssociatedNode(node);
+    listener->setFixedPriority(0);
+    listener->setRegistered(true);
+    listener->setOrderAdded(impl_->nextOrder++);
+    listener->retain();
+    impl_->listeners.push_back(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+    if (!listener || listener->isRegistered()) return;
+    if (priority == 0) {
+        engine::log("event listener: fixed priority 0 is reserved for node-bound listeners");
+        return;
+    }
+    listener->setAssociatedNode(nullptr);
+    listener->setFixedPriority(priority);
+    listener->setRegistered(true);
+    listener->setOrderAdded(impl_->nextOrder++);
+    listener->retain();
+    impl_->listeners.push_back(listener);
+}
+
+EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& eventName,
+                                                             const std::function<void(EventCustom*)>& callback) {
+    auto* l = EventListenerCustom::create(eventName, callback);
+    addEventListenerWithFixedPriority(l, 1);
+    return l;
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    auto& v = impl_->listeners;
+    auto it = std::find(v.begin(), v.end(), listener);
+    if (it == v.end()) return;
+    v.erase(it);
+    listener->setRegistered(false);
+    listener->setAssociatedNode(nullptr);
+    // A dispatch in progress may still hold it; it is freed at the end of the frame.
+    listener->autorelease();
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
+    if (!target) return;
+    std::vector<EventListener*> doomed;
+    for (auto* l : impl_->listeners)
+        if (l->getAssociatedNode() == target) doomed.push_back(l);
+    for (auto* l : doomed) removeEventListener(l);
+    if (recursive)
+        for (Node* c : target->getChildren()) removeEventListenersForTarget(c, true);
+}
+
+void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
+    std::vector<EventListener*> doomed;
+    for (auto* l : impl_->listeners)
+        if (l->getType() == type) doomed.push_back(l);
+    for (auto* l : doomed) removeEventListener(l);
+}
+
+void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
+    std::vector<EventListener*> doomed;
+    for (auto* l : impl_->listeners)
+        if (l->getType() == EventListener::Type::CUSTOM && l->getListenerID() == eventName) doomed.push_back(l);
+    for (auto* l : doomed) removeEventListener(l);
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    auto doomed = impl_->listeners;
+    for (auto* l : doomed) removeEventListener(l);
+}
+
+size_t EventDispatcher::listenerCount() const { return impl_->listeners.size(); }
+
+namespace {
+
+// Draw order of every node of the running scene: children with negative z, the node itself,
+// then the other children.
+void visitOrder(Node* node, std::unordered_map<const Node*, unsigned>& order, unsigned& counter) {
+    node->sortAllChildren();
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitOrder(children[i], order, counter);
+    order[node] = counter++;
+    for (; i < children.size(); ++i) visitOrder(children[i], order, counter);
+}
+
+bool isActive(const EventListener* l) {
+    if (!l->isRegistered() || !l->isEnabled() || !l->checkAvailable()) return false;
+    Node* n = l->getAssociatedNode();
+    if (l->getFixedPriority() == 0) return n && n->isRunning() && n->isVisibleOnStage();
+    return true;
+}
+
+}  // namespace
+
+// Listeners of one kind in calling order, each retained until the caller releases it.
+static std::vector<EventListener*> orderedListeners(const std::vector<EventListener*>& all, EventListener::Type type,
+                                                    const std::string* customName) {
+    std::vector<EventListener*> negative, graph, positive;
+    for (auto* l : all) {
+        if (l->getType() != type) continue;
+        if (customName && l->getListenerID() != *customName) continue;
+        if (l->getFixedPriority() < 0)
+            negative.push_back(l);
+        else if (l->getFixedPriority() > 0)
+            positive.push_back(l);
+        else
+            graph.push_back(l);
+    }
+    auto byPriority = [](const EventListener* a, const EventListener* b) {
+        if (a->getFixedPriority() != b->getFixedPriority()) return a->getFixedPriority() < b->getFixedPriority();
+        return a->getOrderAdded() < b->getOrderAdded();
+    };
+    std::sort(negative.begin(), negative.end(), byPriority);
+    std::sort(positive.begin(), positive.end(), byPriority);
+    if (!graph.empty()) {
+        std::unordered_map<const Node*, unsigned> order;
+        unsigned counter = 0;
+        Director* d = Director::getInstanceIfAlive();
+        if (d && d->getRunningScene()) visitOrder(d->getRunningScene(), order, counter);
+        // Listeners whose nodes are not on the running scene never get events.
+        graph.erase(std::remove_if(graph.begin(), graph.end(),
+                                   [&](const EventListener* l) { return order.find(l->getAssociatedNode()) == order.end(); }),
+                    graph.end());
+        std::stable_sort(graph.begin(), graph.end(), [&](const EventListener* a, const EventListener* b) {
+            const Node* na = a->getAssociatedNode();
+            const Node* nb = b->getAssociatedNode();
+            if (na->getGlobalZOrder() != nb->getGlobalZOrder()) return na->getGlobalZOrder() > nb->getGlobalZOrder();
+            unsigned oa = order[na], ob = order[nb];
+            if (oa != ob) return oa > ob;
+            return a->getOrderAdded() > b->getOrderAdded();
+        });
+    }
+    std::vector<EventListener*> result;
+    result.reserve(negative.size() + graph.size() + positive.size());
+    result.insert(result.end(), negative.begin(), negative.end());
+    result.insert(result.end(), graph.begin(), graph.end());
+    result.insert(result.end(), positive.begin(), positive.end());
+    for (auto* l : result) l->retain();
+    return result;
+}
+
+void EventDispatcher::dispatchEvent(Event* event) {
+    if (!enabled_ || !event) return;
+    const std::string* customName = nullptr;
+    EventListener::Type type = EventListener::Type::CUSTOM;
+    switch (event->getType()) {
+        case Event::Type::TOUCH: type = EventListener::Type::TOUCH_ONE_BY_ONE; break;
+        case Event::Type::KEYBOARD: type = EventListener::Type::KEYBOARD; break;
+        case Event::Type::MOUSE: type = EventListener::Type::MOUSE; break;
+        case Event::Type::CUSTOM:
+            type = EventListener::Type::CUSTOM;
+            customName = &static_cast<EventCustom*>(event)->getEventName();
+            break;
+    }
+    std::vector<EventListener*> listeners = orderedListeners(impl_->listeners, type, customName);
+
+    if (type == EventListener::Type::TOUCH_ONE_BY_ONE) {
+        auto* te = static_cast<EventTouch*>(event);
+        for (Touch* touch : te->getTouches()) {
+            for (auto* base : listeners) {
+                auto* l = static_cast<EventListenerTouchOneByOne*>(base);
+                auto& claimed = l->claimedTouches();
+                auto claimIt = std::find(claimed.begin(), claimed.end(), touch);
+                if (te->getEventCode() == EventTouch::EventCode::BEGAN) {
+                    if (!isActive(l)) continue;
+                    event->setCurrentTarget(l->getAssociatedNode());
+                    if (l->onTouchBegan(touch, event)) {
+                        if (l->isRegistered()) l->claimedTouches().push_back(touch);
+                        if (l->isSwallowTouches()) break;
+                    }
+                } else {
+                    if (claimIt == claimed.end()) continue;
+                    if (te->getEventCode() != EventTouch::EventCode::MOVED) claimed.erase(claimIt);
+                    // A claimed touch finishes with its listener even if the node left meanwhile,
+                    // as long as the listener is still registered and enabled.
+                    if (!l->isRegistered() || !l->isEnabled()) continue;
+                    event->setCurrentTarget(l->getAssociatedNode());
+                    bool swallow = l->isSwallowTouches();
+                    switch (te->getEventCode()) {
+                        case EventTouch::EventCode::MOVED: if (l->onTouchMoved) l->onTouchMoved(touch, event); break;
+                        case EventTouch::EventCode::ENDED: if (l->onTouchEnded) l->onTouchEnded(touch, event); break;
+                        case EventTouch::EventCode::CANCELLED:
+                            if (l->onTouchCancelled) l->onTouchCancelled(touch, event);
+                            break;
+                        default: break;
+                    }
+                    if (swallow) break;
+                }
+                if (event->isStopped()) break;
+            }
+            if (event->isStopped()) break;
+        }
+    } else {
+        for (auto* l : listeners) {
+            if (!isActive(l)) continue;
+            event->setCurrentTarget(l->getAssociatedNode());
+            if (type == EventListener::Type::KEYBOARD) {
+                auto* kl = static_cast<EventListenerKeyboard*>(l);
+                auto* ke = static_cast<EventKeyboard*>(event);
+                auto& cb = ke->isPressed() ? kl->onKeyPressed : kl->onKeyReleased;
+                if (cb) cb(ke->getKeyCode(), event);
+            } else if (type == EventListener::Type::MOUSE) {
+                auto* ml = static_cast<EventListenerMouse*>(l);
+                auto* me = static_cast<EventMouse*>(event);
+                switch (me->getMouseEventType()) {
+                    case EventMouse::MouseEventType::MOUSE_DOWN: if (ml->onMouseDown) ml->onMouseDown(me); break;
+                    case EventMouse::MouseEventType::MOUSE_UP: if (ml->onMouseUp) ml->onMouseUp(me); break;
+                    case EventMouse::MouseEventType::MOUSE_MOVE: if (ml->onMouseMove) ml->onMouseMove(me); break;
+                    case EventMouse::MouseEventType::MOUSE_SCROLL: if (ml->onMouseScroll) ml->onMouseScroll(me); break;
+                }
+            } else {
+                auto* cl = static_cast<EventListenerCustom*>(l);
+                if (cl->onEvent) cl->onEvent(static_cast<EventCustom*>(event));
+            }
+            if (event->isStopped()) break;
+        }
+    }
+    event->setCurrentTarget(nullptr);
+    for (auto* l : listeners) l->release();
+}
+
+void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* userData) {
+    EventCustom event(eventName);
+    event.setUserData(userData);
+    dispatchEvent(&event);
+}
+
+}  // namespace engine
