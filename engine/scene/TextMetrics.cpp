@@ -101,7 +101,7 @@ std::vector<std::string> wrapLines(const std::string& s, float fontSize, float m
                 flush();
                 continue;
             }
-            if (lastSpace != std::string::npos && lastSpace < line.size()) {
+            if (lastSpace != std::string::npos) {
                 std::vector<uint32_t> rest(line.begin() + static_cast<long>(lastSpace), line.end());
                 line.resize(lastSpace);
                 while (!line.empty() && line.back() == ' ') line.pop_back();

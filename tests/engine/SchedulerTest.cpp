@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+class Ticker : public Node {
+public:
+    std::vector<float> ticks;
+    int other = 0;
+    void tick(float dt) { ticks.push_back(dt); }
+    void otherTick(float) { ++other; }
+};
+}  // namespace
+
+class SchedulerTest : public gctest::EngineTest {};
+
+TEST_F(SchedulerTest, ShortIntervalCatchesUpWithItsIntervalAsDt) {
+    auto* n = new Ticker();
+    n->autorelease();
+    scene->addChild(n);
+    n->schedule(schedule_selector(Ticker::tick), 0.1f);
+    frame(0.35f);
+    ASSERT_EQ(n->ticks.size(), 3u);
+    for (float dt : n->ticks) EXPECT_FLOAT_EQ(dt, 0.1f);
+    frame(0.05f);  // the 0.05 left over plus this one reach the fourth tick
+    EXPECT_EQ(n->ticks.size(), 4u);
+}
+
+TEST_F(SchedulerTest, SchedulingAgainUpdatesTheIntervalAndNeverDoubles) {
+    auto* n = new Ticker();
+    n->autorelease();
+    scene->addChild(n);
+    n->schedule(schedule_selector(Ticker::tick), 1.0f);
+    n->schedule(schedule_selector(Ticker::tick), 0.5f);
+    EXPECT_EQ(Director::getInstance()->getScheduler()->timerCount(), 1u);
+    advance(1.0f, 0.25f);
+    EXPECT_EQ(n->ticks.size(), 2u);
+    int keyed = 0;
+    n->schedule([&](float) { ++keyed; }, 0.5f, "heartbeat");
+    n->schedule([&](float) { keyed += 10; }, 0.5f, "heartbeat");
+    advance(0.5f, 0.25f);
+    EXPECT_EQ(keyed, 10);
+}
+
+TEST_F(SchedulerTest, RepeatDelayAndOnce) {
+    auto* n = new Ticker();
+    n->autorelease();
+    scene->addChild(n);
+    n->schedule(schedule_selector(Ticker::tick), 1.0f, 2, 0.5f);  // at 0.5, 1.5, 2.5
+    int once = 0;
+    n->scheduleOnce([&](float) { ++once; }, 2.0f, "once");
+    advance(10.0f, 0.1f);
+    EXPECT_EQ(n->ticks.size(), 3u);
+    EXPECT_EQ(once, 1);
+    EXPECT_FALSE(n->isScheduled("once"));
+}
+
+TEST_F(SchedulerTest, UnschedulingInsideCallbacksIsSafe) {
+    auto* n = new Ticker();
+    n->autorelease();
+    scene->addChild(n);
+    int a = 0, b = 0;
+    n->schedule([&](float) {
+        ++a;
+        n->unschedule("a");
+        n->unschedule("b");
+    }, 0, "a");
+    n->schedule([&](float) { ++b; }, 0, "b");
+    frame();
+    frame();
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    // A timer that removes its own node from the tree (with clean-up) stops with it.
+    int c = 0;
+    n->schedule([&](float) { ++c; n->removeFromParent(); }, 0, "c");
+    frame();
+    frame();
+    EXPECT_EQ(c, 1);
+}
+
+TEST_F(SchedulerTest, TimersWaitWhileTheNodeIsOffStage) {
+    auto* n = new Ticker();
+    n->autorelease();
+    n->retain();
+    n->schedule(schedule_selector(Ticker::tick), 0);
+    frame();
+    EXPECT_TRUE(n->ticks.empty());
+    scene->addChild(n);
+    frame();
+    EXPECT_EQ(n->ticks.size(), 1u);
+    n->removeFromParentAndCleanup(false);
+    frame();
+    EXPECT_EQ(n->ticks.size(), 1u);
+    scene->addChild(n);
+    frame();
+    EXPECT_EQ(n->ticks.size(), 2u);
+    n->removeFromParent();  // with clean-up: the timer is gone for good
+    scene->addChild(n);
+    frame();
+    EXPECT_EQ(n->ticks.size(), 2u);
+    n->release();
+}
