@@ -239,7 +239,7 @@ void Director::step(float dt) {
     totalTime_ += dt;
 }
 
-long Director::runRealTime(double maxSeconds) {
+long Director::runRealTime(double maxSeconds, const std::function<void()>& afterFrame) {
     using Clock = std::chrono::steady_clock;
     ended_ = false;
     auto start = Clock::now();
@@ -253,6 +253,7 @@ long Director::runRealTime(double maxSeconds) {
         if (animating_) {
             step(frames == 0 ? static_cast<float>(animationInterval_) : dt);
             ++frames;
+            if (afterFrame) afterFrame();
         } else {
             // In the background only worker results are taken in; frames do not run.
             deliverAllFinished();

@@ -12,6 +12,7 @@
 // real time at the frame interval through runRealTime().
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -115,7 +116,8 @@ public:
     void step(float dt);
     // Runs frames in real time at the animation interval until end() is called or maxSeconds of
     // real time have passed (maxSeconds <= 0: no limit). Returns the number of frames run.
-    long runRealTime(double maxSeconds);
+    // afterFrame, when given, runs after every frame (the runner prints screens from it).
+    long runRealTime(double maxSeconds, const std::function<void()>& afterFrame = {});
     // Asks the loop to stop after the current frame.
     void end() { ended_ = true; }
     bool isEnded() const { return ended_; }
