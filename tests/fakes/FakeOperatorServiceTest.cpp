@@ -133,6 +133,10 @@ TEST_F(FakeOperatorServiceTest, HeldRequestIsReleasedAtStop) {
     });
     ASSERT_TRUE(service.waitForRequests(2, kWaitMs));
     EXPECT_EQ(pending.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    // Other requests are answered meanwhile.
+    const auto other = client().Get("/elsewhere");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->status, 404);
 
     const auto start = Clock::now();
     service.stop();
@@ -140,7 +144,7 @@ TEST_F(FakeOperatorServiceTest, HeldRequestIsReleasedAtStop) {
     ASSERT_EQ(pending.wait_for(std::chrono::milliseconds(kWaitMs)), std::future_status::ready);
     const int status = pending.get();
     EXPECT_EQ(status, FakeOperatorService::kReleasedStatus);
-    EXPECT_EQ(service.requestCount(), 2u);
+    EXPECT_EQ(service.requestCount(), 3u);
 }
 
 }  // namespace

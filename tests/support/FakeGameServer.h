@@ -43,7 +43,8 @@ public:
     Match(const char* prefix);
     Match(const std::string& prefix);
     template <class F, class = std::enable_if_t<std::is_invocable_r_v<bool, F, const std::string&> &&
-                                                !std::is_convertible_v<F, std::string>>>
+                                                !std::is_convertible_v<F, std::string> &&
+                                                !std::is_same_v<std::decay_t<F>, Match>>>
     Match(F predicate) : test_(std::move(predicate)) {}
 
     static Match prefix(const std::string& text);

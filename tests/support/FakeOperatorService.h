@@ -24,14 +24,16 @@ namespace gcfake {
 
 // One route. A request matches when every given part matches; the first matching rule answers.
 struct HttpRule {
-    std::string method{};      // "POST", "GET", ...; empty for any
-    std::string path{};        // exact; empty for any. "data/login.ashx?" and "/data/login.ashx" are the same
+    std::string method{};        // "POST", "GET", ...; empty for any
+    std::string path{};          // exact; empty for any; "data/login.ashx?" and "/data/login.ashx" are the same
     std::string bodyContains{};  // empty for any body
     int status = 200;
     std::string body{};
-    int delayMs = 0;           // answer this much later (cut short by stop())
-    bool neverAnswer = false;  // hold the request until stop()
-    std::function<bool(const std::string& body)> bodyMatches{};  // optional, tested after bodyContains
+    int delayMs = 0;             // answer this much later (cut short by stop())
+    bool neverAnswer = false;    // hold the request until stop()
+    // Tested after bodyContains, on a worker thread with the service's lock held: it must not call
+    // back into the service.
+    std::function<bool(const std::string& body)> bodyMatches{};
     std::string contentType = "text/plain";
     // A named rule replaces the earlier rule of the same name in its place (see addRule).
     std::string name{};
