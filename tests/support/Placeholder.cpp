@@ -1,1 +1,0 @@
-namespace gcsupport { int placeholder() { return 0; } }
