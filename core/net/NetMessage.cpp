@@ -48,6 +48,47 @@ size_t formatSigned(int32_t value, char* out) {
     return length;
 }
 
+// Whether a text of `length` bytes fits a text buffer (else a log line).
+bool fitsBuffer(size_t length) {
+    if (length < NetMessage::kTextSize) return true;
+    engine::log("message text refused: %zu bytes, limit %zu", length, NetMessage::kTextSize - 1);
+    return false;
+}
+
+// Where a text cut at a separator ends each piece: at its separator, or at the text's end.
+struct Pieces {
+    unsigned count = 0;
+    uint16_t ends[NetMessage::kMaxObjects];
+};
+
+// Finds the pieces of a text that fits a buffer; false (with a log line) when there are more than
+// 30 of them.
+bool findPieces(const char* text, size_t length, char separator, Pieces& pieces) {
+    const char* p = text;
+    const char* end = text + length;
+    for (;;) {
+        const char* q = static_cast<const char*>(std::memchr(p, separator, size_t(end - p)));
+        if (pieces.count == NetMessage::kMaxObjects) {
+            engine::log("message text refused: more than %u fields", NetMessage::kMaxObjects);
+            return false;
+        }
+        pieces.ends[pieces.count++] = uint16_t((q ? q : end) - text);
+        if (!q) return true;
+        p = q + 1;
+    }
+}
+
+// Copies each piece into the next slot, ended by a zero byte.
+void cut(NetMessage::Slots& slots, const char* text, const uint16_t* ends, unsigned count) {
+    size_t begin = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        size_t length = ends[i] - begin;
+        std::memcpy(slots[i], text + begin, length);
+        slots[i][length] = '\0';
+        begin = ends[i] + 1u;
+    }
+}
+
 }  // namespace
 
 NetMessage::NetMessage() : type_(MessageTypeText), id_(kUnsetID), count_(0) {
@@ -111,31 +152,27 @@ int NetMessage::createPackage() {
     size_t idLength = formatSigned(int32_t(id_), idText);
     size_t length = 4 + idLength + 1 + 2 + (count_ > 0 ? count_ - 1 : 0);
     for (unsigned i = 0; i < count_; ++i) length += std::strlen(objects_[i]);
+    if (length >= kTextSize) {
+        engine::log("message %d not built: wire text of %zu bytes, limit %zu", int32_t(id_), length,
+                    kTextSize - 1);
+        return 0;
+    }
 
     const std::string mode = GameConfig::getInstance()->getisEncrypt();
     bool escape = mode == "9";
     if (!escape && mode != "1") {
-        if (length >= kTextSize) {
-            engine::log("message %d not built: wire text of %zu bytes, limit %zu", int32_t(id_),
-                        length, kTextSize - 1);
-            return 0;
-        }
         writePlain(data_, idText, idLength);
         return 1;
     }
 
+    // A plain text below 1024 bytes always fits the cipher buffer.
+    char plain[kTextSize];
+    writePlain(plain, idText, idLength);
     char cipher[kXxteaEncryptedLimit + 1];
-    int cipherLength = -1;
-    if (length < kTextSize) {
-        char plain[kTextSize];
-        writePlain(plain, idText, idLength);
-        cipherLength = xxtea_encrypt_to(plain, length, buildsettings::kMessageKey, cipher, sizeof cipher);
-    }
-    size_t wireLength = cipherLength < 0 ? length : size_t(cipherLength);
-    if (escape && cipherLength >= 0) {
-        for (int i = 0; i < cipherLength; ++i) {
-            if (cipher[i] == '+' || cipher[i] == '/') wireLength += 2;
-        }
+    int cipherLength = xxtea_encrypt_to(plain, length, buildsettings::kMessageKey, cipher, sizeof cipher);
+    size_t wireLength = size_t(cipherLength);
+    if (escape) {
+        for (int i = 0; i < cipherLength; ++i) wireLength += cipher[i] == '+' || cipher[i] == '/' ? 2 : 0;
     }
     if (cipherLength < 0 || wireLength >= kTextSize) {
         engine::log("message %d not built: enciphered wire text of %zu bytes, limit %zu",
@@ -162,68 +199,40 @@ int NetMessage::createPackage() {
 
 int NetMessage::getLength() const { return int(strnlen(data_, kTextSize)) + 1; }
 
-bool NetMessage::fitsBuffer(size_t length) {
-    if (length < kTextSize) return true;
-    engine::log("message text refused: %zu bytes, limit %zu", length, kTextSize - 1);
-    return false;
-}
-
-bool NetMessage::fitsFields(const char* text, size_t length, char separator) {
-    if (!fitsBuffer(length)) return false;
-    size_t pieces = 1;
-    for (size_t i = 0; i < length; ++i) pieces += text[i] == separator;
-    if (pieces > kMaxObjects) {
-        engine::log("message text refused: %zu fields, limit %u", pieces, kMaxObjects);
-        return false;
-    }
-    return true;
-}
-
-unsigned NetMessage::cut(Slots& slots, const char* text, size_t length, char separator) {
-    unsigned n = 0;
-    const char* p = text;
-    const char* end = text + length;
-    for (;;) {
-        const char* q = static_cast<const char*>(std::memchr(p, separator, size_t(end - p)));
-        size_t piece = size_t((q ? q : end) - p);
-        std::memcpy(slots[n], p, piece);
-        slots[n][piece] = '\0';
-        ++n;
-        if (!q) return n;
-        p = q + 1;
-    }
-}
-
-void NetMessage::keepAndCut(const char* text, size_t length, char separator) {
+void NetMessage::keepAndCut(const char* text, const uint16_t* ends, unsigned count) {
     // The text may lie in this message's own buffers, so it is moved into the text buffer first
     // and cut from there.
+    size_t length = ends[count - 1];
     std::memmove(data_, text, length);
     data_[length] = '\0';
-    count_ = cut(objects_, data_, length, separator);
+    cut(objects_, data_, ends, count);
+    count_ = count;
 }
 
 bool NetMessage::parseText(const char* text, size_t length, char idSeparator, char fieldSeparator) {
+    if (!fitsBuffer(length)) return false;
     const char* at = static_cast<const char*>(std::memchr(text, idSeparator, length));
     size_t idLength = at ? size_t(at - text) : length;
     const char* rest = at ? at + 1 : text + length;
     size_t restLength = at ? length - idLength - 1 : 0;
-    if (!fitsBuffer(length)) return false;
     if (at && std::memchr(rest, idSeparator, restLength)) {
         engine::log("message text refused: a second '%c'", idSeparator);
         return false;
     }
-    if (!fitsFields(rest, restLength, fieldSeparator)) return false;
+    Pieces pieces;
+    if (!findPieces(rest, restLength, fieldSeparator, pieces)) return false;
     id_ = uint32_t(parseDecimal(text, idLength));
-    keepAndCut(rest, restLength, fieldSeparator);
+    keepAndCut(rest, pieces.ends, pieces.count);
     return true;
 }
 
 bool NetMessage::splitText(uint32_t id, const char* text, char separator) {
     text = orEmpty(text);
     size_t length = strnlen(text, kTextSize);
-    if (!fitsFields(text, length, separator)) return false;
+    Pieces pieces;
+    if (!fitsBuffer(length) || !findPieces(text, length, separator, pieces)) return false;
     id_ = id;
-    keepAndCut(text, length, separator);
+    keepAndCut(text, pieces.ends, pieces.count);
     return true;
 }
 
@@ -267,11 +276,13 @@ bool NetMessage::parseReceived(const char* text, size_t length) {
 int NetMessage::split(Slots& slots, const char* text, char separator) {
     text = orEmpty(text);
     size_t length = strnlen(text, kTextSize);
-    if (!fitsFields(text, length, separator)) return -1;
+    Pieces pieces;
+    if (!fitsBuffer(length) || !findPieces(text, length, separator, pieces)) return -1;
     // Cut from a copy, so that a text lying in the slots themselves is read before it is written.
     char copy[kTextSize];
     std::memcpy(copy, text, length);
-    return int(cut(slots, copy, length, separator));
+    cut(slots, copy, pieces.ends, pieces.count);
+    return int(pieces.count);
 }
 
 const char* NetMessage::getObject(int i) const {

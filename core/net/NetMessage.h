@@ -93,14 +93,9 @@ public:
     void setMessageType(MessageType type) { type_ = type; }
 
 private:
-    // Whether a text of `length` bytes fits the text buffer (else a log line).
-    static bool fitsBuffer(size_t length);
-    // Whether a text of `length` bytes cut at `separator` keeps to the limits (else a log line).
-    static bool fitsFields(const char* text, size_t length, char separator);
-    // Cuts `length` bytes of text (within the limits) into the slots; returns the piece count.
-    static unsigned cut(Slots& slots, const char* text, size_t length, char separator);
-    // Moves `length` bytes of text (within the limits) into the text buffer and cuts it there.
-    void keepAndCut(const char* text, size_t length, char separator);
+    // Moves a text within the limits into the text buffer and cuts it there into `count` fields
+    // that end at the offsets `ends` (the last one ends the text).
+    void keepAndCut(const char* text, const uint16_t* ends, unsigned count);
     bool parseText(const char* text, size_t length, char idSeparator, char fieldSeparator);
     bool splitText(uint32_t id, const char* text, char separator);
     // Writes the plain wire text, whose length the caller has checked, and its zero byte.
