@@ -39,6 +39,9 @@ public:
     // file beside it, flush it to disk, then rename it over the old one. `mode` is the permission
     // of the new file. Returns false on any failure, leaving the old file as it was.
     static bool writeFileAtomically(const std::string& path, const std::string& data, unsigned mode = 0644);
+    // Whole-file read of a path as it is (no search paths; for files below the writable path).
+    // Returns false when the file cannot be read, with errno telling why (ENOENT when it is absent).
+    static bool readFileAtPath(const std::string& path, std::string& out);
     static bool makeDirectories(const std::string& path);
 
 private:
