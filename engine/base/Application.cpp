@@ -6,10 +6,6 @@ namespace engine {
 namespace {
 Application* g_app = nullptr;
 GLContextAttrs g_attrs;
-std::vector<std::string>& urls() {
-    static std::vector<std::string> list;
-    return list;
-}
 }  // namespace
 
 Application::Application() { g_app = this; }
@@ -28,12 +24,5 @@ bool Application::launch() {
     return applicationDidFinishLaunching();
 }
 
-bool Application::openURL(const std::string& url) {
-    urls().push_back(url);
-    return true;
-}
-
-const std::vector<std::string>& Application::openedURLs() { return urls(); }
-void Application::clearOpenedURLs() { urls().clear(); }
 
 }  // namespace engine

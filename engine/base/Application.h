@@ -33,10 +33,10 @@ public:
     void enterBackground() { applicationDidEnterBackground(); }
     void enterForeground() { applicationWillEnterForeground(); }
 
-    // Opens a page in the system browser. The stand-in records it (see openedURLs()).
-    bool openURL(const std::string& url);
-    static const std::vector<std::string>& openedURLs();
-    static void clearOpenedURLs();
+    // Opens a page in the system browser. The stand-in opens nothing: it records the URL in
+    // UrlRecorder::browserURLs() and returns true. Static, so it works with or without an
+    // application object.
+    static bool openURL(const std::string& url);
 };
 
 }  // namespace engine

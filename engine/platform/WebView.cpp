@@ -1,6 +1,6 @@
 #include "engine/platform/WebView.h"
 
-#include "engine/platform/Application.h"
+#include "engine/base/Application.h"
 
 namespace engine {
 namespace {

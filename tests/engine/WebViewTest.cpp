@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/platform/Application.h"
+#include "engine/base/Application.h"
 
 using engine::UrlRecorder;
 using engine::WebView;
