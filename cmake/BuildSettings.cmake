@@ -17,5 +17,14 @@ if(NOT GC_MESSAGE_KEY MATCHES "^[a-z][a-z][a-z][a-z][a-z][a-z][a-z][0-9][0-9][0-
   message(FATAL_ERROR "GC_MESSAGE_KEY must be 7 lower-case letters then 4 digits, not '${GC_MESSAGE_KEY}'")
 endif()
 
+# The operator's web host, on which the registration page "rg.aspx" lies (the stored default of
+# the registration page address until the HTTP service names one). An http or https address ending
+# with "/". The default is where the local demo services listen; each operator build supplies its host.
+set(GC_OPERATOR_WEB_HOST "http://127.0.0.1:8088/" CACHE STRING
+  "Operator web host (http or https, ending with /) that holds the registration page")
+if(NOT GC_OPERATOR_WEB_HOST MATCHES "^https?://[^\"\\ ]+/$")
+  message(FATAL_ERROR "GC_OPERATOR_WEB_HOST must be an http(s) address ending with '/', not '${GC_OPERATOR_WEB_HOST}'")
+endif()
+
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/cmake/BuildSettings.h.in
   ${GC_GENERATED_DIR}/core/BuildSettings.h @ONLY)
