@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -115,13 +116,14 @@ TEST_F(QVHttpRequestTest, SendsNamedRequestsAndHandsBackWholeBodies) {
     // A reply outside 2xx is a failure: the body is the client's error text, not the page.
     EXPECT_EQ(observer.replies[2], (Reply{"post_down", false, "HTTP status 500"}));
 
-    const auto requests = service.requests();
-    ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(requests[0].method, "POST");
-    EXPECT_EQ(requests[0].path, "/data/client_data.ashx");
-    EXPECT_EQ(requests[0].body, "action=getnotice2");
-    EXPECT_EQ(requests[1].method, "GET");
-    EXPECT_EQ(requests[1].body, "");
+    // Requests travel on several connections at once, so they may arrive in any order.
+    std::map<std::string, gcfake::RecordedRequest> byPath;
+    for (const auto& r : service.requests()) byPath[r.path] = r;
+    ASSERT_EQ(byPath.size(), 3u);
+    EXPECT_EQ(byPath["/data/client_data.ashx"].method, "POST");
+    EXPECT_EQ(byPath["/data/client_data.ashx"].body, "action=getnotice2");
+    EXPECT_EQ(byPath["/empty"].method, "GET");
+    EXPECT_EQ(byPath["/empty"].body, "");
 }
 
 TEST_F(QVHttpRequestTest, AFailedRequestReachesEveryObserverWithTheErrorText) {
