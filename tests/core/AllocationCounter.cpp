@@ -1,0 +1,1 @@
+#include "tests/core/AllocationHooks.inc"
