@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -79,23 +79,11 @@ private:
     }
 };
 
-// While it lives no new descriptor can be opened (the soft limit sits at the lowest free number),
-// so a connect fails before it starts.
-class DescriptorLimit {
-public:
-    DescriptorLimit() {
-        getrlimit(RLIMIT_NOFILE, &saved_);
-        const int lowestFree = ::open("/dev/null", O_RDONLY);
-        ::close(lowestFree);
-        rlimit limit = saved_;
-        limit.rlim_cur = rlim_t(lowestFree);
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
-    ~DescriptorLimit() { setrlimit(RLIMIT_NOFILE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
+int lowestFreeDescriptor() {
+    const int fd = ::open("/dev/null", O_RDONLY);
+    ::close(fd);
+    return fd;
+}
 
 class SocketServerTest : public gctest::EngineTest {
 protected:
@@ -205,12 +193,15 @@ TEST_F(SocketServerTest, RefusedConnectFailsFromThePollAndANewConnectStartsOver)
 }
 
 TEST_F(SocketServerTest, ConnectThatFailsAtOnceIsReportedBeforeConnectReturns) {
-    bool started;
-    {
-        DescriptorLimit noDescriptors;
-        started = net->connect();
-    }
-    EXPECT_FALSE(started);
+    // An address whose family the system's connect refuses outright, before anything is sent.
+    sockaddr_in refused{};
+    refused.sin_family = AF_UNIX;
+    refused.sin_port = htons(uint16_t(server.port()));
+    refused.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    net->setInetAddress(InetAddress(refused));
+    const int lowestFree = lowestFreeDescriptor();
+    EXPECT_FALSE(net->connect());
+    EXPECT_EQ(lowestFreeDescriptor(), lowestFree) << "the failed socket is closed";
     EXPECT_EQ(delegate.events, std::vector<std::string>{"exception 4"});
     expectStatus(SocketStatusConnectFailed);
 
@@ -218,8 +209,10 @@ TEST_F(SocketServerTest, ConnectThatFailsAtOnceIsReportedBeforeConnectReturns) {
     frame();
     EXPECT_EQ(delegate.events.size(), 1u);
 
+    aimAt(server.port());
     connectAndWait();
     EXPECT_EQ(delegate.events, (std::vector<std::string>{"exception 4", "connected"}));
+    EXPECT_EQ(server.connectionCount(), 1u);
 }
 
 TEST_F(SocketServerTest, PendingConnectTimesOutAfterThirtySecondsOfFrames) {
@@ -398,12 +391,12 @@ TEST_F(SocketServerTest, ARestTheSocketDidNotTakeFollowsInOrderFromThePoll) {
     NumberedTexts sent;
     ASSERT_GT(fillSocket(net, sent), 0u);
     EXPECT_GT(net->getPendingWriteSize(), 0u);
-    // Later messages queue behind the rest: the socket is given none of them now.
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(sendText(net, sent.next()), 0);
-    frame();
-    frame();
-
+    // The peer reads again and the socket has room, but no frame has run: later messages queue
+    // behind the kept rest instead of going ahead of it.
     server.stall(false);
+    ASSERT_TRUE(server.waitForCount(sent.texts.size() - 1, 20000));
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(sendText(net, sent.next()), 0);
+
     ASSERT_TRUE(server.waitForCount(sent.texts.size(), 20000, pump()));
     EXPECT_EQ(server.receivedOn(0), sent.texts);
     EXPECT_EQ(net->getPendingWriteSize(), 0u);
