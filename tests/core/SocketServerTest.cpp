@@ -38,7 +38,9 @@ constexpr int kWaitMs = 5000;
 // "id:field|field" of a received message.
 std::string describe(const NetMessage& message) {
     std::string text = std::to_string(int(message.getMessageID())) + ":";
-    for (unsigned i = 0; i < message.getObjcetCount(); ++i) text += (i ? "|" : "") + std::string(message.getObject(int(i)));
+    for (unsigned i = 0; i < message.getObjcetCount(); ++i) {
+        text += (i ? "|" : "") + std::string(message.getObject(int(i)));
+    }
     return text;
 }
 
@@ -57,6 +59,10 @@ public:
     }
     void onExceptionCaught(SocketStatus status) override { record("exception " + std::to_string(int(status))); }
 
+    void clear() {
+        events.clear();
+        frames.clear();
+    }
     size_t count(const std::string& event) const {
         size_t n = 0;
         for (const auto& e : events) n += e == event;
@@ -124,6 +130,23 @@ protected:
         ASSERT_TRUE(framesUntil([&] { return delegate.count("connected") > connected; }));
         ASSERT_TRUE(server.waitForConnection(kWaitMs, accepted + 1));
         ASSERT_TRUE(net->isConnected());
+    }
+    // A fresh round of a table case: the event record emptied and a new connection up. Returns
+    // the number of connections the server has accepted so far.
+    size_t freshConnection() {
+        delegate.clear();
+        connectAndWait();
+        return server.connectionCount();
+    }
+    // After a reconnect from inside a callback: frames until the new connection is up on both
+    // sides, then a message over it arrives.
+    void expectReconnected(size_t accepted) {
+        ASSERT_TRUE(framesUntil([&] { return net->isConnected(); }));
+        ASSERT_TRUE(server.waitForConnection(kWaitMs, accepted + 1));
+        const size_t before = delegate.events.size();
+        ASSERT_TRUE(server.send(serverText(4, {"new"})));
+        ASSERT_TRUE(framesUntil([&] { return delegate.events.size() > before; }));
+        EXPECT_EQ(delegate.events.back(), "4:new");
     }
     bool pollRegistered() const {
         return engine::Director::getInstance()->getScheduler()->isScheduled(
@@ -451,9 +474,7 @@ TEST_F(SocketServerTest, SendingToAPeerThatHasGoneFailsWithoutEndingTheProcess) 
 TEST_F(SocketServerTest, DelegateThatClosesInsideAMessageStopsTheRead) {
     for (bool reconnect : {false, true}) {
         SCOPED_TRACE(reconnect ? "closes and connects again" : "closes");
-        delegate.events.clear();
-        connectAndWait();
-        const size_t accepted = server.connectionCount();
+        const size_t accepted = freshConnection();
         int stale[2] = {-1, -1};
         bool acted = false;
         delegate.onMessage = [&](NetMessage&) {
@@ -478,11 +499,9 @@ TEST_F(SocketServerTest, DelegateThatClosesInsideAMessageStopsTheRead) {
             ::close(fd);
         }
         if (reconnect) {
-            ASSERT_TRUE(framesUntil([&] { return net->isConnected(); }));
-            ASSERT_TRUE(server.waitForConnection(kWaitMs, accepted + 1));
-            ASSERT_TRUE(server.send(serverText(4, {"new"})));
-            ASSERT_TRUE(framesUntil([&] { return delegate.count("4:new") == 1; }));
-            EXPECT_EQ(delegate.since(3), (std::vector<std::string>{"connected", "4:new"}));
+            expectReconnected(accepted);
+            EXPECT_EQ(delegate.events,
+                      (std::vector<std::string>{"connected", "1:a", "disconnected", "connected", "4:new"}));
             net->close();
         } else {
             frame();
@@ -496,9 +515,7 @@ TEST_F(SocketServerTest, DelegateThatClosesInsideAMessageStopsTheRead) {
 TEST_F(SocketServerTest, DelegateThatReconnectsInsideDisconnectedGetsANewConnection) {
     for (bool byPeer : {true, false}) {
         SCOPED_TRACE(byPeer ? "dropped by the server" : "closed by the client");
-        delegate.events.clear();
-        connectAndWait();
-        const size_t accepted = server.connectionCount();
+        const size_t accepted = freshConnection();
         bool acted = false, reconnected = false;
         delegate.onDisconnect = [&] {
             if (acted) return;
@@ -513,11 +530,8 @@ TEST_F(SocketServerTest, DelegateThatReconnectsInsideDisconnectedGetsANewConnect
             EXPECT_TRUE(reconnected);
         }
         expectStatus(SocketStatusConnecting);
-        ASSERT_TRUE(framesUntil([&] { return net->isConnected(); }));
-        ASSERT_TRUE(server.waitForConnection(kWaitMs, accepted + 1));
-        EXPECT_EQ(delegate.events, (std::vector<std::string>{"connected", "disconnected", "connected"}));
-        ASSERT_TRUE(server.send(serverText(5, {"x"})));
-        ASSERT_TRUE(framesUntil([&] { return delegate.count("5:x") == 1; }));
+        expectReconnected(accepted);
+        EXPECT_EQ(delegate.events, (std::vector<std::string>{"connected", "disconnected", "connected", "4:new"}));
         net->close();
         delegate.onDisconnect = nullptr;
     }
