@@ -1,0 +1,209 @@
+#include "core/net/SocketServer.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+
+namespace {
+SocketServer* sharedServer = nullptr;
+
+bool nothingNow(int error) { return error == EAGAIN || error == EWOULDBLOCK || error == EINTR; }
+}  // namespace
+
+SocketServer* SocketServer::sharedDelegate() {
+    if (!sharedServer) sharedServer = new SocketServer();
+    return sharedServer;
+}
+
+void SocketServer::destroyInstance() {
+    SocketServer* server = sharedServer;
+    sharedServer = nullptr;
+    delete server;
+}
+
+SocketServer::SocketServer() { readBuffer_[0] = '\0'; }
+
+SocketServer::~SocketServer() {
+    if (sharedServer == this) sharedServer = nullptr;
+    unregisterPoll();
+    socket_.closeSocket();
+}
+
+void SocketServer::registerPoll() {
+    // Scheduling the same selector again only updates it, so this never adds a second poll (and a
+    // poll unscheduled earlier in this frame, from inside itself, is revived).
+    engine::Director::getInstance()->getScheduler()->schedule(schedule_selector(SocketServer::runSchedule), this, 0,
+                                                              false);
+    pollRegistered_ = true;
+}
+
+void SocketServer::unregisterPoll() {
+    if (!pollRegistered_) return;
+    pollRegistered_ = false;
+    if (auto* director = engine::Director::getInstanceIfAlive()) {
+        director->getScheduler()->unschedule(schedule_selector(SocketServer::runSchedule), this);
+    }
+}
+
+void SocketServer::clearBuffers() {
+    readLength_ = 0;
+    readBuffer_[0] = '\0';
+    discardingText_ = false;
+    writeList_.clear();
+    writeOffset_ = 0;
+}
+
+void SocketServer::endConnection(SocketStatus status) {
+    unregisterPoll();
+    socket_.closeSocket();
+    clearBuffers();
+    connectElapsed_ = 0;
+    status_ = status;
+    ++session_;
+}
+
+bool SocketServer::connect() {
+    if (status_ == SocketStatusConnected || status_ == SocketStatusConnecting) return false;
+    socket_.setInetAddress(address_);
+    if (!socket_.openSocket() || !socket_.connectSocket()) {
+        endConnection(SocketStatusConnectFailed);
+        if (delegate_) delegate_->onExceptionCaught(SocketStatusConnectFailed);
+        return false;
+    }
+    clearBuffers();
+    ++session_;
+    registerPoll();
+    connectElapsed_ = 0;
+    status_ = SocketStatusConnecting;
+    return true;
+}
+
+void SocketServer::close() {
+    if (status_ != SocketStatusConnected && status_ != SocketStatusConnecting) return;
+    endConnection(SocketStatusClosed);
+    if (delegate_) delegate_->onDisconnected();
+}
+
+int SocketServer::sendSocketData(const char* data, int length) {
+    if (!socket_.isOpen() || length < 0 || (!data && length > 0)) return -1;
+    if (!writeList_.empty()) {
+        writeList_.emplace_back(data, size_t(length));
+        return 0;
+    }
+    long sent = socket_.writeSocket(data, size_t(length));
+    if (sent < 0) {
+        if (!nothingNow(errno)) return -1;
+        sent = 0;
+    }
+    if (sent < length) writeList_.emplace_back(data + sent, size_t(length - sent));
+    return int(sent);
+}
+
+size_t SocketServer::getPendingWriteSize() const {
+    size_t total = 0;
+    for (const auto& block : writeList_) total += block.size();
+    return total - writeOffset_;
+}
+
+void SocketServer::runSchedule(float dt) {
+    if (status_ == SocketStatusConnecting) {
+        pollConnect(dt);
+    } else if (status_ == SocketStatusConnected) {
+        pollConnected();
+    }
+}
+
+void SocketServer::pollConnect(float dt) {
+    if (!socket_.isWritable()) {
+        // The comparison comes before the addition: the time-out fires on the first pending frame
+        // after more than the time-out has been counted.
+        if (connectElapsed_ > connectTimeout_) {
+            endConnection(SocketStatusTimedOut);
+            if (delegate_) delegate_->onConnectTimeout();
+        } else {
+            connectElapsed_ += dt;
+        }
+        return;
+    }
+    if (!socket_.isConnectDone()) {
+        endConnection(SocketStatusConnectFailed);
+        if (delegate_) delegate_->onExceptionCaught(SocketStatusConnectFailed);
+        return;
+    }
+    status_ = SocketStatusConnected;
+    if (delegate_) delegate_->onConnected();
+}
+
+void SocketServer::pollConnected() {
+    const uint64_t session = session_;
+    while (socket_.isReadable()) {
+        if (runRead() != ReadResult::More) break;
+    }
+    if (session_ == session) flushWriteList();
+}
+
+SocketServer::ReadResult SocketServer::runRead() {
+    long n = socket_.readSocket(readBuffer_ + readLength_, kReadBufferSize - readLength_);
+    if (n < 0 && nothingNow(errno)) return ReadResult::Nothing;
+    if (n <= 0) {
+        endConnection(SocketStatusClosed);
+        if (delegate_) delegate_->onDisconnected();
+        return ReadResult::Closed;
+    }
+    return deliverTexts(readLength_ + size_t(n)) ? ReadResult::More : ReadResult::Closed;
+}
+
+bool SocketServer::deliverTexts(size_t length) {
+    const uint64_t session = session_;
+    // The bytes held back from earlier reads hold no zero byte, so the search starts at the new ones.
+    size_t start = 0;
+    size_t scan = readLength_;
+    while (scan < length) {
+        const char* zero = static_cast<const char*>(std::memchr(readBuffer_ + scan, '\0', length - scan));
+        if (!zero) break;
+        const size_t end = size_t(zero - readBuffer_);
+        if (discardingText_) {
+            discardingText_ = false;  // the end of a text that was dropped
+        } else if (end > start) {
+            deliver(readBuffer_ + start, end - start);
+            // The delegate closed or reconnected: the rest of this read belonged to the old
+            // connection and is dropped with it.
+            if (session_ != session) return false;
+        }
+        start = end + 1;
+        scan = start;
+    }
+    size_t rest = length - start;
+    if (discardingText_) {
+        rest = 0;
+    } else if (rest == kReadBufferSize) {
+        engine::log("received text dropped: no end of message within %zu bytes", kReadBufferSize);
+        discardingText_ = true;
+        rest = 0;
+    }
+    if (rest > 0 && start > 0) std::memmove(readBuffer_, readBuffer_ + start, rest);
+    readLength_ = rest;
+    readBuffer_[rest] = '\0';
+    return true;
+}
+
+void SocketServer::deliver(const char* text, size_t length) {
+    NetMessage message;
+    if (!message.parseReceived(text, length)) return;  // beyond the limits: logged and dropped
+    if (delegate_) delegate_->onMessageReceived(message);
+}
+
+void SocketServer::flushWriteList() {
+    while (!writeList_.empty() && socket_.isWritable()) {
+        const std::string& block = writeList_.front();
+        long sent = socket_.writeSocket(block.data() + writeOffset_, block.size() - writeOffset_);
+        if (sent < 0) return;  // no room after all, or an error that the next read will report
+        writeOffset_ += size_t(sent);
+        if (writeOffset_ < block.size()) return;
+        writeList_.pop_front();
+        writeOffset_ = 0;
+    }
+}

@@ -1,0 +1,124 @@
+// The one game-server connection of the process.
+//
+// A non-blocking TCP socket that a per-frame poll, registered with the engine's scheduler exactly
+// while the status is connecting (2) or connected (1), drives on the main thread: it completes a
+// pending connect within the connect time-out (30 s of frames), reads what has arrived, cuts it
+// into texts at every zero byte, parses each into a NetMessage and hands it to the delegate. Every
+// change of the connection is reported to the delegate set last; the delegate is only borrowed.
+//
+// Status changes and their reports:
+//   0/3/4 -> 2  connect() started a connect (no report)
+//   2 -> 1      the poll sees the connect completed            onConnected()
+//   2 -> 3      still pending after the time-out               onConnectTimeout()
+//   2 -> 4      the connect failed, in connect() or the poll   onExceptionCaught(4)
+//   1/2 -> 0    close(), or from 1 the peer closed / a read failed   onDisconnected()
+// Every report comes after the change is complete, so a delegate may connect, close or send from
+// inside any of them; connect() and close() report before they return.
+//
+// Receiving: each zero byte ends one text; empty texts are skipped; a text the message format
+// refuses (beyond its limits) is dropped and the next one follows. A text that does not end within
+// the 8192-byte read buffer is dropped whole with a log line, up to its zero byte. The bytes held
+// back for an unfinished text belong to one connection: every connect and close empties them.
+//
+// Sending: one send of the bytes. What the socket does not take at once is kept in the write list
+// and written, in order, by the poll while the socket is writable; while the list holds anything,
+// later sends are appended to it, so nothing is sent ahead of older bytes. The list, too, belongs
+// to one connection: every connect and close empties it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "core/net/INetDelegate.h"
+#include "core/net/InetAddress.h"
+#include "core/net/SocketStatus.h"
+#include "core/net/TcpSocket.h"
+#include "engine/base/Ref.h"
+
+class SocketServer : public engine::Ref {
+public:
+    static constexpr size_t kReadBufferSize = 8192;
+    static constexpr float kDefaultConnectTimeout = 30.0f;
+
+    // The shared instance, made on first use: status 0, time-out 30 s, no delegate.
+    static SocketServer* sharedDelegate();
+    // Deletes the shared instance (the application's tear-down): the socket is closed without a
+    // report to the delegate. Nothing happens when no instance was made.
+    static void destroyInstance();
+
+    // The receiver of every later event (not owned; the last one set wins; null for none).
+    void setDelegate(INetDelegate* delegate) { delegate_ = delegate; }
+    INetDelegate* getDelegate() const { return delegate_; }
+
+    // Where the next connect() goes.
+    void setInetAddress(const InetAddress& address) { address_ = address; }
+    const InetAddress& getInetAddress() const { return address_; }
+
+    // Starts a connect to the stored address with a new socket. While connecting or connected it
+    // does nothing and returns false. A connect that fails at once ends in status 4, is reported
+    // through onExceptionCaught(4) before this returns, and returns false. Else status 2, true.
+    bool connect();
+    // Ends a pending or open connection (status 0) and reports onDisconnected() before it
+    // returns; in the other states it does nothing.
+    void close();
+
+    // Sends the bytes. Returns the number of bytes the socket took now, or -1 on an error or
+    // without a socket. The bytes it did not take are kept and follow from the poll, and while
+    // kept bytes wait, the whole message is appended to them and 0 is returned. A send error
+    // changes nothing here; the next read sees the failure.
+    int sendSocketData(const char* data, int length);
+
+    SocketStatus getSocketStatus() const { return status_; }
+    bool isConnected() const { return status_ == SocketStatusConnected; }
+
+    // The connect time-out, in seconds of frames.
+    float getSoTimeout() const { return connectTimeout_; }
+    void setSoTimeout(float seconds) { connectTimeout_ = seconds; }
+
+    // Bytes kept in the write list, not yet taken by the socket.
+    size_t getPendingWriteSize() const;
+
+    // The per-frame poll (dt: seconds since the last frame); registered with the engine's
+    // scheduler while the status is 1 or 2.
+    void runSchedule(float dt);
+
+protected:
+    SocketServer();
+    ~SocketServer() override;
+
+private:
+    enum class ReadResult { More, Nothing, Closed };
+
+    void registerPoll();
+    void unregisterPoll();
+    // Ends the current connection: poll off, descriptor closed, buffers emptied, the new status.
+    void endConnection(SocketStatus status);
+    void pollConnect(float dt);
+    void pollConnected();
+    // One recv and the delivery of every text it completes.
+    ReadResult runRead();
+    // Delivers the texts in the read buffer's first `length` bytes; keeps the unfinished rest.
+    // False when the delegate ended the connection during a delivery.
+    bool deliverTexts(size_t length);
+    void deliver(const char* text, size_t length);
+    void flushWriteList();
+    void clearBuffers();
+
+    bool pollRegistered_ = false;
+    float connectElapsed_ = 0;
+    float connectTimeout_ = kDefaultConnectTimeout;
+    std::deque<std::string> writeList_;
+    size_t writeOffset_ = 0;  // bytes of the first block already sent
+    InetAddress address_;
+    TcpSocket socket_;
+    char readBuffer_[kReadBufferSize + 1];
+    size_t readLength_ = 0;        // bytes held back for an unfinished text
+    bool discardingText_ = false;  // inside a text that did not fit the read buffer
+    SocketStatus status_ = SocketStatusClosed;
+    INetDelegate* delegate_ = nullptr;
+    // Counts connections begun and ended, so a delivery loop notices that the delegate closed or
+    // reconnected from inside a callback.
+    uint64_t session_ = 0;
+};
