@@ -3,14 +3,26 @@
 // duration; update(t) gets the progress t from 0 to 1) or ActionInstant (they act once).
 //
 // Timing: the first step after an action starts already counts the frame's dt, so an action of one
-// second started before a frame of 0.5 s is half done after it.
+// second started before a frame of 0.5 s is half done after it. Frame times are floats whose sum
+// carries rounding errors, so a point in time within actionTimeTolerance() of a mark counts as
+// having reached it (sixty frames of 1/60 s end a one-second action, never a frame late).
+//
+// Stopping: an action that ends, or is stopped by the node or the action manager, gets stop() once;
+// composite actions pass it on to the part that is running and check after every part whether
+// they were stopped meanwhile (a call-back that stops its own node's actions ends the sequence
+// that called it).
 #pragma once
+
+#include <algorithm>
 
 #include "engine/base/Ref.h"
 
 namespace engine {
 
 class Node;
+
+// Margin within which a time (in seconds, or in loops) counts as reaching a mark of the given span.
+inline float actionTimeTolerance(float span) { return 1e-6f * std::max(1.0f, span); }
 
 class Action : public Ref {
 public:
@@ -54,7 +66,7 @@ protected:
 class ActionInterval : public FiniteTimeAction {
 public:
     bool initWithDuration(float duration);
-    float getElapsed() const { return elapsed_; }
+    float getElapsed() const { return static_cast<float>(elapsed_); }
     bool isDone() const override;
     void startWithTarget(Node* target) override;
     void step(float dt) override;
@@ -62,7 +74,7 @@ public:
     ActionInterval* reverse() const override { return nullptr; }
 
 protected:
-    float elapsed_ = 0;
+    double elapsed_ = 0;  // summed in double: long actions stepped at 1/60 s keep their precision
     bool started_ = false;
 };
 
