@@ -23,7 +23,7 @@ bool ActionInterval::initWithDuration(float duration) {
     return true;
 }
 
-bool ActionInterval::isDone() const { return started_ && elapsed_ + actionTimeTolerance(duration_) >= duration_; }
+bool ActionInterval::isDone() const { return timeIsUp(); }
 
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -36,7 +36,7 @@ void ActionInterval::step(float dt) {
     float t = 1.0f;
     if (duration_ <= 0) {
         elapsed_ = 0;
-    } else if (!isDone()) {
+    } else if (!timeIsUp()) {
         t = std::min(1.0f, std::max(0.0f, static_cast<float>(elapsed_ / duration_)));
     }
     update(t);

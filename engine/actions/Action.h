@@ -14,6 +14,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Ref.h"
 
@@ -21,7 +22,7 @@ namespace engine {
 
 class Node;
 
-// Margin within which a time (in seconds, or in loops) counts as reaching a mark of the given span.
+// Margin within which a time in seconds counts as reaching a mark, in an action of the given length.
 inline float actionTimeTolerance(float span) { return 1e-6f * std::max(1.0f, span); }
 
 class Action : public Ref {
@@ -36,7 +37,7 @@ public:
     virtual void stop();
     // Called once per frame with the frame's dt.
     virtual void step(float dt);
-    // Progress from 0 to 1.
+    // Progress from 0 to 1 (an ease may take it a little outside).
     virtual void update(float time);
 
     Node* getTarget() const { return target_; }
@@ -74,9 +75,25 @@ public:
     ActionInterval* reverse() const override { return nullptr; }
 
 protected:
+    // Started and the duration (within the tolerance) has passed.
+    bool timeIsUp() const { return started_ && elapsed_ + actionTimeTolerance(duration_) >= duration_; }
+
     double elapsed_ = 0;  // summed in double: long actions stepped at 1/60 s keep their precision
     bool started_ = false;
 };
+
+// The usual create() of a timed action: new T, initWithDuration(args...), then auto-released;
+// nullptr (and the object freed) when the init fails. Game subclasses are made the same way.
+template <typename T, typename... Args>
+T* createTimedAction(Args&&... args) {
+    T* action = new T();
+    if (action->initWithDuration(std::forward<Args>(args)...)) {
+        action->autorelease();
+        return action;
+    }
+    delete action;
+    return nullptr;
+}
 
 class ActionInstant : public FiniteTimeAction {
 public:

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-using actions_detail::autoreleasedIf;
 using actions_detail::lerp;
 using actions_detail::toByte;
 
@@ -25,10 +24,7 @@ void PositionAction::placeAtOffset(const Vec2& offset) {
     target_->setPosition(previousPosition_);
 }
 
-MoveBy* MoveBy::create(float duration, const Vec2& delta) {
-    auto* a = new MoveBy();
-    return autoreleasedIf(a, a->initWithDuration(duration, delta));
-}
+MoveBy* MoveBy::create(float duration, const Vec2& delta) { return createTimedAction<MoveBy>(duration, delta); }
 
 bool MoveBy::initWithDuration(float duration, const Vec2& delta) {
     positionDelta_ = delta;
@@ -40,10 +36,7 @@ MoveBy* MoveBy::reverse() const { return create(duration_, Vec2() - positionDelt
 
 void MoveBy::update(float t) { placeAtOffset(positionDelta_ * t); }
 
-MoveTo* MoveTo::create(float duration, const Vec2& position) {
-    auto* a = new MoveTo();
-    return autoreleasedIf(a, a->initWithDuration(duration, position));
-}
+MoveTo* MoveTo::create(float duration, const Vec2& position) { return createTimedAction<MoveTo>(duration, position); }
 
 bool MoveTo::initWithDuration(float duration, const Vec2& position) {
     endPosition_ = position;
@@ -58,8 +51,7 @@ void MoveTo::startWithTarget(Node* target) {
 }
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
-    auto* a = new JumpBy();
-    return autoreleasedIf(a, a->initWithDuration(duration, delta, height, jumps));
+    return createTimedAction<JumpBy>(duration, delta, height, jumps);
 }
 
 bool JumpBy::initWithDuration(float duration, const Vec2& delta, float height, int jumps) {
@@ -80,8 +72,7 @@ void JumpBy::update(float t) {
 }
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
-    auto* a = new JumpTo();
-    return autoreleasedIf(a, a->initWithDuration(duration, position, height, jumps));
+    return createTimedAction<JumpTo>(duration, position, height, jumps);
 }
 
 bool JumpTo::initWithDuration(float duration, const Vec2& position, float height, int jumps) {
@@ -102,8 +93,7 @@ float bezierAt(float a, float b, float c, float d, float t) {
 }
 
 BezierBy* BezierBy::create(float duration, const BezierConfig& config) {
-    auto* a = new BezierBy();
-    return autoreleasedIf(a, a->initWithDuration(duration, config));
+    return createTimedAction<BezierBy>(duration, config);
 }
 
 bool BezierBy::initWithDuration(float duration, const BezierConfig& config) {
@@ -129,8 +119,7 @@ void BezierBy::update(float t) {
 }
 
 BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
-    auto* a = new BezierTo();
-    return autoreleasedIf(a, a->initWithDuration(duration, config));
+    return createTimedAction<BezierTo>(duration, config);
 }
 
 bool BezierTo::initWithDuration(float duration, const BezierConfig& config) {
@@ -150,13 +139,11 @@ void BezierTo::startWithTarget(Node* target) {
 // --- rotation ---------------------------------------------------------------------------------
 
 RotateBy* RotateBy::create(float duration, float deltaAngle) {
-    auto* a = new RotateBy();
-    return autoreleasedIf(a, a->initWithDuration(duration, deltaAngle));
+    return createTimedAction<RotateBy>(duration, deltaAngle);
 }
 
 RotateBy* RotateBy::create(float duration, const Vec3& deltaAngle3D) {
-    auto* a = new RotateBy();
-    return autoreleasedIf(a, a->initWithDuration(duration, deltaAngle3D));
+    return createTimedAction<RotateBy>(duration, deltaAngle3D);
 }
 
 bool RotateBy::initWithDuration(float duration, float deltaAngle) {
@@ -195,14 +182,10 @@ void RotateBy::turnBy(float f) {
         target_->setRotation(s.z + d.z * f);
 }
 
-RotateTo* RotateTo::create(float duration, float dstAngle) {
-    auto* a = new RotateTo();
-    return autoreleasedIf(a, a->initWithDuration(duration, dstAngle));
-}
+RotateTo* RotateTo::create(float duration, float dstAngle) { return createTimedAction<RotateTo>(duration, dstAngle); }
 
 RotateTo* RotateTo::create(float duration, const Vec3& dstAngle3D) {
-    auto* a = new RotateTo();
-    return autoreleasedIf(a, a->initWithDuration(duration, dstAngle3D));
+    return createTimedAction<RotateTo>(duration, dstAngle3D);
 }
 
 bool RotateTo::initWithDuration(float duration, float dstAngle) {
@@ -237,8 +220,7 @@ void RotateTo::startWithTarget(Node* target) {
 
 OrbitCamera* OrbitCamera::create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
                                  float angleX, float deltaAngleX) {
-    auto* a = new OrbitCamera();
-    return autoreleasedIf(a, a->initWithDuration(duration, radius, deltaRadius, angleZ, deltaAngleZ, angleX, deltaAngleX));
+    return createTimedAction<OrbitCamera>(duration, radius, deltaRadius, angleZ, deltaAngleZ, angleX, deltaAngleX);
 }
 
 bool OrbitCamera::initWithDuration(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
@@ -271,8 +253,7 @@ void OrbitCamera::update(float t) {
 // --- scale ------------------------------------------------------------------------------------
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    auto* a = new ScaleTo();
-    return autoreleasedIf(a, a->initWithDuration(duration, scaleX, scaleY));
+    return createTimedAction<ScaleTo>(duration, scaleX, scaleY);
 }
 
 bool ScaleTo::initWithDuration(float duration, float scaleX, float scaleY) {
@@ -299,8 +280,7 @@ void ScaleTo::update(float t) {
 
 // The factors are kept in the end-scale fields.
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
-    auto* a = new ScaleBy();
-    return autoreleasedIf(a, a->initWithDuration(duration, scaleX, scaleY));
+    return createTimedAction<ScaleBy>(duration, scaleX, scaleY);
 }
 
 ScaleBy* ScaleBy::clone() const { return create(duration_, endScaleX_, endScaleY_); }
@@ -314,10 +294,7 @@ void ScaleBy::startWithTarget(Node* target) {
 
 // --- opacity and colour -----------------------------------------------------------------------
 
-FadeTo* FadeTo::create(float duration, uint8_t opacity) {
-    auto* a = new FadeTo();
-    return autoreleasedIf(a, a->initWithDuration(duration, opacity));
-}
+FadeTo* FadeTo::create(float duration, uint8_t opacity) { return createTimedAction<FadeTo>(duration, opacity); }
 
 bool FadeTo::initWithDuration(float duration, uint8_t opacity) {
     toOpacity_ = opacity;
@@ -335,23 +312,16 @@ void FadeTo::update(float t) {
     if (target_) target_->setOpacity(toByte(lerp(fromOpacity_, toOpacity_, t)));
 }
 
-FadeIn* FadeIn::create(float duration) {
-    auto* a = new FadeIn();
-    return autoreleasedIf(a, a->initWithDuration(duration, 255));
-}
+FadeIn* FadeIn::create(float duration) { return createTimedAction<FadeIn>(duration, 255); }
 
 FadeTo* FadeIn::reverse() const { return FadeOut::create(duration_); }
 
-FadeOut* FadeOut::create(float duration) {
-    auto* a = new FadeOut();
-    return autoreleasedIf(a, a->initWithDuration(duration, 0));
-}
+FadeOut* FadeOut::create(float duration) { return createTimedAction<FadeOut>(duration, 0); }
 
 FadeTo* FadeOut::reverse() const { return FadeIn::create(duration_); }
 
 TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue) {
-    auto* a = new TintTo();
-    return autoreleasedIf(a, a->initWithDuration(duration, Color3B(red, green, blue)));
+    return createTimedAction<TintTo>(duration, Color3B(red, green, blue));
 }
 
 bool TintTo::initWithDuration(float duration, const Color3B& color) {
@@ -373,8 +343,7 @@ void TintTo::update(float t) {
 }
 
 TintBy* TintBy::create(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue) {
-    auto* a = new TintBy();
-    return autoreleasedIf(a, a->initWithDuration(duration, deltaRed, deltaGreen, deltaBlue));
+    return createTimedAction<TintBy>(duration, deltaRed, deltaGreen, deltaBlue);
 }
 
 bool TintBy::initWithDuration(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue) {
@@ -398,10 +367,7 @@ void TintBy::startWithTarget(Node* target) {
 
 // --- visibility and waiting -------------------------------------------------------------------
 
-Blink* Blink::create(float duration, int blinks) {
-    auto* a = new Blink();
-    return autoreleasedIf(a, a->initWithDuration(duration, blinks));
-}
+Blink* Blink::create(float duration, int blinks) { return createTimedAction<Blink>(duration, blinks); }
 
 bool Blink::initWithDuration(float duration, int blinks) {
     times_ = blinks;
@@ -427,9 +393,6 @@ void Blink::stop() {
     ActionInterval::stop();
 }
 
-DelayTime* DelayTime::create(float duration) {
-    auto* a = new DelayTime();
-    return autoreleasedIf(a, a->initWithDuration(duration));
-}
+DelayTime* DelayTime::create(float duration) { return createTimedAction<DelayTime>(duration); }
 
 }  // namespace engine

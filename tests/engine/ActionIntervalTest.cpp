@@ -193,26 +193,13 @@ TEST_F(ActionIntervalTest, ActionsEndOnTheFrameTheirTimeIsUpDespiteRounding) {
 // A turn that starts at twice the average speed and slows evenly to a stop.
 class DeceleratingSpin : public RotateBy {
 public:
-    static DeceleratingSpin* create(float duration, float angle) {
-        auto* a = new DeceleratingSpin();
-        a->initWithDuration(duration, angle);
-        a->autorelease();
-        return a;
-    }
-    DeceleratingSpin* clone() const override { return create(duration_, deltaAngle_.z); }
+    DeceleratingSpin* clone() const override { return createTimedAction<DeceleratingSpin>(duration_, deltaAngle_.z); }
     void update(float t) override { turnBy(2 * t - t * t); }
 };
 
 // A move along a half circle whose diameter is the straight way to the end.
 class ArcMove : public MoveTo {
 public:
-    static ArcMove* create(float duration, const Vec2& end) {
-        auto* a = new ArcMove();
-        a->initWithDuration(duration, end);
-        a->autorelease();
-        return a;
-    }
-    ArcMove* clone() const override { return create(duration_, endPosition_); }
     void update(float t) override {
         Vec2 side(-positionDelta_.y / 2, positionDelta_.x / 2);
         placeAtOffset(positionDelta_ * t + side * std::sin(kPi * t));
@@ -222,12 +209,6 @@ public:
 // A Bezier move that keeps the node heading along its way (0 degrees: up, clockwise).
 class HeadingBezier : public BezierTo {
 public:
-    static HeadingBezier* create(float duration, const BezierConfig& curve) {
-        auto* a = new HeadingBezier();
-        a->initWithDuration(duration, curve);
-        a->autorelease();
-        return a;
-    }
     void update(float t) override {
         Vec2 before = previousPosition_;
         BezierTo::update(t);
@@ -239,7 +220,7 @@ public:
 TEST_F(ActionIntervalTest, GamesSubclassMovesAndTurnsThroughUpdate) {
     Node* spun = addNode();
     spun->setRotation(10);
-    spun->runAction(DeceleratingSpin::create(2, 100));
+    spun->runAction(createTimedAction<DeceleratingSpin>(2, 100.0f));
     step(0.5f);
     EXPECT_FLOAT_EQ(spun->getRotation(), 10 + 100 * 0.4375f);
     step(1.5f);
@@ -247,14 +228,14 @@ TEST_F(ActionIntervalTest, GamesSubclassMovesAndTurnsThroughUpdate) {
 
     Node* arced = addNode();
     arced->setPosition(10, 0);
-    arced->runAction(ArcMove::create(1, Vec2(110, 0)));
+    arced->runAction(createTimedAction<ArcMove>(1, Vec2(110, 0)));
     step(0.5f);
     EXPECT_TRUE(arced->getPosition().fuzzyEquals(Vec2(60, 50), 1e-3f));
     step(0.5f);
     EXPECT_TRUE(arced->getPosition().fuzzyEquals(Vec2(110, 0), 1e-3f));
 
     Node* swimmer = addNode();
-    swimmer->runAction(HeadingBezier::create(1, BezierConfig{Vec2(100, 0), Vec2(0, 100), Vec2(100, 100)}));
+    swimmer->runAction(createTimedAction<HeadingBezier>(1, BezierConfig{Vec2(100, 0), Vec2(0, 100), Vec2(100, 100)}));
     std::vector<float> headings;
     for (int i = 0; i < 20; ++i) {
         step(0.05f);
