@@ -162,8 +162,9 @@ protected:
     Vec3 startAngle_;
 };
 
-// Turns to an angle the shorter way round (at most 180 degrees), from the start angle taken
-// modulo 360; the 3D form does so for each of the three angles.
+// Turns to an angle the shorter way round (at most 180 degrees) and ends exactly on it; the start
+// counts modulo 360 (a node at 350 turning to 10 goes from -10 up by 20). The 3D form does so for
+// each of the three angles.
 class RotateTo : public RotateBy {
 public:
     static RotateTo* create(float duration, float dstAngle);
