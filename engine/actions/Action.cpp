@@ -23,7 +23,7 @@ bool ActionInterval::initWithDuration(float duration) {
     return true;
 }
 
-bool ActionInterval::isDone() const { return started_ && elapsed_ >= duration_; }
+bool ActionInterval::isDone() const { return timeIsUp(); }
 
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -33,8 +33,12 @@ void ActionInterval::startWithTarget(Node* target) {
 
 void ActionInterval::step(float dt) {
     elapsed_ += dt;
-    float t = duration_ > 0 ? std::min(1.0f, std::max(0.0f, elapsed_ / duration_)) : 1.0f;
-    if (duration_ <= 0) elapsed_ = 0;
+    float t = 1.0f;
+    if (duration_ <= 0) {
+        elapsed_ = 0;
+    } else if (!timeIsUp()) {
+        t = std::min(1.0f, std::max(0.0f, static_cast<float>(elapsed_ / duration_)));
+    }
     update(t);
 }
 

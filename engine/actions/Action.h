@@ -3,14 +3,27 @@
 // duration; update(t) gets the progress t from 0 to 1) or ActionInstant (they act once).
 //
 // Timing: the first step after an action starts already counts the frame's dt, so an action of one
-// second started before a frame of 0.5 s is half done after it.
+// second started before a frame of 0.5 s is half done after it. Frame times are floats whose sum
+// carries rounding errors, so a point in time within actionTimeTolerance() of a mark counts as
+// having reached it (sixty frames of 1/60 s end a one-second action, never a frame late).
+//
+// Stopping: an action that ends, or is stopped by the node or the action manager, gets stop() once;
+// composite actions pass it on to the part that is running and check after every part whether
+// they were stopped meanwhile (a call-back that stops its own node's actions ends the sequence
+// that called it).
 #pragma once
+
+#include <algorithm>
+#include <utility>
 
 #include "engine/base/Ref.h"
 
 namespace engine {
 
 class Node;
+
+// Margin within which a time in seconds counts as reaching a mark, in an action of the given length.
+inline float actionTimeTolerance(float span) { return 1e-6f * std::max(1.0f, span); }
 
 class Action : public Ref {
 public:
@@ -24,7 +37,7 @@ public:
     virtual void stop();
     // Called once per frame with the frame's dt.
     virtual void step(float dt);
-    // Progress from 0 to 1.
+    // Progress from 0 to 1 (an ease may take it a little outside).
     virtual void update(float time);
 
     Node* getTarget() const { return target_; }
@@ -54,7 +67,7 @@ protected:
 class ActionInterval : public FiniteTimeAction {
 public:
     bool initWithDuration(float duration);
-    float getElapsed() const { return elapsed_; }
+    float getElapsed() const { return static_cast<float>(elapsed_); }
     bool isDone() const override;
     void startWithTarget(Node* target) override;
     void step(float dt) override;
@@ -62,9 +75,25 @@ public:
     ActionInterval* reverse() const override { return nullptr; }
 
 protected:
-    float elapsed_ = 0;
+    // Started and the duration (within the tolerance) has passed.
+    bool timeIsUp() const { return started_ && elapsed_ + actionTimeTolerance(duration_) >= duration_; }
+
+    double elapsed_ = 0;  // summed in double: long actions stepped at 1/60 s keep their precision
     bool started_ = false;
 };
+
+// The usual create() of a timed action: new T, initWithDuration(args...), then auto-released;
+// nullptr (and the object freed) when the init fails. Game subclasses are made the same way.
+template <typename T, typename... Args>
+T* createTimedAction(Args&&... args) {
+    T* action = new T();
+    if (action->initWithDuration(std::forward<Args>(args)...)) {
+        action->autorelease();
+        return action;
+    }
+    delete action;
+    return nullptr;
+}
 
 class ActionInstant : public FiniteTimeAction {
 public:

@@ -40,11 +40,15 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
-void ActionManager::removeAt(Element* e, size_t i) {
+void ActionManager::removeAt(Element* e, size_t i, bool stopRunning) {
     Action* a = e->actions[i];
     if (!a) return;
     e->actions[i] = nullptr;
     dirty_ = true;
+    // Guarded: stop() may run call-backs that stop more actions of this node.
+    ++updating_;
+    if (stopRunning) a->stop();
+    --updating_;
     // Released at the end of the frame: the action may be the one running right now.
     a->autorelease();
     if (!updating_) compact();
@@ -127,19 +131,20 @@ void ActionManager::resumeTarget(Node* target) {
 
 void ActionManager::update(float dt) {
     ++updating_;
-    // Elements added during this frame start stepping next frame.
+    // Only the actions present now are stepped; those added by the steps wait for the next frame.
+    for (Element* e : elements_) e->stepping = e->actions.size();
     size_t count = elements_.size();
     for (size_t ei = 0; ei < count; ++ei) {
         Element* e = elements_[ei];
         if (e->paused) continue;
-        for (size_t i = 0; i < e->actions.size(); ++i) {
+        for (size_t i = 0; i < e->stepping; ++i) {
             Action* a = e->actions[i];
             if (!a) continue;
             a->step(dt);
             // The step may have removed it (or everything of this target).
-            if (i < e->actions.size() && e->actions[i] == a && a->isDone()) {
+            if (e->actions[i] == a && a->isDone()) {
                 a->stop();
-                removeAt(e, i);
+                removeAt(e, i, false);
             }
         }
     }

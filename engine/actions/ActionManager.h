@@ -1,6 +1,9 @@
 // Runs the actions of every node. A node that runs an action is kept alive (retained) until its
 // last action ends or is stopped, so removing it from the tree mid-action is safe. Actions may be
-// added or stopped from inside another action's step.
+// added or stopped from inside another action's step. A stopped action gets stop() (as one that
+// ends does) and is released at the end of the frame. An action added while the actions are being
+// stepped takes its first step in the next frame, whichever node it runs on, so it does not count
+// a part of the frame that had already passed when it started.
 #pragma once
 
 #include <unordered_map>
@@ -38,11 +41,13 @@ private:
     struct Element {
         Node* target = nullptr;
         std::vector<Action*> actions;  // nullptr marks an action removed while stepping
+        size_t stepping = 0;           // actions[0, stepping) are stepped in the current frame
         bool paused = false;
     };
 
     Element* find(const Node* target) const;
-    void removeAt(Element* e, size_t index);
+    // Drops the action at index; stopRunning: it has not ended, so it gets stop() first.
+    void removeAt(Element* e, size_t index, bool stopRunning = true);
     void compact();
 
     std::vector<Element*> elements_;

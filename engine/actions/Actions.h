@@ -1,0 +1,10 @@
+// Every action of the engine, for code that builds animations.
+#pragma once
+
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionComposite.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Animation.h"
