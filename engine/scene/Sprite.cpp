@@ -79,6 +79,21 @@ bool Sprite::setTexture(const std::string& imageFile) {
     return true;
 }
 
+void Sprite::applyAnimationFrame(Ref* frame) {
+    if (auto* f = dynamic_cast<SpriteFrame*>(frame)) setSpriteFrame(f);
+}
+
+void Sprite::addImageFramesTo(Animation* animation, const std::vector<std::string>& imageFiles) {
+    if (!animation) return;
+    for (const auto& file : imageFiles) {
+        Texture2D* t = TextureCache::getInstance()->addImage(file);
+        if (!t) continue;
+        SpriteFrame* f = SpriteFrame::createWithTexture(t, Rect(0, 0, t->getContentSize().width, t->getContentSize().height));
+        f->setName(file);
+        animation->addSpriteFrame(f);
+    }
+}
+
 void Sprite::setTextureRect(const Rect& rect) {
     textureRect_ = rect;
     setContentSize(rect.size);

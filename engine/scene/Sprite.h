@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "engine/actions/Animation.h"
 #include "engine/cache/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-class Sprite : public Node {
+class Sprite : public Node, public FrameDisplay {
 public:
     static Sprite* create();
     // nullptr (and a log line) when the image cannot be found or read.
@@ -41,6 +42,12 @@ public:
     bool isFlippedY() const { return flippedY_; }
     void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return textureRect_; }
+
+    // Frame animations show sprite frames.
+    void applyAnimationFrame(Ref* frame) override;
+    Ref* currentAnimationFrame() const override { return frame_; }
+    // Adds a frame for each image file to an animation (animations made from files, not sheets).
+    static void addImageFramesTo(class Animation* animation, const std::vector<std::string>& imageFiles);
 
     const char* getDescriptionType() const override { return "Sprite"; }
     void describeExtra(std::ostream& out) const override;

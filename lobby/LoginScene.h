@@ -1,0 +1,9 @@
+// The login screen.
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+class LoginScene {
+public:
+    static engine::Scene* createScene();
+};
