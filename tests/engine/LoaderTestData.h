@@ -12,6 +12,7 @@
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/cache/TextureCache.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
 
 class EngineDataTest : public ::testing::Test {
 protected:
@@ -36,6 +37,14 @@ protected:
         std::string path = scratch_ + "/" + name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
+    }
+
+    // Puts a node on the stage (its timers and actions run only there), in a frame of no time.
+    static void stage(engine::Node* node) {
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(node);
+        engine::Director::getInstance()->runWithScene(scene);
+        step(1, 0);
     }
 
     static void step(int frames = 1, float dt = 1.0f / 60) {
