@@ -45,7 +45,8 @@ void ClippingNode::setStencil(Node* stencil) {
             stencil_->onExitTransitionDidStart();
             stencil_->onExit();
         }
-        stencil_->release();
+        // Freed at the end of the frame, as a removed child is.
+        stencil_->autorelease();
     }
     stencil_ = stencil;
     if (stencil_ && running_) {

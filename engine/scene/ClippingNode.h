@@ -22,6 +22,7 @@ public:
     ~ClippingNode() override;
 
     Node* getStencil() const { return stencil_; }
+    // The old stencil leaves the stage now and is released at the end of the frame.
     void setStencil(Node* stencil);
     bool isInverted() const { return inverted_; }
     void setInverted(bool inverted) { inverted_ = inverted; }

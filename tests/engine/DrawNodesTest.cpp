@@ -109,7 +109,6 @@ TEST_F(DrawTest, ClippingFollowsTheStencilThroughTransforms) {
     // A sprite stencil covers its rectangle; a faint stencil drops out above its alpha.
     engine::Sprite* card = engine::Sprite::create("Button.png");  // 40 x 20, anchored in the middle
     clip->setStencil(card);
-    EXPECT_EQ(stencil->getReferenceCount(), 1u);
     EXPECT_TRUE(clip->stencilCovers(Vec2(15, 5)));
     EXPECT_FALSE(clip->stencilCovers(Vec2(25, 5)));
     card->setOpacity(50);

@@ -28,6 +28,8 @@ protected:
         engine::Director::destroyInstance();
         engine::SpriteFrameCache::destroyInstance();
         engine::TextureCache::destroyInstance();
+        // What was made and never kept (a case may run no frame, nor have a director).
+        engine::AutoreleasePool::getInstance()->clear();
         engine::FileUtils::destroyInstance();
         std::filesystem::remove_all(scratch_);
     }

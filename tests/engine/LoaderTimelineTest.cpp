@@ -222,6 +222,7 @@ TEST_F(TimelineTest, CallbacksMayStartAnotherPlayOrStopTheTimeline) {
 
     // Stopping the timeline from its own callback, with the node leaving the tree.
     Node* parent = root->getParent();
+    engine::RefPtr<Node> keep = root;
     timeline->setAnimationEndCallFunc("kaishi", nullptr);
     timeline->setLastFrameCallFunc([this] {
         root->stopAllActions();
