@@ -127,24 +127,21 @@ Vec2 LayoutAttributes::getScale(const std::string& key, const Vec2& def) const {
     return n.size() == 1 ? Vec2(n[0], n[0]) : Vec2(n[0], n[1]);
 }
 
+bool LayoutAttributes::readSides(const std::string& key, size_t count, std::vector<float>& n) const {
+    if (!readNumbers(key, count, count, n)) return false;
+    if (n[count - 2] >= 0 && n[count - 1] >= 0) return true;
+    badValue(key, *find(key), "sides that are not negative");
+    return false;
+}
+
 Size LayoutAttributes::getSize(const std::string& key, const Size& def) const {
     std::vector<float> n;
-    if (!readNumbers(key, 2, 2, n)) return def;
-    if (n[0] < 0 || n[1] < 0) {
-        badValue(key, *find(key), "a size without negative sides");
-        return def;
-    }
-    return Size(n[0], n[1]);
+    return readSides(key, 2, n) ? Size(n[0], n[1]) : def;
 }
 
 Rect LayoutAttributes::getRect(const std::string& key, const Rect& def) const {
     std::vector<float> n;
-    if (!readNumbers(key, 4, 4, n)) return def;
-    if (n[2] < 0 || n[3] < 0) {
-        badValue(key, *find(key), "a rectangle without negative sides");
-        return def;
-    }
-    return Rect(n[0], n[1], n[2], n[3]);
+    return readSides(key, 4, n) ? Rect(n[0], n[1], n[2], n[3]) : def;
 }
 
 Color3B LayoutAttributes::getColor3B(const std::string& key, const Color3B& def) const {

@@ -51,6 +51,8 @@ public:
 private:
     const std::string* find(const std::string& key) const;
     bool readNumbers(const std::string& key, size_t minCount, size_t maxCount, std::vector<float>& out) const;
+    // Sizes and rectangles: `count` numbers whose last two (the sides) are not negative.
+    bool readSides(const std::string& key, size_t count, std::vector<float>& out) const;
     void badValue(const std::string& key, const std::string& value, const char* expected) const;
 
     std::string source_;

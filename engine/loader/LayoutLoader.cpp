@@ -25,16 +25,16 @@ std::map<std::string, LayoutLoader::NodeFactory>& registry() {
     return types;
 }
 
-struct NodeSpec {
+struct NodeEntry {
     std::string type;
     int line = 0;
     LayoutAttributes::Values attributes;
-    std::vector<NodeSpec> children;
+    std::vector<NodeEntry> children;
 };
 
 struct Document {
     std::string source;
-    NodeSpec root;
+    NodeEntry root;
     std::shared_ptr<TimelineData> timeline = std::make_shared<TimelineData>();
 };
 
@@ -62,7 +62,7 @@ public:
 private:
     struct Open {
         int indent;
-        NodeSpec* spec;
+        NodeEntry* entry;
         int childIndent;  // -1 until its first child
     };
 
@@ -81,14 +81,14 @@ private:
 
     bool addNode(const textlines::Line& l) {
         if (l.words.size() != 1) return fail(l.number, "a node line is a type name and its attributes");
-        NodeSpec spec;
-        spec.type = l.words[0];
-        spec.line = l.number;
-        spec.attributes = l.attributes;
+        NodeEntry entry;
+        entry.type = l.words[0];
+        entry.line = l.number;
+        entry.attributes = l.attributes;
         if (!rootSeen_) {
             if (l.indent != 0) return fail(l.number, "the root node must not be indented");
             rootSeen_ = true;
-            doc_.root = std::move(spec);
+            doc_.root = std::move(entry);
             open_.push_back({0, &doc_.root, -1});
             return true;
         }
@@ -98,8 +98,8 @@ private:
         if (parent.childIndent >= 0 && parent.childIndent != l.indent)
             return fail(l.number, "indentation does not match the node's siblings");
         parent.childIndent = l.indent;
-        parent.spec->children.push_back(std::move(spec));
-        open_.push_back({l.indent, &parent.spec->children.back(), -1});
+        parent.entry->children.push_back(std::move(entry));
+        open_.push_back({l.indent, &parent.entry->children.back(), -1});
         return true;
     }
 
@@ -232,27 +232,27 @@ void applySharedAttributes(Node* node, const LayoutAttributes& a) {
     if (a.has("zorder")) node->setLocalZOrder(a.getInt("zorder"));
 }
 
-Node* build(const NodeSpec& spec, const std::string& source) {
+Node* build(const NodeEntry& entry, const std::string& source) {
     auto& types = registry();
-    auto it = types.find(spec.type);
+    auto it = types.find(entry.type);
     if (it == types.end()) {
-        engine::log("layout %s:%d: unknown node type '%s'", source.c_str(), spec.line, spec.type.c_str());
+        engine::log("layout %s:%d: unknown node type '%s'", source.c_str(), entry.line, entry.type.c_str());
         return nullptr;
     }
-    LayoutAttributes attributes(source, spec.line, spec.attributes);
+    LayoutAttributes attributes(source, entry.line, entry.attributes);
     Node* node = it->second(attributes);
     if (!node || !attributes.ok()) {
         if (attributes.ok())
-            engine::log("layout %s:%d: %s could not be made", source.c_str(), spec.line, spec.type.c_str());
+            engine::log("layout %s:%d: %s could not be made", source.c_str(), entry.line, entry.type.c_str());
         return nullptr;
     }
     applySharedAttributes(node, attributes);
     if (!attributes.ok()) return nullptr;
     for (const auto& key : attributes.unusedKeys())
-        engine::log("layout %s:%d: %s has no attribute '%s' (ignored)", source.c_str(), spec.line, spec.type.c_str(),
+        engine::log("layout %s:%d: %s has no attribute '%s' (ignored)", source.c_str(), entry.line, entry.type.c_str(),
                     key.c_str());
-    for (const auto& childSpec : spec.children) {
-        Node* child = build(childSpec, source);
+    for (const auto& childEntry : entry.children) {
+        Node* child = build(childEntry, source);
         if (!child) return nullptr;
         node->addChild(child);
     }

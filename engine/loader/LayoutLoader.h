@@ -41,7 +41,9 @@ public:
     // node shares are set by the loader afterwards and need no handling here.
     using NodeFactory = std::function<Node*(const LayoutAttributes& attributes)>;
 
-    // Registers (or replaces) the factory of a type name.
+    // Registers (or replaces) the factory of a type name; an empty factory removes the type.
+    // Children of a node are added with the node's addChild(), so a container widget that keeps
+    // its children elsewhere (an inner container) gets them there.
     static void registerNodeType(const std::string& type, NodeFactory factory);
     static bool isNodeTypeRegistered(const std::string& type);
 

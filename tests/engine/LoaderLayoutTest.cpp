@@ -51,6 +51,12 @@ protected:
     }
 };
 
+// A layout (or one line of one) and what the log must say about it.
+struct LoggedCase {
+    const char* text;
+    const char* logged;
+};
+
 template <typename T>
 T* child(Node* parent, const std::string& name) {
     Node* n = parent ? parent->findDescendantByName(name) : nullptr;
@@ -149,10 +155,7 @@ TEST_F(LayoutTest, EachLoadIsANewTreeFoundThroughTheSearchPaths) {
 
 // Faults the loader tolerates: the node is made, the log tells.
 TEST_F(LayoutTest, MissingPicturesAndUnknownAttributesOnlyLog) {
-    const struct {
-        const char* line;
-        const char* logged;
-    } cases[] = {
+    const LoggedCase cases[] = {
         {"Sprite name=s frame=Public/none.png", "frame 'Public/none.png' not found"},
         {"Sprite name=s file=None.png", "None.png not found"},
         {"ProgressTimer name=s frame=Public/none.png", "picture missing"},
@@ -161,9 +164,9 @@ TEST_F(LayoutTest, MissingPicturesAndUnknownAttributesOnlyLog) {
         {"Node name=s colour=255,0,0", "Node has no attribute 'colour'"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.text);
         engine::LogCapture log;
-        Node* root = LayoutLoader::createNodeFromText(std::string("layout 1\nNode name=root\n  ") + c.line + "\n", "t.csb");
+        Node* root = LayoutLoader::createNodeFromText(std::string("layout 1\nNode name=root\n  ") + c.text + "\n", "t.csb");
         ASSERT_NE(root, nullptr) << log.joined();
         EXPECT_NE(root->getChildByName("s"), nullptr);
         EXPECT_TRUE(log.contains(c.logged)) << log.joined();
@@ -176,10 +179,7 @@ TEST_F(LayoutTest, BadFilesLoadAsNullWithALogLine) {
         a.fail("needs a mood");
         return Node::create();
     });
-    const struct {
-        const char* text;
-        const char* logged;
-    } cases[] = {
+    const LoggedCase cases[] = {
         {"", "not a layout"},
         {"Node name=root\n", "not a layout"},
         {"layout 2\nNode\n", "version 2 is not supported"},
