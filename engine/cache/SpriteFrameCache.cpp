@@ -122,7 +122,8 @@ void SpriteFrameCache::loadSheet(const std::string& listFile, const std::string*
         engine::log("sprite frame cache: %s: %s", listFile.c_str(), error.c_str());
         return;
     }
-    if (lines.empty() || lines[0].words.size() != 2 || lines[0].words[0] != "texture" || !lines[0].attributes.empty()) {
+    if (lines.empty() || lines[0].words.size() != 2 || lines[0].words[0] != "texture" || lines[0].words[1].empty() ||
+        !lines[0].attributes.empty()) {
         engine::log("sprite frame cache: %s is not a frame list (its first line must be 'texture <picture>')",
                     listFile.c_str());
         return;
@@ -137,7 +138,7 @@ void SpriteFrameCache::loadSheet(const std::string& listFile, const std::string*
     for (size_t i = 1; i < lines.size(); ++i) {
         const textlines::Line& line = lines[i];
         LayoutAttributes attrs(listFile, line.number, line.attributes);
-        if (line.words.size() != 2 || line.words[0] != "frame" || !attrs.has("rect")) {
+        if (line.words.size() != 2 || line.words[0] != "frame" || line.words[1].empty() || !attrs.has("rect")) {
             attrs.fail("expected 'frame <name> rect=x,y,w,h ...'");
             continue;
         }

@@ -66,10 +66,12 @@ TEST_F(SheetTest, BadListsAndLinesLogAndAddOnlyTheGoodFrames) {
     const BadSheet cases[] = {
         {"<?xml version=\"1.0\"?>\n<plist>\n", {}, "not a frame list"},
         {"frame a rect=0,0,1,1\n", {}, "not a frame list"},
+        {"texture \"\"\nframe a rect=0,0,1,1\n", {}, "not a frame list"},
         {"texture Nowhere.png\nframe a rect=0,0,1,1\n", {}, "Nowhere.png missing"},
         {"texture TestSheet.png\nframe \"a rect=0,0,1,1\n", {}, "unclosed quote"},
         {"texture TestSheet.png\nframe a rect=0,0,1\nframe ok rect=0,0,1,1\n", {"ok"}, "bad value '0,0,1' for rect"},
         {"texture TestSheet.png\nframe a\nframe ok rect=0,0,1,1\n", {"ok"}, "expected 'frame <name>"},
+        {"texture TestSheet.png\nframe \"\" rect=0,0,1,1\nframe ok rect=0,0,1,1\n", {"ok"}, "expected 'frame <name>"},
         {"texture TestSheet.png\nfrmae a rect=0,0,1,1\nframe ok rect=0,0,1,1\n", {"ok"}, "expected 'frame <name>"},
         {"texture TestSheet.png\nframe a rect=250,0,10,10\nframe ok rect=0,0,1,1\n", {"ok"}, "outside its picture"},
         {"texture TestSheet.png\nframe a rect=0,100,40,20 rotated=true\nframe ok rect=0,0,1,1\n", {"ok"}, "outside"},
