@@ -35,9 +35,13 @@ Texture2D* Texture2D::createFromFile(const std::string& fullPath) {
         engine::log("texture: %s is not a PNG image", fullPath.c_str());
         return nullptr;
     }
+    return createWithImageSize(fullPath, Size(static_cast<float>(w), static_cast<float>(h)));
+}
+
+Texture2D* Texture2D::createWithImageSize(const std::string& fullPath, const Size& size) {
     auto* t = new Texture2D();
     t->path_ = fullPath;
-    t->size_ = Size(static_cast<float>(w), static_cast<float>(h));
+    t->size_ = size;
     t->autorelease();
     return t;
 }

@@ -15,6 +15,8 @@ class Texture2D : public Ref {
 public:
     // Reads the image's size; nullptr when the file cannot be read as an image.
     static Texture2D* createFromFile(const std::string& fullPath);
+    // A texture of an image already read (the asynchronous loader reads it on its worker).
+    static Texture2D* createWithImageSize(const std::string& fullPath, const Size& size);
     const std::string& getPath() const { return path_; }
     Size getContentSize() const { return size_; }
     int getPixelsWide() const { return static_cast<int>(size_.width); }

@@ -1,0 +1,173 @@
+#include "engine/loader/LayoutAttributes.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+bool parseFloat(const std::string& text, float& out) {
+    if (text.empty()) return false;
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(begin, &end);
+    if (end != begin + text.size() || errno == ERANGE || !std::isfinite(v)) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+bool parseList(const std::string& text, std::vector<float>& out) {
+    out.clear();
+    size_t start = 0;
+    for (;;) {
+        size_t comma = text.find(',', start);
+        float v = 0;
+        if (!parseFloat(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start), v))
+            return false;
+        out.push_back(v);
+        if (comma == std::string::npos) return true;
+        start = comma + 1;
+    }
+}
+
+uint8_t toByte(float v) { return static_cast<uint8_t>(v); }
+
+bool isByte(float v) { return v >= 0 && v <= 255 && std::floor(v) == v; }
+
+}  // namespace
+
+LayoutAttributes::LayoutAttributes(std::string source, int line, Values values)
+    : source_(std::move(source)), line_(line), values_(std::move(values)) {}
+
+const std::string* LayoutAttributes::find(const std::string& key) const {
+    for (const auto& kv : values_)
+        if (kv.first == key) {
+            used_.insert(key);
+            return &kv.second;
+        }
+    return nullptr;
+}
+
+bool LayoutAttributes::has(const std::string& key) const {
+    return std::any_of(values_.begin(), values_.end(), [&](const auto& kv) { return kv.first == key; });
+}
+
+std::string LayoutAttributes::where() const { return source_ + ":" + std::to_string(line_); }
+
+void LayoutAttributes::fail(const std::string& message) const {
+    engine::log("%s: %s", where().c_str(), message.c_str());
+    ok_ = false;
+}
+
+void LayoutAttributes::badValue(const std::string& key, const std::string& value, const char* expected) const {
+    fail("bad value '" + value + "' for " + key + " (expected " + expected + ")");
+}
+
+std::vector<std::string> LayoutAttributes::unusedKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& kv : values_)
+        if (!used_.count(kv.first)) keys.push_back(kv.first);
+    return keys;
+}
+
+std::string LayoutAttributes::getString(const std::string& key, const std::string& def) const {
+    const std::string* v = find(key);
+    return v ? *v : def;
+}
+
+bool LayoutAttributes::readNumbers(const std::string& key, size_t minCount, size_t maxCount,
+                                   std::vector<float>& out) const {
+    const std::string* v = find(key);
+    if (!v) return false;
+    if (!parseList(*v, out) || out.size() < minCount || out.size() > maxCount) {
+        static const char* kExpected[] = {"", "a number", "x,y", "r,g,b", "x,y,w,h"};
+        badValue(key, *v, kExpected[std::min<size_t>(minCount, 4)]);
+        return false;
+    }
+    return true;
+}
+
+int LayoutAttributes::getInt(const std::string& key, int def) const {
+    std::vector<float> n;
+    if (!readNumbers(key, 1, 1, n)) return def;
+    if (std::floor(n[0]) != n[0] || std::fabs(n[0]) > 2e9f) {
+        badValue(key, *find(key), "a whole number");
+        return def;
+    }
+    return static_cast<int>(n[0]);
+}
+
+float LayoutAttributes::getFloat(const std::string& key, float def) const {
+    std::vector<float> n;
+    return readNumbers(key, 1, 1, n) ? n[0] : def;
+}
+
+bool LayoutAttributes::getBool(const std::string& key, bool def) const {
+    const std::string* v = find(key);
+    if (!v) return def;
+    if (*v == "true" || *v == "1" || *v == "yes") return true;
+    if (*v == "false" || *v == "0" || *v == "no") return false;
+    badValue(key, *v, "true or false");
+    return def;
+}
+
+Vec2 LayoutAttributes::getVec2(const std::string& key, const Vec2& def) const {
+    std::vector<float> n;
+    return readNumbers(key, 2, 2, n) ? Vec2(n[0], n[1]) : def;
+}
+
+Vec2 LayoutAttributes::getScale(const std::string& key, const Vec2& def) const {
+    std::vector<float> n;
+    if (!readNumbers(key, 1, 2, n)) return def;
+    return n.size() == 1 ? Vec2(n[0], n[0]) : Vec2(n[0], n[1]);
+}
+
+bool LayoutAttributes::readSides(const std::string& key, size_t count, std::vector<float>& n) const {
+    if (!readNumbers(key, count, count, n)) return false;
+    if (n[count - 2] >= 0 && n[count - 1] >= 0) return true;
+    badValue(key, *find(key), "sides that are not negative");
+    return false;
+}
+
+Size LayoutAttributes::getSize(const std::string& key, const Size& def) const {
+    std::vector<float> n;
+    return readSides(key, 2, n) ? Size(n[0], n[1]) : def;
+}
+
+Rect LayoutAttributes::getRect(const std::string& key, const Rect& def) const {
+    std::vector<float> n;
+    return readSides(key, 4, n) ? Rect(n[0], n[1], n[2], n[3]) : def;
+}
+
+Color3B LayoutAttributes::getColor3B(const std::string& key, const Color3B& def) const {
+    Color4B c = getColor4B(key, Color4B(def.r, def.g, def.b, 255));
+    return Color3B(c.r, c.g, c.b);
+}
+
+Color4B LayoutAttributes::getColor4B(const std::string& key, const Color4B& def) const {
+    std::vector<float> n;
+    if (!readNumbers(key, 3, 4, n)) return def;
+    if (!std::all_of(n.begin(), n.end(), isByte)) {
+        badValue(key, *find(key), "colour parts from 0 to 255");
+        return def;
+    }
+    return Color4B(toByte(n[0]), toByte(n[1]), toByte(n[2]), n.size() == 4 ? toByte(n[3]) : 255);
+}
+
+int LayoutAttributes::getChoice(const std::string& key, const std::vector<std::string>& choices, int def) const {
+    const std::string* v = find(key);
+    if (!v) return def;
+    auto it = std::find(choices.begin(), choices.end(), *v);
+    if (it != choices.end()) return static_cast<int>(it - choices.begin());
+    std::string list;
+    for (const auto& c : choices) list += (list.empty() ? "" : "|") + c;
+    badValue(key, *v, list.c_str());
+    return def;
+}
+
+}  // namespace engine

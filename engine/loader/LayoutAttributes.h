@@ -1,0 +1,65 @@
+// The attributes of one record of a text asset (a node line of a layout, a frame line of a sheet),
+// read with typed getters. A getter that finds its key with a value it cannot read logs
+// "<source>:<line>: bad value ..." and marks the record failed; the caller checks ok() once at the
+// end instead of after every read. The getters also note which keys were read, so that unknown
+// (misspelt) keys can be reported.
+//
+// Value syntax: numbers in C form ("12", "-3.5"); pairs "x,y"; rectangles "x,y,w,h"; colours
+// "r,g,b" or "r,g,b,a" (0 to 255); booleans "true"/"false" (also "1"/"0", "yes"/"no").
+#pragma once
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Types.h"
+
+namespace engine {
+
+class LayoutAttributes {
+public:
+    using Values = std::vector<std::pair<std::string, std::string>>;
+
+    LayoutAttributes(std::string source, int line, Values values);
+
+    bool has(const std::string& key) const;
+    std::string getString(const std::string& key, const std::string& def = "") const;
+    int getInt(const std::string& key, int def = 0) const;
+    float getFloat(const std::string& key, float def = 0) const;
+    bool getBool(const std::string& key, bool def = false) const;
+    // "x,y"; getScale also takes one number for both.
+    Vec2 getVec2(const std::string& key, const Vec2& def = Vec2::ZERO) const;
+    Vec2 getScale(const std::string& key, const Vec2& def) const;
+    Size getSize(const std::string& key, const Size& def = Size::ZERO) const;
+    Rect getRect(const std::string& key, const Rect& def = Rect::ZERO) const;
+    Color3B getColor3B(const std::string& key, const Color3B& def = Color3B::WHITE) const;
+    // "r,g,b" takes alpha 255.
+    Color4B getColor4B(const std::string& key, const Color4B& def = Color4B(255, 255, 255, 255)) const;
+    // One of `choices` (an index into it); a value not among them is a bad value.
+    int getChoice(const std::string& key, const std::vector<std::string>& choices, int def) const;
+
+    // Marks the record failed with a message of the caller (logged with the source and line).
+    void fail(const std::string& message) const;
+    bool ok() const { return ok_; }
+    // Keys present but never read, in the order they appear.
+    std::vector<std::string> unusedKeys() const;
+    // "file:line", for the caller's own log lines.
+    std::string where() const;
+    const Values& values() const { return values_; }
+
+private:
+    const std::string* find(const std::string& key) const;
+    bool readNumbers(const std::string& key, size_t minCount, size_t maxCount, std::vector<float>& out) const;
+    // Sizes and rectangles: `count` numbers whose last two (the sides) are not negative.
+    bool readSides(const std::string& key, size_t count, std::vector<float>& out) const;
+    void badValue(const std::string& key, const std::string& value, const char* expected) const;
+
+    std::string source_;
+    int line_ = 0;
+    Values values_;
+    mutable std::set<std::string> used_;
+    mutable bool ok_ = true;
+};
+
+}  // namespace engine

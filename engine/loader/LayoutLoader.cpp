@@ -1,0 +1,296 @@
+#include "engine/loader/LayoutLoader.h"
+
+#include <map>
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/loader/BuiltinNodeTypes.h"
+#include "engine/loader/TextLines.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kHeader = "layout";
+constexpr int kVersion = 1;
+
+std::map<std::string, LayoutLoader::NodeFactory>& registry() {
+    static std::map<std::string, LayoutLoader::NodeFactory> types;
+    static bool builtins = false;
+    if (!builtins) {
+        builtins = true;
+        registerBuiltinNodeTypes([](const std::string& type, LayoutLoader::NodeFactory f) { types[type] = std::move(f); });
+    }
+    return types;
+}
+
+struct NodeEntry {
+    std::string type;
+    int line = 0;
+    LayoutAttributes::Values attributes;
+    std::vector<NodeEntry> children;
+};
+
+struct Document {
+    std::string source;
+    NodeEntry root;
+    std::shared_ptr<TimelineData> timeline = std::make_shared<TimelineData>();
+};
+
+// Parses the text; logs and returns false on the first fault.
+class Parser {
+public:
+    Parser(const std::string& source, Document& doc) : source_(source), doc_(doc) { doc_.source = source; }
+
+    bool parse(const std::string& text) {
+        std::vector<textlines::Line> lines;
+        std::string error;
+        if (!textlines::split(text, lines, error)) return fail(0, error);
+        if (lines.empty() || lines[0].words.size() != 2 || lines[0].words[0] != kHeader || !lines[0].attributes.empty())
+            return fail(lines.empty() ? 0 : lines[0].number, "not a layout (the first line must be 'layout 1')");
+        if (lines[0].words[1] != std::to_string(kVersion))
+            return fail(lines[0].number, "layout version " + lines[0].words[1] + " is not supported");
+        size_t i = 1;
+        for (; i < lines.size() && !isTimelineHeader(lines[i]); ++i)
+            if (!addNode(lines[i])) return false;
+        if (!rootSeen_) return fail(0, "no root node");
+        if (i < lines.size() && !parseTimeline(lines, i)) return false;
+        return true;
+    }
+
+private:
+    struct Open {
+        int indent;
+        NodeEntry* entry;
+        int childIndent;  // -1 until its first child
+    };
+
+    static bool isTimelineHeader(const textlines::Line& l) {
+        return l.indent == 0 && l.words.size() == 1 && l.words[0] == "timeline";
+    }
+
+    bool fail(int line, const std::string& what) {
+        if (line > 0) {
+            engine::log("layout %s:%d: %s", source_.c_str(), line, what.c_str());
+        } else {
+            engine::log("layout %s: %s", source_.c_str(), what.c_str());
+        }
+        return false;
+    }
+
+    bool addNode(const textlines::Line& l) {
+        if (l.words.size() != 1) return fail(l.number, "a node line is a type name and its attributes");
+        NodeEntry entry;
+        entry.type = l.words[0];
+        entry.line = l.number;
+        entry.attributes = l.attributes;
+        if (!rootSeen_) {
+            if (l.indent != 0) return fail(l.number, "the root node must not be indented");
+            rootSeen_ = true;
+            doc_.root = std::move(entry);
+            open_.push_back({0, &doc_.root, -1});
+            return true;
+        }
+        while (!open_.empty() && open_.back().indent >= l.indent) open_.pop_back();
+        if (open_.empty()) return fail(l.number, "a layout has one root node");
+        Open& parent = open_.back();
+        if (parent.childIndent >= 0 && parent.childIndent != l.indent)
+            return fail(l.number, "indentation does not match the node's siblings");
+        parent.childIndent = l.indent;
+        parent.entry->children.push_back(std::move(entry));
+        open_.push_back({l.indent, &parent.entry->children.back(), -1});
+        return true;
+    }
+
+    bool parseTimeline(const std::vector<textlines::Line>& lines, size_t i) {
+        TimelineData& t = *doc_.timeline;
+        LayoutAttributes header(source_, lines[i].number, lines[i].attributes);
+        t.frameRate = header.getFloat("fps", 60);
+        int duration = header.getInt("duration", -1);
+        if (!header.ok()) return false;
+        if (!header.unusedKeys().empty()) return fail(lines[i].number, "unknown timeline setting " + header.unusedKeys()[0]);
+        if (t.frameRate <= 0) return fail(lines[i].number, "the frame rate must be above 0");
+        int last = 0;
+        TimelineData::Track* track = nullptr;
+        for (++i; i < lines.size(); ++i) {
+            const textlines::Line& l = lines[i];
+            const std::string& what = l.words.empty() ? std::string() : l.words[0];
+            if (!l.attributes.empty() || l.words.empty()) return fail(l.number, "timeline lines take no attributes");
+            if (what == "animation" && l.words.size() == 4) {
+                AnimationInfo a(l.words[1], 0, 0);
+                if (!readFrame(l, l.words[2], a.startIndex) || !readFrame(l, l.words[3], a.endIndex)) return false;
+                if (a.endIndex < a.startIndex) return fail(l.number, "animation " + a.name + " ends before it starts");
+                t.animations.push_back(a);
+                last = std::max(last, a.endIndex);
+            } else if (what == "track" && l.words.size() == 3) {
+                t.tracks.push_back(TimelineData::Track());
+                track = &t.tracks.back();
+                track->node = l.words[1];
+                if (!readProperty(l, l.words[2], track->property)) return false;
+            } else if (what == "event" && l.words.size() == 3) {
+                TimelineData::Event e;
+                if (!readFrame(l, l.words[1], e.frame)) return false;
+                if (!t.events.empty() && e.frame < t.events.back().frame)
+                    return fail(l.number, "events must come in the order of their frames");
+                e.name = l.words[2];
+                t.events.push_back(e);
+                last = std::max(last, e.frame);
+            } else if (l.words.size() == 2 && !what.empty() && (isdigit(static_cast<unsigned char>(what[0])) || what[0] == '-')) {
+                if (!track) return fail(l.number, "a key frame outside a track");
+                TimelineData::Key key;
+                if (!readFrame(l, what, key.frame) || !readKeyValue(l, track->property, l.words[1], key)) return false;
+                if (!track->keys.empty() && key.frame <= track->keys.back().frame)
+                    return fail(l.number, "key frames must come in increasing frame order");
+                track->keys.push_back(key);
+                last = std::max(last, key.frame);
+            } else {
+                return fail(l.number, "expected 'animation <name> <start> <end>', 'track <node> <property>', "
+                                      "'event <frame> <name>' or '<frame> <value>'");
+            }
+        }
+        t.duration = duration >= 0 ? duration : last;
+        return true;
+    }
+
+    bool readFrame(const textlines::Line& l, const std::string& word, int& frame) {
+        LayoutAttributes a(source_, l.number, {{"frame", word}});
+        frame = a.getInt("frame");
+        if (!a.ok()) return false;
+        return frame >= 0 || fail(l.number, "frames are counted from 0");
+    }
+
+    bool readProperty(const textlines::Line& l, const std::string& word, TimelineData::Property& p) {
+        static const std::vector<std::string> names = {"position", "scale", "rotation", "opacity", "visible", "frame"};
+        LayoutAttributes a(source_, l.number, {{"property", word}});
+        p = static_cast<TimelineData::Property>(a.getChoice("property", names, 0));
+        return a.ok();
+    }
+
+    bool readKeyValue(const textlines::Line& l, TimelineData::Property p, const std::string& word, TimelineData::Key& key) {
+        using Property = TimelineData::Property;
+        LayoutAttributes a(source_, l.number, {{"value", word}});
+        switch (p) {
+            case Property::POSITION: {
+                Vec2 v = a.getVec2("value");
+                key.x = v.x;
+                key.y = v.y;
+                break;
+            }
+            case Property::SCALE: {
+                Vec2 v = a.getScale("value", Vec2(1, 1));
+                key.x = v.x;
+                key.y = v.y;
+                break;
+            }
+            case Property::ROTATION:
+            case Property::OPACITY: key.x = a.getFloat("value"); break;
+            case Property::VISIBLE: key.x = a.getBool("value") ? 1.0f : 0.0f; break;
+            case Property::FRAME: key.frameName = word; break;
+        }
+        return a.ok();
+    }
+
+    std::string source_;
+    Document& doc_;
+    bool rootSeen_ = false;
+    std::vector<Open> open_;
+};
+
+bool loadDocument(const std::string& text, const std::string& source, Document& doc) {
+    return Parser(source, doc).parse(text);
+}
+
+bool readDocument(const std::string& file, Document& doc) {
+    std::string text;
+    if (!FileUtils::getInstance()->readFile(file, text)) {
+        engine::log("layout %s not found", file.c_str());
+        return false;
+    }
+    return loadDocument(text, file, doc);
+}
+
+// The attributes every node shares, set after its factory made it.
+void applySharedAttributes(Node* node, const LayoutAttributes& a) {
+    if (a.has("name")) node->setName(a.getString("name"));
+    if (a.has("tag")) node->setTag(a.getInt("tag"));
+    if (a.has("size")) node->setContentSize(a.getSize("size"));
+    if (a.has("anchor")) node->setAnchorPoint(a.getVec2("anchor"));
+    if (a.has("pos")) node->setPosition(a.getVec2("pos"));
+    if (a.has("scale")) {
+        Vec2 s = a.getScale("scale", Vec2(1, 1));
+        node->setScale(s.x, s.y);
+    }
+    if (a.has("rotation")) node->setRotation(a.getFloat("rotation"));
+    if (a.has("visible")) node->setVisible(a.getBool("visible", true));
+    if (a.has("opacity")) {
+        int o = a.getInt("opacity", 255);
+        if (o < 0 || o > 255) a.fail("opacity must be from 0 to 255");
+        node->setOpacity(static_cast<uint8_t>(std::max(0, std::min(255, o))));
+    }
+    if (a.has("color")) node->setColor(a.getColor3B("color"));
+    if (a.has("zorder")) node->setLocalZOrder(a.getInt("zorder"));
+}
+
+Node* build(const NodeEntry& entry, const std::string& source) {
+    auto& types = registry();
+    auto it = types.find(entry.type);
+    if (it == types.end()) {
+        engine::log("layout %s:%d: unknown node type '%s'", source.c_str(), entry.line, entry.type.c_str());
+        return nullptr;
+    }
+    LayoutAttributes attributes(source, entry.line, entry.attributes);
+    Node* node = it->second(attributes);
+    if (!node || !attributes.ok()) {
+        if (attributes.ok())
+            engine::log("layout %s:%d: %s could not be made", source.c_str(), entry.line, entry.type.c_str());
+        return nullptr;
+    }
+    applySharedAttributes(node, attributes);
+    if (!attributes.ok()) return nullptr;
+    for (const auto& key : attributes.unusedKeys())
+        engine::log("layout %s:%d: %s has no attribute '%s' (ignored)", source.c_str(), entry.line, entry.type.c_str(),
+                    key.c_str());
+    for (const auto& childEntry : entry.children) {
+        Node* child = build(childEntry, source);
+        if (!child) return nullptr;
+        node->addChild(child);
+    }
+    return node;
+}
+
+Node* buildTree(const Document& doc) { return build(doc.root, doc.source); }
+
+}  // namespace
+
+void LayoutLoader::registerNodeType(const std::string& type, NodeFactory factory) {
+    if (factory) {
+        registry()[type] = std::move(factory);
+    } else {
+        registry().erase(type);
+    }
+}
+
+bool LayoutLoader::isNodeTypeRegistered(const std::string& type) { return registry().count(type) > 0; }
+
+Node* LayoutLoader::createNode(const std::string& file) {
+    Document doc;
+    return readDocument(file, doc) ? buildTree(doc) : nullptr;
+}
+
+Node* LayoutLoader::createNodeFromText(const std::string& text, const std::string& sourceName) {
+    Document doc;
+    return loadDocument(text, sourceName, doc) ? buildTree(doc) : nullptr;
+}
+
+ActionTimeline* LayoutLoader::createTimeline(const std::string& file) {
+    Document doc;
+    return readDocument(file, doc) ? ActionTimeline::create(doc.timeline) : nullptr;
+}
+
+ActionTimeline* LayoutLoader::createTimelineFromText(const std::string& text, const std::string& sourceName) {
+    Document doc;
+    return loadDocument(text, sourceName, doc) ? ActionTimeline::create(doc.timeline) : nullptr;
+}
+
+}  // namespace engine
