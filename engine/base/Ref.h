@@ -55,6 +55,14 @@ T* createWithInit(Args&&... args) {
 #define ENGINE_CREATE_FUNC(T) \
     static T* create() { return ::engine::createWithInit<T>(); }
 
+class Node;
+// Member-function callbacks that get a node (a box's callback gets the box, an action's the node).
+using SEL_CallFuncN = void (Ref::*)(Node*);
+#define callfuncN_selector(_SELECTOR) static_cast<::engine::SEL_CallFuncN>(&_SELECTOR)
+// Member-function callbacks without arguments.
+using SEL_CallFunc = void (Ref::*)();
+#define callfunc_selector(_SELECTOR) static_cast<::engine::SEL_CallFunc>(&_SELECTOR)
+
 // Retains what it holds; for members that keep an engine object alive.
 template <typename T>
 class RefPtr {
