@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
@@ -414,7 +415,28 @@ void Node::copyNodePropertiesFrom(const Node* o) {
     color_ = o->color_;
     cascadeOpacity_ = o->cascadeOpacity_;
     localZ_ = o->localZ_;
+    globalZ_ = o->globalZ_;
+    usingNormalized_ = o->usingNormalized_;
+    normalizedPosition_ = o->normalizedPosition_;
     transformDirty_ = true;
+}
+
+Node* Node::createCloneInstance() const { return Node::create(); }
+
+void Node::cloneChildrenInto(Node* copy) const {
+    // In drawing order, so that children of equal z keep their order in the copy.
+    const_cast<Node*>(this)->sortAllChildren();
+    for (const Node* c : children_) copy->addChild(c->clone(), c->localZ_);
+}
+
+Node* Node::clone() const {
+    Node* copy = createCloneInstance();
+    if (!copy) return nullptr;
+    if (typeid(*copy) != typeid(*this))
+        engine::log("clone: %s has no clone of its own; copied as %s", typeid(*this).name(), typeid(*copy).name());
+    copy->copyClonePropertiesFrom(this);
+    cloneChildrenInto(copy);
+    return copy;
 }
 
 }  // namespace engine
