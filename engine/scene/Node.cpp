@@ -1,7 +1,10 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cxxabi.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <typeinfo>
 
 #include "engine/actions/Action.h"
@@ -429,11 +432,24 @@ void Node::cloneChildrenInto(Node* copy) const {
     for (const Node* c : children_) copy->addChild(c->clone(), c->localZ_);
 }
 
+namespace {
+std::string readableTypeName(const std::type_info& type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string result = status == 0 && name ? name : type.name();
+    std::free(name);
+    return result;
+}
+}  // namespace
+
 Node* Node::clone() const {
     Node* copy = createCloneInstance();
     if (!copy) return nullptr;
-    if (typeid(*copy) != typeid(*this))
-        engine::log("clone: %s has no clone of its own; copied as %s", typeid(*this).name(), typeid(*copy).name());
+    const std::type_info& mine = typeid(*this);
+    const std::type_info& made = typeid(*copy);
+    if (mine != made)
+        engine::log("clone: %s has no clone of its own; copied as %s", readableTypeName(mine).c_str(),
+                    readableTypeName(made).c_str());
     copy->copyClonePropertiesFrom(this);
     cloneChildrenInto(copy);
     return copy;

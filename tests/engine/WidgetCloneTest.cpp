@@ -171,7 +171,7 @@ TEST_F(WidgetClone, NodeTypeWithoutItsOwnCopyIsNamedInTheLog) {
     LogCapture log;
     Node* copy = m.clone();
     ASSERT_NE(copy, nullptr);
-    EXPECT_TRUE(log.contains("has no clone of its own"));
+    EXPECT_TRUE(log.contains("Marker has no clone of its own; copied as engine::Node")) << log.joined();
 }
 
 }  // namespace
