@@ -1,5 +1,5 @@
-// A running scene with a view of 1136 x 640 design points, touch helpers and pictures for the
-// widget tests.
+// The engine fixture (a running scene on a view of 1136 x 640 design points) with touch helpers
+// and pictures for the widget tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,36 +16,27 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/EngineFixture.h"
 
 namespace uitest {
 
 using namespace engine;
 using namespace engine::ui;
 
-class UiTest : public ::testing::Test {
+class UiTest : public gctest::EngineTest {
 protected:
-    void SetUp() override {
-        Director* d = Director::getInstance();
-        d->setOpenGLView(GLView::create("test"));
-        d->getOpenGLView()->setDesignResolutionSize(1136, 640, ResolutionPolicy::SHOW_ALL);
-        scene = Scene::create();
-        d->runWithScene(scene);
-        d->step(0);
-    }
     void TearDown() override {
-        Director::destroyInstance();
+        EngineTest::TearDown();
         SpriteFrameCache::destroyInstance();
         TextureCache::destroyInstance();
         FileUtils::destroyInstance();
     }
 
-    static void step(float dt) { Director::getInstance()->step(dt); }
-    static GLView* view() { return Director::getInstance()->getOpenGLView(); }
-    static void tap(const Vec2& p) { view()->tapAtDesignPoint(p); }
-    static void touch(EventTouch::EventCode phase, const Vec2& p, int id = 0) { view()->touchAtDesignPoint(phase, id, p); }
-    static void began(const Vec2& p) { touch(EventTouch::EventCode::BEGAN, p); }
-    static void moved(const Vec2& p) { touch(EventTouch::EventCode::MOVED, p); }
-    static void ended(const Vec2& p) { touch(EventTouch::EventCode::ENDED, p); }
+    void tap(const Vec2& p) { view()->tapAtDesignPoint(p); }
+    void touch(EventTouch::EventCode phase, const Vec2& p, int id = 0) { view()->touchAtDesignPoint(phase, id, p); }
+    void began(const Vec2& p) { touch(EventTouch::EventCode::BEGAN, p); }
+    void moved(const Vec2& p) { touch(EventTouch::EventCode::MOVED, p); }
+    void ended(const Vec2& p) { touch(EventTouch::EventCode::ENDED, p); }
 
     // A frame of the given size in the sprite-frame cache.
     static void addFrame(const std::string& name, float w, float h) {
@@ -89,8 +80,6 @@ protected:
         n->dumpTree(out);
         return out.str();
     }
-
-    Scene* scene = nullptr;
 };
 
 // Records the touch phases and clicks a widget reports.

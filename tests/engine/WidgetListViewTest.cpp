@@ -110,7 +110,7 @@ TEST_F(WidgetListView, SizeChangedAfterThePushIsLaidOutBeforeTheNextFrame) {
     l->pushBackCustomItem(second);
     float secondTop = second->getBoundingBox().getMaxY();
     first->setTextAreaSize(Size(150, 100));  // after the push
-    step(1.0f / 60);
+    frame(1.0f / 60);
     EXPECT_FLOAT_EQ(second->getBoundingBox().getMaxY(), secondTop - 75);
 }
 

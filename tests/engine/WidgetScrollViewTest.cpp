@@ -20,7 +20,7 @@ protected:
         return v;
     }
     // A drag from (250, 250) through the given offsets, then the finger lifts.
-    static void drag(const std::vector<Vec2>& offsets) {
+    void drag(const std::vector<Vec2>& offsets) {
         const Vec2 start(250, 250);
         began(start);
         for (const Vec2& d : offsets) moved(start + d);
@@ -97,20 +97,20 @@ TEST_F(WidgetScrollView, JumpsAndTimedScrolls) {
     v->jumpToTop();
     v->jumpToLeft();
     v->scrollToBottom(1.0f, false);
-    step(0.25f);
-    step(0.25f);
+    frame(0.25f);
+    frame(0.25f);
     EXPECT_FLOAT_EQ(v->getInnerContainerPosition().y, -350);
-    step(0.5f);
+    frame(0.5f);
     EXPECT_FLOAT_EQ(v->getInnerContainerPosition().y, 0);
     EXPECT_FALSE(v->isAutoScrolling());
 
     // Attenuated: slowing down, so past halfway at half the time.
     v->scrollToTop(1.0f, true);
-    step(0.5f);
+    frame(0.5f);
     EXPECT_FLOAT_EQ(v->getInnerContainerPosition().y, -700 * 0.875f);
     // A finger stops it.
     began(Vec2(250, 250));
-    step(0.5f);
+    frame(0.5f);
     EXPECT_FLOAT_EQ(v->getInnerContainerPosition().y, -700 * 0.875f);
     ended(Vec2(250, 250));
 }

@@ -131,7 +131,7 @@ TEST_F(WidgetTextField, LeavingTheStageOrBeingDisabledDetaches) {
         other->removeFromParentAndCleanup(true);
         other->attachWithIME();  // off the stage but alive
     }
-    step(0);  // freed here
+    frame(0);  // freed here
     EXPECT_EQ(ime()->getActiveDelegate(), nullptr);
     ime()->dispatchInsertText("x");
     tap(Vec2(10, 10));

@@ -42,7 +42,7 @@ TEST_F(WidgetTouch, ButtonActsOnlyWhenTheTouchEndsInside) {
         EXPECT_EQ(log.clicks, c.clicks);
         EXPECT_FALSE(b->isHighlighted());
         b->removeFromParent();
-        step(0);
+        frame(0);
     }
 }
 
@@ -126,7 +126,7 @@ TEST_F(WidgetTouch, FrontMostButtonWins) {
         EXPECT_EQ(log1.clicks, c.winner == 1 ? 1 : 0);
         EXPECT_EQ(log2.clicks, c.winner == 2 ? 1 : 0);
         root->removeFromParent();
-        step(0);
+        frame(0);
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(WidgetTouch, ButtonThatCannotActLetsTheTouchThrough) {
         EXPECT_EQ(log.phases, "");
         EXPECT_EQ(caught, 1);
         scene->removeAllChildren();
-        step(0);
+        frame(0);
     }
 }
 
@@ -228,7 +228,7 @@ TEST_F(WidgetTouch, ClickHandlerMayRemoveAndReplaceThingsSafely) {
     tap(Vec2(400, 300));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(b->getParent(), nullptr);
-    step(0);
+    frame(0);
     tap(Vec2(400, 300));
     EXPECT_EQ(clicks, 1);
 }
