@@ -119,7 +119,7 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
     RefPtr<Widget> keep(this);
     touchEndPos_ = touch->getLocation();
     propagateTouchEvent(TouchEventType::ENDED, touch);
-    bool inside = highlighted_ && enabled_ && touchInside(touchEndPos_);
+    bool inside = highlighted_ && enabled_ && isVisibleOnStage() && touchInside(touchEndPos_);
     setHighlighted(false);
     emitTouchEvent(inside ? TouchEventType::ENDED : TouchEventType::CANCELED);
     if (inside) onReleasedInside();

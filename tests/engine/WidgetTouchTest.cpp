@@ -44,6 +44,20 @@ TEST_F(WidgetTouch, ButtonActsOnlyWhenTheTouchEndsInside) {
         b->removeFromParent();
         frame(0);
     }
+    // Spoiled while the finger is down: the touch ends CANCELED.
+    for (auto spoil : {+[](Button* b) { b->setVisible(false); }, +[](Button* b) { b->setEnabled(false); },
+                       +[](Button* b) { b->removeFromParent(); }}) {
+        Button* b = addButton(scene, Vec2(400, 300));
+        TouchLog log;
+        log.attach(b);
+        began(in);
+        spoil(b);
+        ended(in);
+        EXPECT_EQ(log.phases, "BC");
+        EXPECT_EQ(log.clicks, 0);
+        b->removeFromParent();
+        frame(0);
+    }
 }
 
 TEST_F(WidgetTouch, ButtonShowsThePressedPictureWhileTheFingerIsOnIt) {
