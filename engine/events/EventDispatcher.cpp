@@ -209,6 +209,20 @@ void EventDispatcher::dispatchEvent(Event* event) {
 
     if (type == EventListener::Type::TOUCH_ONE_BY_ONE) {
         auto* te = static_cast<EventTouch*>(event);
+        if (te->getEventCode() != EventTouch::EventCode::BEGAN) {
+            // A listener whose node left the stage after claiming a touch is not in the order, but
+            // the touch still finishes with it (and its claim is not left behind).
+            for (auto* l : impl_->listeners) {
+                if (l->getType() != type || std::find(listeners.begin(), listeners.end(), l) != listeners.end()) continue;
+                auto& claimed = static_cast<EventListenerTouchOneByOne*>(l)->claimedTouches();
+                for (Touch* t : te->getTouches())
+                    if (std::find(claimed.begin(), claimed.end(), t) != claimed.end()) {
+                        l->retain();
+                        listeners.push_back(l);
+                        break;
+                    }
+            }
+        }
         for (Touch* touch : te->getTouches()) {
             for (auto* base : listeners) {
                 auto* l = static_cast<EventListenerTouchOneByOne*>(base);

@@ -58,6 +58,25 @@ void Label::relayout() {
     setContentSize(Size(w, h));
 }
 
+void Label::copyClonePropertiesFrom(const Node* source) {
+    Node::copyClonePropertiesFrom(source);
+    const auto* o = dynamic_cast<const Label*>(source);
+    if (!o) return;
+    text_ = o->text_;
+    fontFile_ = o->fontFile_;
+    fontSize_ = o->fontSize_;
+    dimensions_ = o->dimensions_;
+    hAlign_ = o->hAlign_;
+    vAlign_ = o->vAlign_;
+    textColor_ = o->textColor_;
+    outlineColor_ = o->outlineColor_;
+    outlineSize_ = o->outlineSize_;
+    shadow_ = o->shadow_;
+    shadowColor_ = o->shadowColor_;
+    shadowOffset_ = o->shadowOffset_;
+    lines_ = o->lines_;
+}
+
 void Label::describeExtra(std::ostream& out) const { out << " text=\"" << text_ << "\""; }
 
 }  // namespace engine

@@ -63,6 +63,8 @@ public:
     void describeExtra(std::ostream& out) const override;
 
 protected:
+    Node* createCloneInstance() const override { return Label::create(); }
+    void copyClonePropertiesFrom(const Node* source) override;
     void relayout();
 
     std::string text_;

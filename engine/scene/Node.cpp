@@ -1,7 +1,11 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cxxabi.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <typeinfo>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
@@ -414,7 +418,41 @@ void Node::copyNodePropertiesFrom(const Node* o) {
     color_ = o->color_;
     cascadeOpacity_ = o->cascadeOpacity_;
     localZ_ = o->localZ_;
+    globalZ_ = o->globalZ_;
+    usingNormalized_ = o->usingNormalized_;
+    normalizedPosition_ = o->normalizedPosition_;
     transformDirty_ = true;
+}
+
+Node* Node::createCloneInstance() const { return Node::create(); }
+
+void Node::cloneChildrenInto(Node* copy) const {
+    // In drawing order, so that children of equal z keep their order in the copy.
+    const_cast<Node*>(this)->sortAllChildren();
+    for (const Node* c : children_) copy->addChild(c->clone(), c->localZ_);
+}
+
+namespace {
+std::string readableTypeName(const std::type_info& type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string result = status == 0 && name ? name : type.name();
+    std::free(name);
+    return result;
+}
+}  // namespace
+
+Node* Node::clone() const {
+    Node* copy = createCloneInstance();
+    if (!copy) return nullptr;
+    const std::type_info& mine = typeid(*this);
+    const std::type_info& made = typeid(*copy);
+    if (mine != made)
+        engine::log("clone: %s has no clone of its own; copied as %s", readableTypeName(mine).c_str(),
+                    readableTypeName(made).c_str());
+    copy->copyClonePropertiesFrom(this);
+    cloneChildrenInto(copy);
+    return copy;
 }
 
 }  // namespace engine

@@ -38,8 +38,10 @@ public:
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
-    Node* getChildByTag(int tag) const;
-    Node* getChildByName(const std::string& name) const;
+    // Virtual so that a container whose content lives in an inner node (a scroll view) can look
+    // there; the plain node looks at its direct children.
+    virtual Node* getChildByTag(int tag) const;
+    virtual Node* getChildByName(const std::string& name) const;
     template <typename T>
     T getChildByName(const std::string& name) const { return dynamic_cast<T>(getChildByName(name)); }
     // Depth-first search of the whole subtree by name.
@@ -186,12 +188,24 @@ public:
     // Readable tree of this node and its subtree, one line per node, indented by depth.
     void dumpTree(std::ostream& out, int depth = 0, bool visibleOnly = false) const;
 
-    // Deep copy hook for widgets: copies this node's own properties (not children) from another.
+    // Copies this node's own properties (not children, listeners, timers or actions) from another.
     void copyNodePropertiesFrom(const Node* other);
+
+    // Deep copy of this node and its subtree: a new auto-released node of the same type with the
+    // same settings and copies of the children. Event listeners, callbacks, timers and actions are
+    // not copied. A subclass with settings of its own overrides createCloneInstance() and
+    // copyClonePropertiesFrom(); one that is copied as a plain base logs a line naming its type.
+    Node* clone() const;
 
     Node();
 
 protected:
+    // The steps of clone(): a fresh node of the same type, its settings copied from the source,
+    // then the source's children copied into it (a widget leaves out the parts it makes itself).
+    virtual Node* createCloneInstance() const;
+    virtual void copyClonePropertiesFrom(const Node* source) { copyNodePropertiesFrom(source); }
+    virtual void cloneChildrenInto(Node* copy) const;
+
     virtual void childrenChanged() {}
     void insertChild(Node* child, int z);
     void detachChild(Node* child, size_t index, bool cleanup);

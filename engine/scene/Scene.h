@@ -13,6 +13,9 @@ public:
     const char* getDescriptionType() const override { return "Scene"; }
 
     Scene() = default;
+
+protected:
+    Node* createCloneInstance() const override { return Scene::create(); }
 };
 
 // A full-screen container; a screen's main class is usually a layer inside its scene.
@@ -23,6 +26,9 @@ public:
     const char* getDescriptionType() const override { return "Layer"; }
 
     Layer() = default;
+
+protected:
+    Node* createCloneInstance() const override { return Layer::create(); }
 };
 
 // A layer filled with one colour (its opacity is the colour's alpha).
@@ -39,6 +45,9 @@ public:
     void describeExtra(std::ostream& out) const override;
 
     LayerColor() = default;
+
+protected:
+    Node* createCloneInstance() const override { return LayerColor::create(); }
 };
 
 }  // namespace engine

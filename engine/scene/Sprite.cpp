@@ -99,6 +99,19 @@ void Sprite::setTextureRect(const Rect& rect) {
     setContentSize(rect.size);
 }
 
+void Sprite::copyClonePropertiesFrom(const Node* source) {
+    Node::copyClonePropertiesFrom(source);
+    const auto* o = dynamic_cast<const Sprite*>(source);
+    if (!o) return;
+    if (o->frame_) o->frame_->retain();
+    if (frame_) frame_->release();
+    frame_ = o->frame_;
+    displayName_ = o->displayName_;
+    textureRect_ = o->textureRect_;
+    flippedX_ = o->flippedX_;
+    flippedY_ = o->flippedY_;
+}
+
 void Sprite::describeExtra(std::ostream& out) const {
     if (!displayName_.empty()) out << " frame=" << displayName_;
     if (flippedX_) out << " flipX";

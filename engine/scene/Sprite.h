@@ -53,6 +53,9 @@ public:
     void describeExtra(std::ostream& out) const override;
 
 protected:
+    Node* createCloneInstance() const override { return Sprite::create(); }
+    void copyClonePropertiesFrom(const Node* source) override;
+
     SpriteFrame* frame_ = nullptr;
     std::string displayName_;
     Rect textureRect_;
