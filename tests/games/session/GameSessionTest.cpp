@@ -34,7 +34,7 @@ TEST_F(SessionTest, ConnectThatFailsAtOnceShowsConnectErrorOnTheNewScreenOfEvery
         auto warnings = boxes<UIWarning>();
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_EQ(textOf(warnings[0]), text("Connect_Error"));
-        press(warnings[0], "Button_ok");
+        press(warnings[0]->getOkButton());
         frame(0);
         EXPECT_TRUE(leftTheGame());
         EXPECT_EQ(SocketServer::sharedDelegate()->getDelegate(), nullptr) << "the screen took its delegate back";
@@ -48,29 +48,31 @@ TEST_F(SessionTest, BackKeyAndOkLeaveEachGameWithItsLeaveMessagesInOrder) {
         int game;
         std::vector<std::string> leave;
         bool cursorShown;     // the leave step shows the mouse cursor
-        float stageWidth;     // design width while the game is on the stage
+        float stageHeight;    // design height while the game is on the stage
     };
     const Row rows[] = {
-        {1, texts({8, 27}), false, 1136},  {2, texts({8, 102}), false, 1136}, {3, texts({102, 8}), false, 1136},
-        {4, texts({8, 102}), false, 1136}, {5, texts({8, 102}), false, 1136}, {6, texts({102}), true, 800},
-        {7, {}, true, 1136},               {8, texts({102}), false, 1136},    {9, texts({102}), false, 1136},
-        {10, texts({102}), false, 1136},   {11, texts({8, 102}), false, 1136}, {12, {}, true, 1136},
-        {13, texts({102}), true, 1136},    {14, texts({102}), true, 1136},
+        {1, texts({8, 27}), false, 640},  {2, texts({8, 102}), false, 640}, {3, texts({102, 8}), false, 640},
+        {4, texts({8, 102}), false, 640}, {5, texts({8, 102}), false, 640}, {6, texts({102}), true, 450},
+        {7, {}, true, 640},               {8, texts({102}), false, 640},    {9, texts({102}), false, 640},
+        {10, texts({102}), false, 640},   {11, texts({8, 102}), false, 640}, {12, {}, true, 640},
+        {13, texts({102}), true, 640},    {14, texts({102}), true, 640},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("game " + std::to_string(row.game));
         ASSERT_NE(enterAndLogin(row.game), nullptr);
-        EXPECT_EQ(view()->getDesignResolutionSize().width, row.stageWidth);
+        const engine::Size design = view()->getDesignResolutionSize();
+        EXPECT_FLOAT_EQ(design.height, row.stageHeight);
+        EXPECT_NEAR(design.width / design.height, 1136.0 / 640, 1e-4) << "the screen's aspect";
         view()->setCursorVisible(false);
-        const size_t from = receivedCount();
+        const size_t from = mark();
 
         pressBackKey();
         auto dialogs = boxes<UIDialog>();
         ASSERT_EQ(dialogs.size(), 1u);
         EXPECT_EQ(textOf(dialogs[0]), text("WantToExitGame"));
         EXPECT_EQ(sentSince(from), std::vector<std::string>{}) << "nothing is sent before the OK";
-        const size_t beforeOk = receivedCount();
-        press(dialogs[0], "Button_ok");
+        const size_t beforeOk = mark();
+        press(dialogs[0]->getOkButton());
         // The reel slot's OK only replaces its screen; the screen's end leaves the game.
         EXPECT_EQ(SocketServer::sharedDelegate()->getSocketStatus() == SocketStatusConnected, row.game == GAME_SHUIHU);
         frame(0);  // the loading screen takes over; the game's screen is destroyed
@@ -94,12 +96,12 @@ TEST_F(SessionTest, ExitQuestionCancelledKeepsTheGamePlaying) {
     pressBackKey();
     auto dialogs = boxes<UIDialog>();
     ASSERT_EQ(dialogs.size(), 1u);
-    press(dialogs[0], "Button_cancel");
+    press(dialogs[0]->getCancelButton());
     frame(0);
     EXPECT_TRUE(boxes<UIDialog>().empty());
     EXPECT_FALSE(leftTheGame());
     EXPECT_EQ(SocketServer::sharedDelegate()->getSocketStatus(), SocketStatusConnected);
-    const size_t from = receivedCount();
+    const size_t from = mark();
     advance(6.05f);
     EXPECT_EQ(heartbeatsSince(from), 1);
 }
@@ -124,22 +126,22 @@ TEST_F(SessionTest, HeartbeatStartsAndStopsAsEachGameSays) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("game " + std::to_string(row.game));
-        size_t from = receivedCount();
+        size_t from = server.receivedCount();  // the last game's link is closed
         ASSERT_NE(enterAndLogin(row.game), nullptr);
         advance(12);
         EXPECT_EQ(sentSince(from).size(), 1u) << "nothing but the login before the login reply";
-        from = receivedCount();
+        from = mark();
         serverSends(1);
         EXPECT_EQ(sentSince(from), row.onLogin);
         if (row.start != 1) {
-            from = receivedCount();
+            from = mark();
             advance(row.interval + 1);
             EXPECT_EQ(heartbeatsSince(from), 0) << "no heartbeat before the start message";
-            from = receivedCount();
+            from = mark();
             serverSends(row.start);
             EXPECT_EQ(heartbeatsSince(from), row.beatsAtStart);
         }
-        from = receivedCount();
+        from = mark();
         advance(row.interval - 0.05f);
         EXPECT_EQ(heartbeatsSince(from), 0);
         advance(0.1f);
@@ -148,7 +150,7 @@ TEST_F(SessionTest, HeartbeatStartsAndStopsAsEachGameSays) {
         EXPECT_EQ(heartbeatsSince(from), 2);
         if (row.stop) {
             serverSends(row.stop);
-            from = receivedCount();
+            from = mark();
             advance(3 * row.interval);
             EXPECT_EQ(heartbeatsSince(from), 0) << "stopped by the settlement";
             serverSends(row.start);
@@ -167,7 +169,7 @@ TEST_F(SessionTest, HeartbeatRestartsReplaceTheTimerAndSinglesLeaveItAlone) {
     ASSERT_NE(enterAndLogin(GAME_DIZHU), nullptr);
     serverSends(1);
     advance(5);
-    size_t from = receivedCount();
+    size_t from = mark();
     serverSends(9);
     EXPECT_EQ(heartbeatsSince(from), 1);
     advance(9.9f);
@@ -183,11 +185,11 @@ TEST_F(SessionTest, HeartbeatRestartsReplaceTheTimerAndSinglesLeaveItAlone) {
     ASSERT_NE(enterAndLogin(GAME_UUPAN), nullptr);
     serverSends(1);
     advance(4);
-    from = receivedCount();
+    from = mark();
     serverSends(5);
     advance(6.05f);
     EXPECT_EQ(heartbeatsSince(from), 2) << "one for the room, one at 10 s after the login";
-    from = receivedCount();
+    from = mark();
     serverSends(1);
     advance(10.05f);
     EXPECT_EQ(heartbeatsSince(from), 2) << "one at once, one 10 s later";
@@ -200,7 +202,7 @@ TEST_F(SessionTest, WarningShowsTheTextAndPlayGoesOnWhileWarningAndExitLeaves) {
     auto warnings = boxes<UIWarning>();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(textOf(warnings[0]), "server says hello");
-    press(warnings[0], "Button_ok");
+    press(warnings[0]->getOkButton());
     frame(0);
     EXPECT_TRUE(boxes<UIWarning>().empty());
     EXPECT_FALSE(leftTheGame());
@@ -211,8 +213,8 @@ TEST_F(SessionTest, WarningShowsTheTextAndPlayGoesOnWhileWarningAndExitLeaves) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(textOf(warnings[0]), "you are out");
     EXPECT_FALSE(leftTheGame()) << "the box waits for its button";
-    const size_t before = receivedCount();
-    press(warnings[0], "Button_ok");
+    const size_t before = mark();
+    press(warnings[0]->getOkButton());
     frame(0);
     session = nullptr;
     ASSERT_TRUE(server.waitForDisconnect(2000, pump()));
@@ -245,7 +247,7 @@ TEST_F(SessionTest, DroppedLinkShowsDisconnectUnlessTheRoundIsOver) {
         if (row.box) {
             ASSERT_EQ(warnings.size(), 1u);
             EXPECT_EQ(textOf(warnings[0]), text("Disconnect"));
-            press(warnings[0], "Button_ok");
+            press(warnings[0]->getOkButton());
             frame(0);
             EXPECT_TRUE(leftTheGame());
             session = nullptr;
@@ -253,14 +255,13 @@ TEST_F(SessionTest, DroppedLinkShowsDisconnectUnlessTheRoundIsOver) {
         }
         EXPECT_TRUE(warnings.empty());
         EXPECT_FALSE(leftTheGame());
-        const size_t from = receivedCount();
+        const size_t from = server.receivedCount();  // the link is closed
         const size_t connections = server.connectionCount();
         session->getDelegate()->sendContinue();
         ASSERT_TRUE(server.waitForConnection(2000, connections + 1, pump()));
-        auto login = server.waitForMessage(gcfake::Match::id(1), 2000, from, pump());
-        ASSERT_TRUE(login.has_value());
-        EXPECT_EQ(*login, clientText(1, {kRoom, kAccount, kLoginKey}));
-        EXPECT_EQ(server.receivedCount(), from + 1) << "no continue request over the closed link";
+        ASSERT_TRUE(server.waitForMessage(gcfake::Match::id(1), 2000, from, pump()).has_value());
+        EXPECT_EQ(sentSince(from), std::vector<std::string>{clientText(1, {kRoom, kAccount, kLoginKey})})
+            << "the login again, and no continue request over the closed link";
         session->GameStop(nullptr);
         frame(0);
         session = nullptr;
@@ -272,7 +273,7 @@ TEST_F(SessionTest, ContinueWhileConnectedSendsTheGamesContinueRequest) {
     for (const auto& [game, id] : rows) {
         SCOPED_TRACE("game " + std::to_string(game));
         ASSERT_NE(enterAndLogin(game), nullptr);
-        const size_t from = receivedCount();
+        const size_t from = mark();
         const size_t connections = server.connectionCount();
         session->getDelegate()->sendContinue();
         EXPECT_EQ(sentSince(from), std::vector<std::string>{clientText(id)});
@@ -295,7 +296,7 @@ TEST_F(SessionTest, ConnectTimeoutShowsItsBoxWhoseButtonLeaves) {
     auto warnings = boxes<UIWarning>();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(textOf(warnings[0]), text("Connect_Timeout"));
-    press(warnings[0], "Button_ok");
+    press(warnings[0]->getOkButton());
     frame(0);
     EXPECT_TRUE(leftTheGame());
 }
