@@ -7,6 +7,7 @@
 #include "core/ui/UINotice.h"
 #include "core/ui/UIWarning.h"
 #include "engine/base/Director.h"
+#include "engine/platform/AudioEngine.h"
 #include "lobby/PlatformInfo.h"
 #include "tests/games/session/SessionFixture.h"
 #include "tests/support/FullBacklogListener.h"
@@ -47,19 +48,38 @@ TEST_F(SessionTest, BackKeyAndOkLeaveEachGameWithItsLeaveMessagesInOrder) {
     struct Row {
         int game;
         std::vector<std::string> leave;
-        bool cursorShown;     // the leave step shows the mouse cursor
-        float stageHeight;    // design height while the game is on the stage
+        bool cursorShown;   // the leave step shows the mouse cursor
+        float stageHeight;  // design height while the game is on the stage
+        const char* music;  // the looping music's folder ("": none)
     };
     const Row rows[] = {
-        {1, texts({8, 27}), false, 640},  {2, texts({8, 102}), false, 640}, {3, texts({102, 8}), false, 640},
-        {4, texts({8, 102}), false, 640}, {5, texts({8, 102}), false, 640}, {6, texts({102}), true, 450},
-        {7, {}, true, 640},               {8, texts({102}), false, 640},    {9, texts({102}), false, 640},
-        {10, texts({102}), false, 640},   {11, texts({8, 102}), false, 640}, {12, {}, true, 640},
-        {13, texts({102}), true, 640},    {14, texts({102}), true, 640},
+        {1, texts({8, 27}), false, 640, "Sound/dz_sh/"},
+        {2, texts({8, 102}), false, 640, "Sound/dz_sh/"},
+        {3, texts({102, 8}), false, 640, "dizhu/"},
+        {4, texts({8, 102}), false, 640, "Sound/Jinhua/"},
+        {5, texts({8, 102}), false, 640, "Sound/niuniu/"},
+        {6, texts({102}), true, 450, "Sound/fishing/"},
+        {7, {}, true, 640, "Sound/baccarat/"},
+        {8, texts({102}), false, 640, ""},
+        {9, texts({102}), false, 640, "Sound/benz/"},
+        {10, texts({102}), false, 640, "Animal/"},
+        {11, texts({8, 102}), false, 640, "Sound/yeyeye/"},
+        {12, {}, true, 640, "Sound/Niuniu2/"},
+        {13, texts({102}), true, 640, "Sound/SSGoo/"},
+        {14, texts({102}), true, 640, "Sound/UUpan/"},
     };
+    auto* audio = engine::AudioEngine::getInstance();
     for (const Row& row : rows) {
         SCOPED_TRACE("game " + std::to_string(row.game));
+        audio->clearHistory();
         ASSERT_NE(enterAndLogin(row.game), nullptr);
+        if (*row.music) {
+            ASSERT_EQ(audio->history().size(), 1u);
+            EXPECT_EQ(audio->history()[0].file.rfind(row.music, 0), 0u) << audio->history()[0].file;
+            EXPECT_TRUE(audio->history()[0].loop);
+        } else {
+            EXPECT_TRUE(audio->history().empty());
+        }
         const engine::Size design = view()->getDesignResolutionSize();
         EXPECT_FLOAT_EQ(design.height, row.stageHeight);
         EXPECT_NEAR(design.width / design.height, 1136.0 / 640, 1e-4) << "the screen's aspect";
@@ -84,6 +104,9 @@ TEST_F(SessionTest, BackKeyAndOkLeaveEachGameWithItsLeaveMessagesInOrder) {
         EXPECT_EQ(SocketServer::sharedDelegate()->getSocketStatus(), SocketStatusClosed);
         EXPECT_TRUE(leftTheGame());
         EXPECT_EQ(view()->isCursorVisible(), row.cursorShown);
+        if (*row.music) {
+            EXPECT_EQ(audio->getState(audio->history()[0].id), engine::AudioState::None) << "stopped";
+        }
         EXPECT_EQ(view()->getDesignResolutionSize().width, 1136);
         EXPECT_EQ(view()->getDesignResolutionSize().height, 640);
     }
@@ -157,10 +180,7 @@ TEST_F(SessionTest, HeartbeatStartsAndStopsAsEachGameSays) {
             advance(row.interval + 0.05f);
             EXPECT_EQ(heartbeatsSince(from), 2) << "the next snapshot starts it again";
         }
-        session->GameStop(nullptr);
-        frame(0);
-        session = nullptr;
-        ASSERT_TRUE(server.waitForDisconnect(2000, pump()));
+        leaveGame();
     }
 }
 
@@ -176,9 +196,7 @@ TEST_F(SessionTest, HeartbeatRestartsReplaceTheTimerAndSinglesLeaveItAlone) {
     EXPECT_EQ(heartbeatsSince(from), 1) << "the timer was restarted, not kept";
     advance(0.2f);
     EXPECT_EQ(heartbeatsSince(from), 2);
-    session->GameStop(nullptr);
-    frame(0);
-    ASSERT_TRUE(server.waitForDisconnect(2000, pump()));
+    leaveGame();
 
     // Roulette: its room message sends one more and leaves the timer of the login reply running;
     // a second login reply restarts it rather than adding a second one.
@@ -189,10 +207,13 @@ TEST_F(SessionTest, HeartbeatRestartsReplaceTheTimerAndSinglesLeaveItAlone) {
     serverSends(5);
     advance(6.05f);
     EXPECT_EQ(heartbeatsSince(from), 2) << "one for the room, one at 10 s after the login";
+    advance(3);
     from = mark();
     serverSends(1);
-    advance(10.05f);
-    EXPECT_EQ(heartbeatsSince(from), 2) << "one at once, one 10 s later";
+    advance(9.9f);
+    EXPECT_EQ(heartbeatsSince(from), 1) << "one at once, and the old timer's next one is gone";
+    advance(0.2f);
+    EXPECT_EQ(heartbeatsSince(from), 2) << "10 s after the second login reply";
 }
 
 TEST_F(SessionTest, WarningShowsTheTextAndPlayGoesOnWhileWarningAndExitLeaves) {
@@ -262,9 +283,7 @@ TEST_F(SessionTest, DroppedLinkShowsDisconnectUnlessTheRoundIsOver) {
         ASSERT_TRUE(server.waitForMessage(gcfake::Match::id(1), 2000, from, pump()).has_value());
         EXPECT_EQ(sentSince(from), std::vector<std::string>{clientText(1, {kRoom, kAccount, kLoginKey})})
             << "the login again, and no continue request over the closed link";
-        session->GameStop(nullptr);
-        frame(0);
-        session = nullptr;
+        leaveGame();
     }
 }
 
@@ -278,9 +297,7 @@ TEST_F(SessionTest, ContinueWhileConnectedSendsTheGamesContinueRequest) {
         session->getDelegate()->sendContinue();
         EXPECT_EQ(sentSince(from), std::vector<std::string>{clientText(id)});
         EXPECT_EQ(server.connectionCount(), connections);
-        session->GameStop(nullptr);
-        frame(0);
-        session = nullptr;
+        leaveGame();
     }
 }
 
@@ -306,8 +323,9 @@ TEST_F(SessionTest, MarqueeGoesToTheNoticeLineOfTheGamesThatShowIt) {
     ASSERT_NE(session->getNoticeLine(), nullptr);
     serverSends(91, {"big catch#3"});
     EXPECT_TRUE(session->getNoticeLine()->isRolling());
-    session->GameStop(nullptr);
-    frame(0);
+    EXPECT_EQ(session->getNoticeLine()->getLabel()->getString(), "big catch");
+    EXPECT_EQ(session->getNoticeLine()->getPassesLeft(), 3);
+    leaveGame();
 
     ASSERT_NE(enterAndLogin(GAME_BACCARAT), nullptr);
     EXPECT_EQ(session->getNoticeLine(), nullptr);

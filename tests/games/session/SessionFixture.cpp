@@ -77,6 +77,14 @@ GameSessionScene* SessionTest::enterAndLogin(int gameId) {
     return session;
 }
 
+void SessionTest::leaveGame() {
+    ASSERT_NE(session, nullptr);
+    session->GameStop(nullptr);
+    frame(0);
+    session = nullptr;
+    EXPECT_TRUE(server.waitForDisconnect(kWaitMs, pump()));
+}
+
 void SessionTest::serverSends(int id, const std::vector<std::string>& fields) {
     ASSERT_TRUE(server.send(gcfake::serverText(id, fields)));
     frame(0);

@@ -30,6 +30,9 @@ protected:
     // enter() and the wait for the login on a new connection; the login is checked field by field.
     GameSessionScene* enterAndLogin(int gameId);
 
+    // The game's leave step, the frame in which the loading screen takes over, and the wait for the
+    // closed link.
+    void leaveGame();
     // The server sends a message; the client reads it in the frame that follows.
     void serverSends(int id, const std::vector<std::string>& fields = {});
     // Sends a barrier message through the game's delegate and waits for it: everything the client
