@@ -2,8 +2,15 @@
 // records, turns every message into record changes and one call of the scene, and sends the
 // player's choices. The games share every id, field and separator; a game gives its tables
 // through `Game` (see GrabTableRecords.h), and in addition:
+//   Game::kGameId          its PLATFORM_GAMELIST value, which selects its row of session rules
 //   Game::kName            the game's name in log lines
 //   Game::kCardTypeCount   hand types 0 to kCardTypeCount - 1
+//
+// The session part (SeatGameDelegate, GameSessionDelegate) runs first for every message: the
+// flags, the warnings and the notice, the heartbeat. Messages that would set its rules going are
+// checked here before it sees them: a login reply or snapshot that is dropped, and a MsgGameOver
+// without a settlement list, which asks for the next round and is no settlement (no round-over
+// flag, the heartbeat goes on).
 //
 // Values from the server are checked before they index anything: a message whose seat is missing
 // or outside 0 to 4, or that lacks a field it reads, is dropped; a record of a list carrying a
@@ -44,16 +51,18 @@ public:
     using SceneCallback = IGrabTableSceneCallback<Game>;
     static constexpr int kHandCards = Game::kHandCards;
 
-    explicit GrabTableDelegate(SceneCallback* scene);
+    // The table scene implements both interfaces; both are borrowed.
+    GrabTableDelegate(SceneCallback* scene, IGameSessionCallback* session);
 
-    // Both flags false, the room's and the five seats' round fields reset.
+    // The resume flag false, the room's and the five seats' round fields reset. (The login reply
+    // and MsgTableReset, which run it, also clear the session's round-over flag.)
     void resetGame();
 
     const RoomInfo& getRoomInfo() const { return room_; }
     // The record of a server seat 0 to 4; a blank record (with a log line) for any other number.
     const PlayerInfo& getPlayerInfo(int seat) const;
 
-    void onMessageReceived(NetMessage& message);
+    void onMessageReceived(NetMessage& message) override;
 
     // "1" to grab the banker's place, "0" not to.
     void sendQiangzhuang(bool grab);
@@ -61,6 +70,10 @@ public:
     void sendChipIn(float amount);
     // The arranged hand is shown.
     void sendBainiu();
+
+protected:
+    void onLoginReply(NetMessage& message) override;
+    void onGameMessage(NetMessage& message) override;
 
 private:
     using Place = MessagePlace;
@@ -89,7 +102,8 @@ private:
     // The cards, the hand type and the deciding card of a hand read by readHand.
     static void storeHand(PlayerInfo& p, const FieldList& parts, const HandLayout& layout, const Hand& hand);
 
-    void onLoginReply(const NetMessage& m, const Place& where);
+    // False for a message that is dropped, or handled here, before the session part sees it.
+    bool admits(const NetMessage& m, const Place& where);
     void onTableSnapshot(const NetMessage& m, const Place& where);
     void readSnapshotSeat(int seat, const char* record, const Place& where);
     void onGameBegin(const NetMessage& m, const Place& where);
@@ -103,9 +117,9 @@ private:
     void onShowHands(const NetMessage& m, const Place& where);
     void onOwnCards(const NetMessage& m, const Place& where);
     void onGameOver(const NetMessage& m, const Place& where);
-    void onMarquee(const NetMessage& m, const Place& where);
     void onPlayerLink(const NetMessage& m, bool connected, const Place& where);
 
+    SeatSessionRelay<SceneCallback> relay_;
     SceneCallback* scene_;
     SeatRecords<PlayerInfo> players_;
     RoomInfo room_;

@@ -10,11 +10,12 @@
 #include "games/seat/GrabTableDelegate.h"
 
 template <class Game>
-GrabTableDelegate<Game>::GrabTableDelegate(SceneCallback* scene) : SeatGameDelegate(kSeatRoundIds), scene_(scene) {}
+GrabTableDelegate<Game>::GrabTableDelegate(SceneCallback* scene, IGameSessionCallback* session)
+    : SeatGameDelegate(&relay_, Game::kGameId), relay_(scene, session), scene_(scene) {}
 
 template <class Game>
 void GrabTableDelegate<Game>::resetGame() {
-    clearFlags();
+    clearResume();
     room_.resetData();
     for (PlayerInfo& p : players_) p.resetData();
 }
@@ -27,21 +28,19 @@ const typename GrabTableDelegate<Game>::PlayerInfo& GrabTableDelegate<Game>::get
 
 template <class Game>
 void GrabTableDelegate<Game>::sendQiangzhuang(bool grab) {
-    const char* field = grab ? "1" : "0";
-    sendFields(MsgGrabPrompt, &field, 1);
+    sendFields(MsgGrabPrompt, {grab ? "1" : "0"});
 }
 
 template <class Game>
 void GrabTableDelegate<Game>::sendChipIn(float amount) {
     char text[64];
     std::snprintf(text, sizeof text, "%0.2f", double(amount));
-    const char* field = text;
-    sendFields(MsgStake, &field, 1);
+    sendFields(MsgStake, {text});
 }
 
 template <class Game>
 void GrabTableDelegate<Game>::sendBainiu() {
-    sendFields(MsgShowOne);
+    sendMessage(MsgShowOne);
 }
 
 template <class Game>
@@ -78,13 +77,36 @@ void GrabTableDelegate<Game>::storeHand(PlayerInfo& p, const FieldList& parts, c
 
 template <class Game>
 void GrabTableDelegate<Game>::onMessageReceived(NetMessage& message) {
+    if (admits(message, Place(Game::kName, int(message.getMessageID())))) {
+        SeatGameDelegate::onMessageReceived(message);
+    }
+}
+
+template <class Game>
+bool GrabTableDelegate<Game>::admits(const NetMessage& m, const Place& where) {
+    int seat = 0;
+    switch (int(m.getMessageID())) {
+        case SeatMsg::MsgLogin: return hasFields(m, 7, where);
+        case SeatMsg::MsgTableSnapshot: return hasFields(m, 7, where) && readSeat(m.getObject(2), seat, where);
+        case SeatMsg::MsgGameOver:
+            if (!hasFields(m, 1, where)) return false;
+            if (NetMessage::stringToInteger(m.getObject(0)) == 0) {
+                scene_->onGameContinue();
+                return false;
+            }
+            return hasFields(m, 2, where);
+        default: return true;
+    }
+}
+
+template <class Game>
+void GrabTableDelegate<Game>::onGameMessage(NetMessage& message) {
     const int id = int(message.getMessageID());
     const Place where(Game::kName, id);
     switch (id) {
-        case MsgLogin: onLoginReply(message, where); break;
-        case MsgTableReset: resetGame(); break;
-        case MsgTableSnapshot: onTableSnapshot(message, where); break;
-        case MsgGameBegin: onGameBegin(message, where); break;
+        case SeatMsg::MsgTableReset: resetGame(); break;
+        case SeatMsg::MsgTableSnapshot: onTableSnapshot(message, where); break;
+        case SeatMsg::MsgGameBegin: onGameBegin(message, where); break;
         case MsgGrabPrompt: onGrabPrompt(message, where); break;
         case MsgGrabAnswer: onGrabAnswer(message, where); break;
         case MsgStakePrompt: onStakePrompt(message, where); break;
@@ -98,28 +120,21 @@ void GrabTableDelegate<Game>::onMessageReceived(NetMessage& message) {
             break;
         case MsgShowOne: onShowOne(message, where); break;
         case MsgShowAll: onShowAll(message, where); break;
-        case MsgShowHands: onShowHands(message, where); break;
-        case MsgOwnCards: onOwnCards(message, where); break;
-        case MsgGameOver: onGameOver(message, where); break;
-        case MsgMarquee: onMarquee(message, where); break;
-        case MsgPlayerDisconnect: onPlayerLink(message, false, where); break;
-        case MsgPlayerReconnect: onPlayerLink(message, true, where); break;
-        case MsgHeartbeat:
+        case SeatMsg::MsgShowHands: onShowHands(message, where); break;
+        case SeatMsg::MsgOwnCards: onOwnCards(message, where); break;
+        case SeatMsg::MsgGameOver: onGameOver(message, where); break;
+        case SeatMsg::MsgPlayerDisconnect: onPlayerLink(message, false, where); break;
+        case SeatMsg::MsgPlayerReconnect: onPlayerLink(message, true, where); break;
+        case SeatMsg::MsgHeartbeat:
             if (hasFields(message, 1, where)) room_.setOnlineNums(NetMessage::stringToInteger(message.getObject(0)));
             break;
-        case MsgWarning:
-        case MsgWarningAndExit: {
-            std::string text = message.getObject(0);
-            scene_->onWarning(text, id == MsgWarningAndExit);
-            break;
-        }
         default: break;
     }
 }
 
+// Checked by admits.
 template <class Game>
-void GrabTableDelegate<Game>::onLoginReply(const NetMessage& m, const Place& where) {
-    if (!hasFields(m, 7, where)) return;
+void GrabTableDelegate<Game>::onLoginReply(NetMessage& m) {
     resetGame();
     room_.setNickName(m.getObject(1));
     room_.setGold(NetMessage::stringToFloat(m.getObject(3)));
@@ -132,9 +147,7 @@ void GrabTableDelegate<Game>::onLoginReply(const NetMessage& m, const Place& whe
 template <class Game>
 void GrabTableDelegate<Game>::onTableSnapshot(const NetMessage& m, const Place& where) {
     int ownSeat = 0;
-    if (!hasFields(m, 7, where) || !readSeat(m.getObject(2), ownSeat, where)) return;
-    sendHeartPackage();
-
+    if (!readSeat(m.getObject(2), ownSeat, where)) return;  // checked by admits
     room_.setSeatid(ownSeat);
     const float gold = NetMessage::stringToFloat(m.getObject(3));
     room_.setGold(gold);
@@ -311,17 +324,10 @@ void GrabTableDelegate<Game>::onOwnCards(const NetMessage& m, const Place& where
     scene_->onUpdateMyCard();
 }
 
-// Field 0: 0 for no settlement list. Field 1: seat#name#banker#base stake#amount#type, one
-// record per seat in play; the first record without a name ends the list.
+// A settlement list (admits took the others). Field 1: seat#name#banker#base stake#amount#type,
+// one record per seat in play; the first record without a name ends the list.
 template <class Game>
 void GrabTableDelegate<Game>::onGameOver(const NetMessage& m, const Place& where) {
-    if (!hasFields(m, 1, where)) return;
-    if (NetMessage::stringToInteger(m.getObject(0)) == 0) {
-        scene_->onGameContinue();
-        return;
-    }
-    if (!hasFields(m, 2, where)) return;
-    setRoundOver();
 
     struct Entry {
         int seat;
@@ -377,19 +383,6 @@ void GrabTableDelegate<Game>::onGameOver(const NetMessage& m, const Place& where
     }
     scene_->onGameOver(std::move(seats), std::move(names), std::move(bankers), std::move(stakes), std::move(amounts),
                        std::move(wins), std::move(types));
-}
-
-// text#passes
-template <class Game>
-void GrabTableDelegate<Game>::onMarquee(const NetMessage& m, const Place& where) {
-    if (!hasFields(m, 1, where)) return;
-    FieldList parts(m.getObject(0), '#', where);
-    if (parts.size() < 2) {
-        engine::log("%s: the number of passes is missing; dropped", where.c_str());
-        return;
-    }
-    std::string text = parts.text(0);
-    scene_->onGameMarquee(text, parts.integer(1));
 }
 
 template <class Game>

@@ -1,28 +1,19 @@
 #include "games/seat/SeatGameDelegate.h"
 
-#include "core/net/SocketServer.h"
+#include "lobby/PlatformInfo.h"
 
-void SeatGameDelegate::sendMessage(NetMessage& message) {
-    SocketServer::sharedDelegate()->sendSocketData(message.getMessageData(), message.getLength());
+SeatGameDelegate::SeatGameDelegate(IGameSessionCallback* relay, int gameId)
+    : GameSessionDelegate(relay, *gameSessionRules(gameId)) {}
+
+void SeatGameDelegate::sendCancelGroup() { sendMessage(SessionMsg::MsgCancelGroup); }
+
+void SeatGameDelegate::sendExit() {
+    sendMessage(getRules().gameId == GAME_TEXAS ? SessionMsg::MsgTexasLeaveGame : SessionMsg::MsgLeaveGame);
 }
 
-void SeatGameDelegate::sendFields(int id, const char* const* fields, int count) {
+void SeatGameDelegate::sendFields(int id, std::initializer_list<const char*> fields) {
     NetMessage message;
     message.setMessageID(uint32_t(id));
-    for (int i = 0; i < count; ++i) message.addObject(fields[i]);
-    if (message.createPackage()) sendMessage(message);
+    for (const char* field : fields) message.addObject(field);
+    sendMessage(message);
 }
-
-void SeatGameDelegate::sendContinue() {
-    SocketServer* net = SocketServer::sharedDelegate();
-    if (net->getSocketStatus() == SocketStatusConnected) {
-        sendFields(ids_.continueGame);
-    } else {
-        net->connect();
-    }
-}
-
-void SeatGameDelegate::sendCancelGroup() { sendFields(MsgCancelGroup); }
-void SeatGameDelegate::sendExit() { sendFields(ids_.leave); }
-void SeatGameDelegate::sendGameMarquee() { sendFields(MsgMarquee); }
-void SeatGameDelegate::sendHeartPackage() { sendFields(MsgHeartbeat); }

@@ -1,31 +1,15 @@
-// Message ids of the seat card games that are not a single game's own.
+// Message ids of the seat card games beyond the ones every session shares (SessionMsg).
 #pragma once
 
-enum SeatMessageID {
-    MsgLogin = 1,
-    MsgCancelGroup = 8,
-    MsgTableReset = 9,
-    MsgTableSnapshot = 10,
+#include "games/session/GameSessionRules.h"
+
+namespace SeatMsg {
+using namespace SessionMsg;
+enum SeatId {
     MsgGameBegin = 11,
     MsgShowHands = 22,
     MsgOwnCards = 51,
-    MsgGameOver = 60,
-    MsgMarquee = 91,
-    MsgContinue = 101,
-    MsgLeaveGame = 102,
     MsgPlayerDisconnect = 119,
     MsgPlayerReconnect = 120,
-    MsgHeartbeat = 250,
-    MsgWarning = 254,
-    MsgWarningAndExit = 255,
 };
-
-// The ids in which Texas hold'em differs from the other four seat games.
-struct SeatRoundIds {
-    int settlement;
-    int continueGame;
-    int leave;
-};
-
-constexpr SeatRoundIds kSeatRoundIds{MsgGameOver, MsgContinue, MsgLeaveGame};
-constexpr SeatRoundIds kTexasRoundIds{25, 26, 27};
+}  // namespace SeatMsg

@@ -10,5 +10,9 @@ extern template class GrabTableDelegate<NiuniuGame>;
 
 class NNGameDelegate final : public GrabTableDelegate<NiuniuGame> {
 public:
-    explicit NNGameDelegate(INNUISceneCallback* scene) : GrabTableDelegate(scene) {}
+    NNGameDelegate(INNUISceneCallback* scene, IGameSessionCallback* session) : GrabTableDelegate(scene, session) {}
+    // The table scene, which implements both interfaces.
+    template <class Scene>
+    explicit NNGameDelegate(Scene* scene)
+        : NNGameDelegate(static_cast<INNUISceneCallback*>(scene), static_cast<IGameSessionCallback*>(scene)) {}
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "games/seat/GrabTableDelegate.h"
+#include "lobby/PlatformInfo.h"
 
 // Hand type: the "niu" value of the hand as the server judges it.
 enum NN_CardType : int {
@@ -40,6 +41,7 @@ enum NNMessageID {
 };
 
 struct NiuniuGame {
+    static constexpr int kGameId = GAME_NIUNIU;
     static constexpr const char* kName = "niuniu";
     static constexpr int kHandCards = 5;
     static constexpr int kCardTypeCount = NN_CardType_Count;

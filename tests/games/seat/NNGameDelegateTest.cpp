@@ -112,7 +112,7 @@ TEST_F(NNGameDelegateTest, SnapshotSeatsTheTableAndCountsSeatsInPlay) {
     feed("1@r&me&k&100&Hall&0.1&2");
     const std::string records = "s1#a#1#1#5,18,31,44,53#10#44#12.5#north;" + seatRecord("", 0) + ";" +
                                 seatRecord("b", 0, "3") + ";" + seatRecord("", 0) + ";";
-    EXPECT_EQ(callsOf("10@x&y&2&88.5&3&4&" + records), Calls{"onEnterRoom"});
+    EXPECT_EQ(callsOf("10@x&y&2&88.5&3&4&" + records), (Calls{"onEnterRoom", "startHeartBeat 1"}));
 
     EXPECT_EQ(room().getPlayerCount(), 2) << "seats are counted, not located";
     EXPECT_EQ(room().getSeatid(), 2);
@@ -137,15 +137,16 @@ TEST_F(NNGameDelegateTest, SnapshotSeatsTheTableAndCountsSeatsInPlay) {
 TEST_F(NNGameDelegateTest, SnapshotOfARoundInProgressResumesUntilTheNextReset) {
     feed("1@r&me&k&100&Hall&0.1&2");
     const std::string records = "&" + seatRecord("me");
-    EXPECT_EQ(callsOf("10@x&y&0&1&10&-1" + records), Calls{"onEnterRoom"});
+    const Calls entered{"onEnterRoom", "startHeartBeat 1"};
+    const Calls resumed{"onEnterRoom", "onConnectBack", "startHeartBeat 1"};
+    EXPECT_EQ(callsOf("10@x&y&0&1&10&-1" + records), entered);
     EXPECT_FALSE(delegate.isResume());
-    EXPECT_EQ(callsOf("10@x&y&0&1&11&-1" + records), (Calls{"onEnterRoom", "onConnectBack"}));
+    EXPECT_EQ(callsOf("10@x&y&0&1&11&-1" + records), resumed);
     EXPECT_TRUE(delegate.isResume());
-    EXPECT_EQ(callsOf("10@x&y&0&1&0&-1" + records), (Calls{"onEnterRoom", "onConnectBack"}))
-        << "every snapshot while the flag is set restores the round";
+    EXPECT_EQ(callsOf("10@x&y&0&1&0&-1" + records), resumed) << "every snapshot while the flag is set restores the round";
     EXPECT_EQ(callsOf("9@"), Calls{});
     EXPECT_FALSE(delegate.isResume());
-    EXPECT_EQ(callsOf("10@x&y&0&1&0&-1" + records), Calls{"onEnterRoom"});
+    EXPECT_EQ(callsOf("10@x&y&0&1&0&-1" + records), entered);
 }
 
 TEST_F(NNGameDelegateTest, GameBeginSetsTheCountAndTheStatesOfTheSeatsInPlay) {
@@ -250,7 +251,7 @@ TEST_F(NNGameDelegateTest, ShowDownPaysTheBonusIntoTheOwnGold) {
 
 TEST_F(NNGameDelegateTest, SettlementPutsTheOwnEntryFirst) {
     seatThree();
-    EXPECT_EQ(callsOf("60@1&3#bob#0#2#-2#4;1#me#1#2#6#10;4##0#0#0#0"), Calls{"onGameOver 2"});
+    EXPECT_EQ(callsOf("60@1&3#bob#0#2#-2#4;1#me#1#2#6#10;4##0#0#0#0"), (Calls{"onGameOver 2", "stopHeartBeat"}));
     EXPECT_TRUE(delegate.isRoundOver());
     const gctest::SettlementLists& s = scene.settlement;
     EXPECT_EQ(s.seats, (std::vector<int>{1, 3}));
@@ -263,7 +264,7 @@ TEST_F(NNGameDelegateTest, SettlementPutsTheOwnEntryFirst) {
     EXPECT_TRUE(seat(1).getWinOrLost());
     EXPECT_FALSE(seat(3).getWinOrLost());
 
-    EXPECT_EQ(callsOf("60@1&3#bob#0#2#-2#4;4##0#0#0#0;1#me#1#2#6#10"), Calls{"onGameOver 1"});
+    EXPECT_EQ(callsOf("60@1&3#bob#0#2#-2#4;4##0#0#0#0;1#me#1#2#6#10"), (Calls{"onGameOver 1", "stopHeartBeat"}));
     EXPECT_EQ(s.seats, std::vector<int>{3}) << "the record without a name ends the list";
     EXPECT_TRUE(seat(1).getWinOrLost()) << "a seat after the end keeps its earlier result";
 }
@@ -282,7 +283,7 @@ TEST_F(NNGameDelegateTest, SettlementSortsTheOthersByExchange) {
     seatThree();
     feed("11@4&0,0,0,0");
     for (const Case& c : cases) {
-        EXPECT_EQ(callsOf(std::string("60@1&") + c.list).size(), 1u);
+        EXPECT_EQ(callsOf(std::string("60@1&") + c.list).size(), 2u);
         EXPECT_EQ(scene.settlement.names, c.names) << c.list;
     }
 }
@@ -302,6 +303,7 @@ TEST_F(NNGameDelegateTest, SharedMessages) {
         Calls calls;
     } cases[] = {
         {"91@Welcome, all#3", {"onGameMarquee Welcome, all 3"}},
+        {"91@Welcome", {"onGameMarquee Welcome 0"}},
         {"119@2", {"onPlayerDisConnect 2"}},
         {"120@4", {"onPlayerConnect 4"}},
         {"254@Careful", {"onWarning Careful 0"}},
@@ -345,7 +347,6 @@ TEST_F(NNGameDelegateTest, BadMessagesAreDroppedWithALogLine) {
         {"51@1#0#1,2,3,4,5#20#0", "hand type 20 outside 0..11"},
         {"51@1#0", "2 parts where 5 are read"},
         {"60@1", "1 fields where 2 are read"},
-        {"91@hello", "the number of passes is missing"},
         {"119@5", "seat 5 outside 0..4"},
         {"120@-3", "seat -3 outside 0..4"},
         {"119@", "the seat is missing"},
@@ -366,6 +367,7 @@ TEST_F(NNGameDelegateTest, BadMessagesAreDroppedWithALogLine) {
 // is read to its limit. One log line each.
 TEST_F(NNGameDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
     using Check = std::function<void(const NNGameDelegateTest&)>;
+    const Calls kEntered{"onEnterRoom", "startHeartBeat 1"};
     const struct {
         std::string wire;
         Calls calls;
@@ -387,14 +389,14 @@ TEST_F(NNGameDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
          }},
         {"22@0#3#1,2,3,4,5#1#5;8#7#6,7,8,9,10#2#10;2#1#11,12,13,14,15#3#15", {"onBeforeGameOver"},
          "seat 8 outside 0..4", [](const NNGameDelegateTest& t) { EXPECT_EQ(cardsOf(t.seat(2)), "11,12,13,14,15"); }},
-        {"60@1&0#zed#1#1#5#3;7#x#0#1#-5#3;2#bob#0#1#-5#3", {"onGameOver 2"}, "seat 7 outside 0..4",
+        {"60@1&0#zed#1#1#5#3;7#x#0#1#-5#3;2#bob#0#1#-5#3", {"onGameOver 2", "stopHeartBeat"}, "seat 7 outside 0..4",
          [](const NNGameDelegateTest& t) {
              EXPECT_EQ(t.scene.settlement.names, (std::vector<std::string>{"zed", "bob"}));
              EXPECT_TRUE(t.delegate.isRoundOver());
          }},
-        {"60@1&0#zed#1#1#5#12;1#me#0#1#-5#3", {"onGameOver 1"}, "hand type 12 outside 0..11",
+        {"60@1&0#zed#1#1#5#12;1#me#0#1#-5#3", {"onGameOver 1", "stopHeartBeat"}, "hand type 12 outside 0..11",
          [](const NNGameDelegateTest& t) { EXPECT_EQ(t.scene.settlement.names, std::vector<std::string>{"me"}); }},
-        {"60@1&0#zed#1#1", {"onGameOver 0"}, "settlement record 0: 4 parts where 6", nullptr},
+        {"60@1&0#zed#1#1", {"onGameOver 0", "stopHeartBeat"}, "settlement record 0: 4 parts where 6", nullptr},
         {"19@1#1,2,3,4,5,6,7#3#0", {"onGameBainiuResult 1"}, "7 cards where at most 5",
          [](const NNGameDelegateTest& t) { EXPECT_EQ(cardsOf(t.seat(1)), "1,2,3,4,5"); }},
         {"51@1#0#1,2,3,4,5,6#2#0", {"onUpdateMyCard"}, "6 cards where at most 5",
@@ -406,20 +408,20 @@ TEST_F(NNGameDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
          [](const NNGameDelegateTest& t) { EXPECT_EQ(t.room().getPlayerCount(), 5); }},
         {"11@-2&", {"onGameBegin"}, "player count -2 used as 0",
          [](const NNGameDelegateTest& t) { EXPECT_EQ(t.room().getPlayerCount(), 0); }},
-        {"10@x&y&1&100&0&9&" + seatRecord("zed") + ";" + seatRecord("me"), {"onEnterRoom"}, "seat 9 outside 0..4",
+        {"10@x&y&1&100&0&9&" + seatRecord("zed") + ";" + seatRecord("me"), kEntered, "seat 9 outside 0..4",
          [](const NNGameDelegateTest& t) { EXPECT_EQ(t.room().getBanker(), 0) << "the banker is kept"; }},
         {"10@x&y&1&100&0&0&" + seatRecord("zed", 1, "0", "1,2,3,4,77") + ";" + seatRecord("me"),
-         {"onEnterRoom"}, "seat record 0: card code 77", [](const NNGameDelegateTest& t) {
+         kEntered, "seat record 0: card code 77", [](const NNGameDelegateTest& t) {
              EXPECT_EQ(t.seat(0).getStrAddress(), "at zed") << "the seat keeps what it had";
              EXPECT_EQ(t.seat(0).getHandCard(4), 0);
          }},
-        {"10@x&y&1&100&0&0&" + seatRecord("zed") + ";" + seatRecord("me") + ";a#b#1", {"onEnterRoom"},
+        {"10@x&y&1&100&0&0&" + seatRecord("zed") + ";" + seatRecord("me") + ";a#b#1", kEntered,
          "seat record 2: 3 parts where 9", [](const NNGameDelegateTest& t) {
              EXPECT_EQ(t.seat(2).getNickName(), "bob");
              EXPECT_EQ(t.room().getPlayerCount(), 3);
          }},
         {"10@x&y&1&100&0&0&" + seatRecord("zed") + ";" + seatRecord("me") + ";;;;" + seatRecord("extra"),
-         {"onEnterRoom"}, "6 seat records where at most 5",
+         kEntered, "6 seat records where at most 5",
          [](const NNGameDelegateTest& t) { EXPECT_EQ(t.room().getPlayerCount(), 2); }},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
-// A test double of the scene of a grab-the-bank seat game: every call is recorded as a line
-// ("onQiangzhuang 8 2"), the settlement lists are kept whole, and the continue step can be
-// hooked the way the table scene runs it.
+// A test double of the scene of a grab-the-bank seat game, both its callback interface and the
+// session's: every call is recorded as a line ("onQiangzhuang 8 2", "startHeartBeat 1"), the
+// settlement lists are kept whole, and the continue step can be hooked the way the table scene
+// runs it.
 #pragma once
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "games/seat/GrabTableSceneCallback.h"
+#include "games/session/GameSessionDelegate.h"
 
 namespace gctest {
 
@@ -23,7 +25,7 @@ struct SettlementLists {
 };
 
 template <class Game>
-class RecordingGrabScene : public IGrabTableSceneCallback<Game> {
+class RecordingGrabScene : public IGrabTableSceneCallback<Game>, public IGameSessionCallback {
 public:
     void onLogin() override { record("onLogin"); }
     void onEnterRoom() override { record("onEnterRoom"); }
@@ -53,6 +55,12 @@ public:
     void onConnectBack() override { record("onConnectBack"); }
     void onWarning(std::string& text, bool fatal) override { calls.push_back("onWarning " + text + " " + std::to_string(fatal)); }
     void onUpdateMyCard() override { record("onUpdateMyCard"); }
+
+    // Reached only through the game's own interface (the delegate relays them).
+    void onSessionWarning(const std::string& text, bool) override { calls.push_back("onSessionWarning " + text); }
+    void onSessionMarquee(const std::string& text, int) override { calls.push_back("onSessionMarquee " + text); }
+    void startHeartBeat(int beatsAtOnce) override { record("startHeartBeat", beatsAtOnce); }
+    void stopHeartBeat() override { record("stopHeartBeat"); }
 
     std::vector<std::string> calls;
     SettlementLists settlement;
