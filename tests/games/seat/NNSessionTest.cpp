@@ -5,69 +5,36 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "core/config/ChineseConfig.h"
-#include "core/config/GameConfig.h"
 #include "core/net/SocketServer.h"
-#include "engine/platform/FileUtils.h"
 #include "lobby/PlatformInfo.h"
 #include "tests/games/seat/RecordingGrabScene.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/FakeGameServer.h"
+#include "tests/games/session/SessionFixture.h"
 
 namespace {
 
 using gcfake::clientText;
 using Calls = std::vector<std::string>;
 
-constexpr int kWaitMs = 5000;
+constexpr int kWaitMs = 2000;
 const char* const kLogin = "1@r&me&k&100&Hall&0.1&2";
 const char* const kSnapshot = "10@x&y&1&100&0&0&sa#zed#1#0#0#0#0#0#;sb#me#1#0#0#0#0#0#;sc#bob#1#0#0#0#0#0#";
 
-class NNSessionTest : public gctest::EngineTest {
+// The delegate alone on the connection, with a recording scene in place of the table.
+class NNSessionTest : public sessiontest::SessionTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::FileUtils::getInstance()->setResourceRoot(GC_SOURCE_DIR "/assets");
-        engine::FileUtils::getInstance()->setSearchPaths({"Public"});
+        SessionTest::SetUp();
         auto* info = PlatformInfo::getInstance();
-        info->setRoomID("7");
-        info->setAccount("acct");
-        info->setSerialID("KEY");
-        ASSERT_TRUE(server.start());
         net = SocketServer::sharedDelegate();
-        net->setInetAddress(InetAddress("127.0.0.1", uint16_t(server.port())));
+        net->setInetAddress(InetAddress(info->getIp(), uint16_t(info->getPort())));
         net->setDelegate(&delegate);
         scene.continueStep = [this] { delegate.sendContinue(); };
     }
-    void TearDown() override {
-        SocketServer::destroyInstance();
-        server.stop();
-        PlatformInfo::destroyInstance();
-        GameConfig::destroyInstance();
-        ChineseConfig::destroyInstance();
-        engine::FileUtils::destroyInstance();
-        EngineTest::TearDown();
-    }
 
-    // Short frames until `done` holds (false after kWaitMs of real time).
-    bool framesUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            frame(0.001f);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
-    }
-    gcfake::Pump pump() {
-        return [this] { frame(0.001f); };
-    }
     bool has(const std::string& call) const {
         for (const auto& c : scene.calls) {
             if (c == call) return true;
@@ -92,8 +59,8 @@ protected:
         framesUntil([&] { return server.receivedOn(last).size() >= count; });
         return server.receivedOn(last);
     }
+    std::string login() const { return clientText(1, {sessiontest::kRoom, sessiontest::kAccount, sessiontest::kLoginKey}); }
 
-    gcfake::FakeGameServer server;
     SocketServer* net = nullptr;
     gctest::RecordingGrabScene<NiuniuGame> scene;
     NNGameDelegate delegate{&scene};
@@ -119,7 +86,7 @@ TEST_F(NNSessionTest, SendersPutTheirWireTexts) {
         {[](NNGameDelegate& d) { d.sendExit(); }, clientText(102)},
         {[](NNGameDelegate& d) { d.sendLeaveMessages(); }, clientText(8) + "|" + clientText(102)},
     };
-    std::vector<std::string> expected{clientText(1, {"7", "acct", "KEY"})};
+    std::vector<std::string> expected{login()};
     for (const auto& c : cases) {
         c.send(delegate);
         for (size_t start = 0, bar; start <= c.wire.size(); start = bar + 1) {
@@ -158,7 +125,7 @@ TEST_F(NNSessionTest, LinkDroppedAfterTheSettlementShowsNothingAndContinueLogsIn
     delegate.sendContinue();
     ASSERT_TRUE(server.waitForConnection(kWaitMs, 2, pump()));
     ASSERT_TRUE(server.waitForMessage(gcfake::Match::id(1), kWaitMs, before, pump()));
-    EXPECT_EQ(server.receivedOn(1), Calls{clientText(1, {"7", "acct", "KEY"})});
+    EXPECT_EQ(server.receivedOn(1), Calls{login()});
     for (const auto& text : server.received()) EXPECT_NE(text, clientText(101));
 
     deliver(kLogin, "onLogin");
@@ -168,7 +135,7 @@ TEST_F(NNSessionTest, LinkDroppedAfterTheSettlementShowsNothingAndContinueLogsIn
 }
 
 TEST_F(NNSessionTest, LinkDroppedWithoutASettlementListShowsTheDisconnectBox) {
-    const std::string box = "onWarning " + ChineseConfig::getInstance()->getValueByName("Disconnect") + " 1";
+    const std::string box = "onWarning " + text("Disconnect") + " 1";
     ASSERT_NE(box, "onWarning  1") << "the text table of the assets is read";
     const struct {
         const char* last;  // the last message before the drop
