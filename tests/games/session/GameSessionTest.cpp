@@ -7,6 +7,7 @@
 #include "core/ui/UINotice.h"
 #include "core/ui/UIWarning.h"
 #include "engine/base/Director.h"
+#include "engine/platform/AudioEngine.h"
 #include "lobby/PlatformInfo.h"
 #include "tests/games/session/SessionFixture.h"
 #include "tests/support/FullBacklogListener.h"
@@ -34,7 +35,7 @@ TEST_F(SessionTest, ConnectThatFailsAtOnceShowsConnectErrorOnTheNewScreenOfEvery
         auto warnings = boxes<UIWarning>();
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_EQ(textOf(warnings[0]), text("Connect_Error"));
-        press(warnings[0], "Button_ok");
+        press(warnings[0]->getOkButton());
         frame(0);
         EXPECT_TRUE(leftTheGame());
         EXPECT_EQ(SocketServer::sharedDelegate()->getDelegate(), nullptr) << "the screen took its delegate back";
@@ -47,30 +48,51 @@ TEST_F(SessionTest, BackKeyAndOkLeaveEachGameWithItsLeaveMessagesInOrder) {
     struct Row {
         int game;
         std::vector<std::string> leave;
-        bool cursorShown;     // the leave step shows the mouse cursor
-        float stageWidth;     // design width while the game is on the stage
+        bool cursorShown;   // the leave step shows the mouse cursor
+        float stageHeight;  // design height while the game is on the stage
+        const char* music;  // the looping music's folder ("": none)
     };
     const Row rows[] = {
-        {1, texts({8, 27}), false, 1136},  {2, texts({8, 102}), false, 1136}, {3, texts({102, 8}), false, 1136},
-        {4, texts({8, 102}), false, 1136}, {5, texts({8, 102}), false, 1136}, {6, texts({102}), true, 800},
-        {7, {}, true, 1136},               {8, texts({102}), false, 1136},    {9, texts({102}), false, 1136},
-        {10, texts({102}), false, 1136},   {11, texts({8, 102}), false, 1136}, {12, {}, true, 1136},
-        {13, texts({102}), true, 1136},    {14, texts({102}), true, 1136},
+        {1, texts({8, 27}), false, 640, "Sound/dz_sh/"},
+        {2, texts({8, 102}), false, 640, "Sound/dz_sh/"},
+        {3, texts({102, 8}), false, 640, "dizhu/"},
+        {4, texts({8, 102}), false, 640, "Sound/Jinhua/"},
+        {5, texts({8, 102}), false, 640, "Sound/niuniu/"},
+        {6, texts({102}), true, 450, "Sound/fishing/"},
+        {7, {}, true, 640, "Sound/baccarat/"},
+        {8, texts({102}), false, 640, ""},
+        {9, texts({102}), false, 640, "Sound/benz/"},
+        {10, texts({102}), false, 640, "Animal/"},
+        {11, texts({8, 102}), false, 640, "Sound/yeyeye/"},
+        {12, {}, true, 640, "Sound/Niuniu2/"},
+        {13, texts({102}), true, 640, "Sound/SSGoo/"},
+        {14, texts({102}), true, 640, "Sound/UUpan/"},
     };
+    auto* audio = engine::AudioEngine::getInstance();
     for (const Row& row : rows) {
         SCOPED_TRACE("game " + std::to_string(row.game));
+        audio->clearHistory();
         ASSERT_NE(enterAndLogin(row.game), nullptr);
-        EXPECT_EQ(view()->getDesignResolutionSize().width, row.stageWidth);
+        if (*row.music) {
+            ASSERT_EQ(audio->history().size(), 1u);
+            EXPECT_EQ(audio->history()[0].file.rfind(row.music, 0), 0u) << audio->history()[0].file;
+            EXPECT_TRUE(audio->history()[0].loop);
+        } else {
+            EXPECT_TRUE(audio->history().empty());
+        }
+        const engine::Size design = view()->getDesignResolutionSize();
+        EXPECT_FLOAT_EQ(design.height, row.stageHeight);
+        EXPECT_NEAR(design.width / design.height, 1136.0 / 640, 1e-4) << "the screen's aspect";
         view()->setCursorVisible(false);
-        const size_t from = receivedCount();
+        const size_t from = mark();
 
         pressBackKey();
         auto dialogs = boxes<UIDialog>();
         ASSERT_EQ(dialogs.size(), 1u);
         EXPECT_EQ(textOf(dialogs[0]), text("WantToExitGame"));
         EXPECT_EQ(sentSince(from), std::vector<std::string>{}) << "nothing is sent before the OK";
-        const size_t beforeOk = receivedCount();
-        press(dialogs[0], "Button_ok");
+        const size_t beforeOk = mark();
+        press(dialogs[0]->getOkButton());
         // The reel slot's OK only replaces its screen; the screen's end leaves the game.
         EXPECT_EQ(SocketServer::sharedDelegate()->getSocketStatus() == SocketStatusConnected, row.game == GAME_SHUIHU);
         frame(0);  // the loading screen takes over; the game's screen is destroyed
@@ -82,6 +104,9 @@ TEST_F(SessionTest, BackKeyAndOkLeaveEachGameWithItsLeaveMessagesInOrder) {
         EXPECT_EQ(SocketServer::sharedDelegate()->getSocketStatus(), SocketStatusClosed);
         EXPECT_TRUE(leftTheGame());
         EXPECT_EQ(view()->isCursorVisible(), row.cursorShown);
+        if (*row.music) {
+            EXPECT_EQ(audio->getState(audio->history()[0].id), engine::AudioState::None) << "stopped";
+        }
         EXPECT_EQ(view()->getDesignResolutionSize().width, 1136);
         EXPECT_EQ(view()->getDesignResolutionSize().height, 640);
     }
@@ -94,12 +119,12 @@ TEST_F(SessionTest, ExitQuestionCancelledKeepsTheGamePlaying) {
     pressBackKey();
     auto dialogs = boxes<UIDialog>();
     ASSERT_EQ(dialogs.size(), 1u);
-    press(dialogs[0], "Button_cancel");
+    press(dialogs[0]->getCancelButton());
     frame(0);
     EXPECT_TRUE(boxes<UIDialog>().empty());
     EXPECT_FALSE(leftTheGame());
     EXPECT_EQ(SocketServer::sharedDelegate()->getSocketStatus(), SocketStatusConnected);
-    const size_t from = receivedCount();
+    const size_t from = mark();
     advance(6.05f);
     EXPECT_EQ(heartbeatsSince(from), 1);
 }
@@ -124,22 +149,22 @@ TEST_F(SessionTest, HeartbeatStartsAndStopsAsEachGameSays) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("game " + std::to_string(row.game));
-        size_t from = receivedCount();
+        size_t from = server.receivedCount();  // the last game's link is closed
         ASSERT_NE(enterAndLogin(row.game), nullptr);
         advance(12);
         EXPECT_EQ(sentSince(from).size(), 1u) << "nothing but the login before the login reply";
-        from = receivedCount();
+        from = mark();
         serverSends(1);
         EXPECT_EQ(sentSince(from), row.onLogin);
         if (row.start != 1) {
-            from = receivedCount();
+            from = mark();
             advance(row.interval + 1);
             EXPECT_EQ(heartbeatsSince(from), 0) << "no heartbeat before the start message";
-            from = receivedCount();
+            from = mark();
             serverSends(row.start);
             EXPECT_EQ(heartbeatsSince(from), row.beatsAtStart);
         }
-        from = receivedCount();
+        from = mark();
         advance(row.interval - 0.05f);
         EXPECT_EQ(heartbeatsSince(from), 0);
         advance(0.1f);
@@ -148,17 +173,14 @@ TEST_F(SessionTest, HeartbeatStartsAndStopsAsEachGameSays) {
         EXPECT_EQ(heartbeatsSince(from), 2);
         if (row.stop) {
             serverSends(row.stop);
-            from = receivedCount();
+            from = mark();
             advance(3 * row.interval);
             EXPECT_EQ(heartbeatsSince(from), 0) << "stopped by the settlement";
             serverSends(row.start);
             advance(row.interval + 0.05f);
             EXPECT_EQ(heartbeatsSince(from), 2) << "the next snapshot starts it again";
         }
-        session->GameStop(nullptr);
-        frame(0);
-        session = nullptr;
-        ASSERT_TRUE(server.waitForDisconnect(2000, pump()));
+        leaveGame();
     }
 }
 
@@ -167,30 +189,31 @@ TEST_F(SessionTest, HeartbeatRestartsReplaceTheTimerAndSinglesLeaveItAlone) {
     ASSERT_NE(enterAndLogin(GAME_DIZHU), nullptr);
     serverSends(1);
     advance(5);
-    size_t from = receivedCount();
+    size_t from = mark();
     serverSends(9);
     EXPECT_EQ(heartbeatsSince(from), 1);
     advance(9.9f);
     EXPECT_EQ(heartbeatsSince(from), 1) << "the timer was restarted, not kept";
     advance(0.2f);
     EXPECT_EQ(heartbeatsSince(from), 2);
-    session->GameStop(nullptr);
-    frame(0);
-    ASSERT_TRUE(server.waitForDisconnect(2000, pump()));
+    leaveGame();
 
     // Roulette: its room message sends one more and leaves the timer of the login reply running;
     // a second login reply restarts it rather than adding a second one.
     ASSERT_NE(enterAndLogin(GAME_UUPAN), nullptr);
     serverSends(1);
     advance(4);
-    from = receivedCount();
+    from = mark();
     serverSends(5);
     advance(6.05f);
     EXPECT_EQ(heartbeatsSince(from), 2) << "one for the room, one at 10 s after the login";
-    from = receivedCount();
+    advance(3);
+    from = mark();
     serverSends(1);
-    advance(10.05f);
-    EXPECT_EQ(heartbeatsSince(from), 2) << "one at once, one 10 s later";
+    advance(9.9f);
+    EXPECT_EQ(heartbeatsSince(from), 1) << "one at once, and the old timer's next one is gone";
+    advance(0.2f);
+    EXPECT_EQ(heartbeatsSince(from), 2) << "10 s after the second login reply";
 }
 
 TEST_F(SessionTest, WarningShowsTheTextAndPlayGoesOnWhileWarningAndExitLeaves) {
@@ -200,7 +223,7 @@ TEST_F(SessionTest, WarningShowsTheTextAndPlayGoesOnWhileWarningAndExitLeaves) {
     auto warnings = boxes<UIWarning>();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(textOf(warnings[0]), "server says hello");
-    press(warnings[0], "Button_ok");
+    press(warnings[0]->getOkButton());
     frame(0);
     EXPECT_TRUE(boxes<UIWarning>().empty());
     EXPECT_FALSE(leftTheGame());
@@ -211,8 +234,8 @@ TEST_F(SessionTest, WarningShowsTheTextAndPlayGoesOnWhileWarningAndExitLeaves) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(textOf(warnings[0]), "you are out");
     EXPECT_FALSE(leftTheGame()) << "the box waits for its button";
-    const size_t before = receivedCount();
-    press(warnings[0], "Button_ok");
+    const size_t before = mark();
+    press(warnings[0]->getOkButton());
     frame(0);
     session = nullptr;
     ASSERT_TRUE(server.waitForDisconnect(2000, pump()));
@@ -245,7 +268,7 @@ TEST_F(SessionTest, DroppedLinkShowsDisconnectUnlessTheRoundIsOver) {
         if (row.box) {
             ASSERT_EQ(warnings.size(), 1u);
             EXPECT_EQ(textOf(warnings[0]), text("Disconnect"));
-            press(warnings[0], "Button_ok");
+            press(warnings[0]->getOkButton());
             frame(0);
             EXPECT_TRUE(leftTheGame());
             session = nullptr;
@@ -253,17 +276,14 @@ TEST_F(SessionTest, DroppedLinkShowsDisconnectUnlessTheRoundIsOver) {
         }
         EXPECT_TRUE(warnings.empty());
         EXPECT_FALSE(leftTheGame());
-        const size_t from = receivedCount();
+        const size_t from = server.receivedCount();  // the link is closed
         const size_t connections = server.connectionCount();
         session->getDelegate()->sendContinue();
         ASSERT_TRUE(server.waitForConnection(2000, connections + 1, pump()));
-        auto login = server.waitForMessage(gcfake::Match::id(1), 2000, from, pump());
-        ASSERT_TRUE(login.has_value());
-        EXPECT_EQ(*login, clientText(1, {kRoom, kAccount, kLoginKey}));
-        EXPECT_EQ(server.receivedCount(), from + 1) << "no continue request over the closed link";
-        session->GameStop(nullptr);
-        frame(0);
-        session = nullptr;
+        ASSERT_TRUE(server.waitForMessage(gcfake::Match::id(1), 2000, from, pump()).has_value());
+        EXPECT_EQ(sentSince(from), std::vector<std::string>{clientText(1, {kRoom, kAccount, kLoginKey})})
+            << "the login again, and no continue request over the closed link";
+        leaveGame();
     }
 }
 
@@ -272,14 +292,12 @@ TEST_F(SessionTest, ContinueWhileConnectedSendsTheGamesContinueRequest) {
     for (const auto& [game, id] : rows) {
         SCOPED_TRACE("game " + std::to_string(game));
         ASSERT_NE(enterAndLogin(game), nullptr);
-        const size_t from = receivedCount();
+        const size_t from = mark();
         const size_t connections = server.connectionCount();
         session->getDelegate()->sendContinue();
         EXPECT_EQ(sentSince(from), std::vector<std::string>{clientText(id)});
         EXPECT_EQ(server.connectionCount(), connections);
-        session->GameStop(nullptr);
-        frame(0);
-        session = nullptr;
+        leaveGame();
     }
 }
 
@@ -295,7 +313,7 @@ TEST_F(SessionTest, ConnectTimeoutShowsItsBoxWhoseButtonLeaves) {
     auto warnings = boxes<UIWarning>();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(textOf(warnings[0]), text("Connect_Timeout"));
-    press(warnings[0], "Button_ok");
+    press(warnings[0]->getOkButton());
     frame(0);
     EXPECT_TRUE(leftTheGame());
 }
@@ -305,8 +323,9 @@ TEST_F(SessionTest, MarqueeGoesToTheNoticeLineOfTheGamesThatShowIt) {
     ASSERT_NE(session->getNoticeLine(), nullptr);
     serverSends(91, {"big catch#3"});
     EXPECT_TRUE(session->getNoticeLine()->isRolling());
-    session->GameStop(nullptr);
-    frame(0);
+    EXPECT_EQ(session->getNoticeLine()->getLabel()->getString(), "big catch");
+    EXPECT_EQ(session->getNoticeLine()->getPassesLeft(), 3);
+    leaveGame();
 
     ASSERT_NE(enterAndLogin(GAME_BACCARAT), nullptr);
     EXPECT_EQ(session->getNoticeLine(), nullptr);

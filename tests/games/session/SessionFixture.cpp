@@ -11,9 +11,7 @@
 #include "core/net/SocketServer.h"
 #include "engine/base/Director.h"
 #include "engine/platform/AudioEngine.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/Random.h"
-#include "engine/ui/Widgets.h"
 #include "games/GameSceneFactory.h"
 #include "lobby/PlatformInfo.h"
 
@@ -25,10 +23,8 @@ constexpr int kWaitMs = 2000;
 }  // namespace
 
 void SessionTest::SetUp() {
-    EngineTest::SetUp();
-    auto* files = engine::FileUtils::getInstance();
-    files->setResourceRoot(std::string(GC_SOURCE_DIR) + "/assets");
-    files->setSearchPaths({"BackGround", "Csb", "Csi", "Fnt", "Public", "Sound", "GameHall", "Benz", "Animal"});
+    AssetsFixture::SetUp();
+    loadSheets({"PublicRes"});
     engine::seed(1);
     ASSERT_TRUE(server.start());
     auto* info = PlatformInfo::getInstance();
@@ -41,7 +37,7 @@ void SessionTest::SetUp() {
 
 void SessionTest::TearDown() {
     session = nullptr;
-    EngineTest::TearDown();  // the game's screen goes with the director
+    AssetsFixture::TearDown();  // the game's screen goes with the director
     SocketServer::destroyInstance();
     PlatformInfo::destroyInstance();
     QVHttpRequest::destroyInstance();
@@ -49,7 +45,6 @@ void SessionTest::TearDown() {
     GameConfig::destroyInstance();
     GameAudio::destroyInstance();
     engine::AudioEngine::destroyInstance();
-    engine::FileUtils::destroyInstance();
     server.stop();
 }
 
@@ -82,19 +77,36 @@ GameSessionScene* SessionTest::enterAndLogin(int gameId) {
     return session;
 }
 
+void SessionTest::leaveGame() {
+    ASSERT_NE(session, nullptr);
+    session->GameStop(nullptr);
+    frame(0);
+    session = nullptr;
+    EXPECT_TRUE(server.waitForDisconnect(kWaitMs, pump()));
+}
+
 void SessionTest::serverSends(int id, const std::vector<std::string>& fields) {
     ASSERT_TRUE(server.send(gcfake::serverText(id, fields)));
     frame(0);
 }
 
-std::vector<std::string> SessionTest::sentSince(size_t from) {
+bool SessionTest::sync() {
     // Each barrier is a text of its own, so an earlier one is never taken for it.
     NetMessage message;
     message.setMessageID(kBarrierId);
     message.addObject(std::to_string(++barriers_));
+    if (!session || !session->getDelegate() || !session->getDelegate()->sendMessage(message)) return false;
     const std::string barrier = gcfake::clientText(kBarrierId, {message.getObject(0)});
-    if (session && session->getDelegate()) session->getDelegate()->sendMessage(message);
-    if (!server.waitForMessage(gcfake::Match::exact(barrier), kWaitMs, from, pump())) {
+    return server.waitForMessage(gcfake::Match::exact(barrier), kWaitMs, 0, pump()).has_value();
+}
+
+size_t SessionTest::mark() {
+    EXPECT_TRUE(sync()) << "the barrier message did not arrive";
+    return server.receivedCount();
+}
+
+std::vector<std::string> SessionTest::sentSince(size_t from) {
+    if (!sync()) {
         ADD_FAILURE() << "the barrier message did not arrive";
         return {};
     }
@@ -123,16 +135,10 @@ bool SessionTest::framesUntil(const std::function<bool()>& done) {
     return true;
 }
 
-std::string SessionTest::textOf(engine::Node* box) {
-    auto* label = dynamic_cast<engine::ui::Text*>(box->findDescendantByName("Text_context"));
-    return label ? label->getString() : "<no Text_context>";
-}
-
-void SessionTest::press(engine::Node* box, const std::string& button) {
-    auto* widget = dynamic_cast<engine::ui::Widget*>(box->findDescendantByName(button));
-    ASSERT_NE(widget, nullptr) << "no " << button;
-    const engine::Size size = widget->getContentSize();
-    view()->tapAtDesignPoint(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+void SessionTest::press(const engine::Node* button) {
+    ASSERT_NE(button, nullptr);
+    const engine::Size& size = button->getContentSize();
+    view()->tapAtDesignPoint(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
 }
 
 void SessionTest::pressBackKey() {
