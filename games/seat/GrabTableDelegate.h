@@ -6,9 +6,9 @@
 //   Game::kName            the game's name in log lines
 //   Game::kCardTypeCount   hand types 0 to kCardTypeCount - 1
 //
-// The session part (SeatGameDelegate, GameSessionDelegate) runs first for every message: the
-// flags, the warnings and the notice, the heartbeat. Messages that would set its rules going are
-// checked here before it sees them: a login reply or snapshot that is dropped, and a MsgGameOver
+// The session part (SeatGameDelegate, GameSessionDelegate) takes every message around the game's
+// own handling: the round-over flag, the warnings and the notice before it, the heartbeat after
+// it. Messages that would set its rules going are checked here before it sees them: a login reply or snapshot that is dropped, and a MsgGameOver
 // without a settlement list, which asks for the next round and is no settlement (no round-over
 // flag, the heartbeat goes on).
 //
