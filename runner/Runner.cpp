@@ -59,29 +59,26 @@ bool readScript(const Options& options, const Variables& variables, std::optiona
 }  // namespace
 
 bool parseOptions(int argc, char** argv, Options& out, std::ostream& err) {
+    static const char* const kWithValue[] = {"--assets", "--data", "--seconds", "--script", "--set", "--game"};
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](const char* what) -> const char* {
+        const std::string a = argv[i];
+        std::string v;
+        for (const char* option : kWithValue) {
+            if (a != option) continue;
             if (i + 1 >= argc) {
-                err << "missing value for " << what << "\n";
-                return nullptr;
+                err << "missing value for " << a << "\n";
+                return false;
             }
-            return argv[++i];
-        };
+            v = argv[++i];
+        }
         if (a == "--assets") {
-            const char* v = value("--assets");
-            if (!v) return false;
             out.assetsDir = v;
         } else if (a == "--data") {
-            const char* v = value("--data");
-            if (!v) return false;
             out.dataDir = v;
         } else if (a == "--seconds") {
-            const char* v = value("--seconds");
-            if (!v) return false;
             char* end = nullptr;
-            const double seconds = std::strtod(v, &end);
-            if (!end || *end || seconds < 0) {
+            const double seconds = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end || seconds < 0) {
                 err << "bad number of seconds: " << v << "\n";
                 return false;
             }
@@ -91,24 +88,17 @@ bool parseOptions(int argc, char** argv, Options& out, std::ostream& err) {
         } else if (a == "--all-nodes") {
             out.dumpAllNodes = true;
         } else if (a == "--script") {
-            const char* v = value("--script");
-            if (!v) return false;
             out.scriptFile = v;
         } else if (a == "--set") {
-            const char* v = value("--set");
-            if (!v) return false;
-            const std::string pair = v;
-            const size_t eq = pair.find('=');
+            const size_t eq = v.find('=');
             if (eq == std::string::npos || eq == 0) {
-                err << "--set takes NAME=VALUE, not " << pair << "\n";
+                err << "--set takes NAME=VALUE, not " << v << "\n";
                 return false;
             }
-            out.variables[pair.substr(0, eq)] = pair.substr(eq + 1);
+            out.variables[v.substr(0, eq)] = v.substr(eq + 1);
         } else if (a == "--demo") {
             out.demo = true;
         } else if (a == "--game") {
-            const char* v = value("--game");
-            if (!v) return false;
             if (!demo::gameOfKey(v)) {
                 err << "unknown game " << v << " (games: " << gameKeys() << ")\n";
                 return false;
