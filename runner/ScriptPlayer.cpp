@@ -212,6 +212,9 @@ ScriptPlayer::Step ScriptPlayer::tap(const Action& a, std::string& reason) {
         where << a.target.text << " has its centre at (" << centre.x << ", " << centre.y << "), off the screen";
         return notYet(reason, where.str());
     }
+    auto* widget = dynamic_cast<engine::ui::Widget*>(node);
+    if (widget && !widget->isClippingParentContainsPoint(centre))
+        return notYet(reason, a.target.text + " has its centre outside the clipped area of a layout above it");
     tapNode(node, a.target);
     return Step::InputDone;
 }
@@ -241,6 +244,7 @@ ScriptPlayer::Step ScriptPlayer::type(const Action& a, std::string& reason) {
             reason = a.target.text + " is not a text field";
             return Step::Failed;
         }
+        if (!engine::Director::getInstance()->getOpenGLView()) return notYet(reason, "there is no view");
         tapNode(node, a.target);
     }
     if (!tappedField(reason)) return Step::Failed;

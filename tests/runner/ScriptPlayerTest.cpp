@@ -122,10 +122,28 @@ TEST_F(ScriptPlayerTest, TapWaitsForANodeThatComesLaterUpToItsTimeout) {
     EXPECT_NE(log.str().find("script failed: t.txt:4: tap Button_never"), std::string::npos);
 }
 
-TEST_F(ScriptPlayerTest, TapOfANodeWhoseCentreIsOffTheScreenFails) {
+TEST_F(ScriptPlayerTest, TapOfANodeAFingerCannotReachFails) {
     addButton(scene, "Button_far", Vec2(2000, 300));
-    EXPECT_EQ(play("timeout 0.2\ntap Button_far"), State::Failed);
-    EXPECT_EQ(failure(), "t.txt:2: tap Button_far: Button_far has its centre at (2000, 300), off the screen (waited 0.2 s)");
+    Layout* strip = Layout::create();
+    strip->setClippingEnabled(true);
+    strip->setContentSize(Size(300, 100));
+    scene->addChild(strip);
+    addButton(strip, "Button_inside", Vec2(100, 50));
+    addButton(strip, "Button_scrolled", Vec2(500, 50));
+
+    EXPECT_EQ(play("tap Button_inside"), State::Finished) << failure();
+    const struct {
+        const char* script;
+        const char* failure;
+    } cases[] = {
+        {"tap Button_far", "Button_far has its centre at (2000, 300), off the screen (waited 0.2 s)"},
+        {"tap Button_scrolled", "Button_scrolled has its centre outside the clipped area of a layout above it (waited 0.2 s)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(play(std::string("timeout 0.2\n") + c.script), State::Failed);
+        EXPECT_EQ(failure(), std::string("t.txt:2: ") + c.script + ": " + c.failure);
+    }
+    EXPECT_EQ(clicks.size(), 1u);
 }
 
 TEST_F(ScriptPlayerTest, TypeAndEraseGoThroughTheInputMethodIntoTheTappedField) {
