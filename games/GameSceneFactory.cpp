@@ -1,7 +1,6 @@
 #include "games/GameSceneFactory.h"
 
-// Placeholder until the game screens land: an empty scene for every game.
-engine::Scene* createGameScene(int gameId) {
-    if (gameId < 1 || gameId > 14) return nullptr;
-    return engine::Scene::create();
-}
+#include "games/session/PlainSessionScene.h"
+
+// Every game runs its session on the plain session screen until its own scene takes its row here.
+engine::Scene* createGameScene(int gameId) { return PlainSessionScene::createScene(gameId); }

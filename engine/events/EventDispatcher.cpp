@@ -127,14 +127,19 @@ namespace {
 
 // Draw order of every node of the running scene: children with negative z, the node itself,
 // then the other children.
+// Only the nodes already in `order` (those with listeners) get their place recorded.
 void visitOrder(Node* node, std::unordered_map<const Node*, unsigned>& order, unsigned& counter) {
     node->sortAllChildren();
     const auto& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitOrder(children[i], order, counter);
-    order[node] = counter++;
+    auto it = order.find(node);
+    if (it != order.end()) it->second = counter;
+    ++counter;
     for (; i < children.size(); ++i) visitOrder(children[i], order, counter);
 }
+
+constexpr unsigned kNotOnStage = ~0u;
 
 bool isActive(const EventListener* l) {
     if (!l->isRegistered() || !l->isEnabled() || !l->checkAvailable()) return false;
@@ -167,21 +172,32 @@ static std::vector<EventListener*> orderedListeners(const std::vector<EventListe
     std::sort(positive.begin(), positive.end(), byPriority);
     if (!graph.empty()) {
         std::unordered_map<const Node*, unsigned> order;
+        order.reserve(graph.size() * 2);
+        for (auto* l : graph) order.emplace(l->getAssociatedNode(), kNotOnStage);
         unsigned counter = 0;
         Director* d = Director::getInstanceIfAlive();
         if (d && d->getRunningScene()) visitOrder(d->getRunningScene(), order, counter);
-        // Listeners whose nodes are not on the running scene never get events.
-        graph.erase(std::remove_if(graph.begin(), graph.end(),
-                                   [&](const EventListener* l) { return order.find(l->getAssociatedNode()) == order.end(); }),
-                    graph.end());
-        std::stable_sort(graph.begin(), graph.end(), [&](const EventListener* a, const EventListener* b) {
-            const Node* na = a->getAssociatedNode();
-            const Node* nb = b->getAssociatedNode();
-            if (na->getGlobalZOrder() != nb->getGlobalZOrder()) return na->getGlobalZOrder() > nb->getGlobalZOrder();
-            unsigned oa = order[na], ob = order[nb];
-            if (oa != ob) return oa > ob;
-            return a->getOrderAdded() > b->getOrderAdded();
+        // Sort keys are taken once; listeners whose nodes are not on the running scene get no events.
+        struct Keyed {
+            float globalZ;
+            unsigned drawOrder;
+            unsigned added;
+            EventListener* listener;
+        };
+        std::vector<Keyed> keyed;
+        keyed.reserve(graph.size());
+        for (auto* l : graph) {
+            unsigned o = order[l->getAssociatedNode()];
+            if (o == kNotOnStage) continue;
+            keyed.push_back({l->getAssociatedNode()->getGlobalZOrder(), o, l->getOrderAdded(), l});
+        }
+        std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+            if (a.globalZ != b.globalZ) return a.globalZ > b.globalZ;
+            if (a.drawOrder != b.drawOrder) return a.drawOrder > b.drawOrder;
+            return a.added > b.added;
         });
+        graph.clear();
+        for (const auto& k : keyed) graph.push_back(k.listener);
     }
     std::vector<EventListener*> result;
     result.reserve(negative.size() + graph.size() + positive.size());
@@ -205,11 +221,29 @@ void EventDispatcher::dispatchEvent(Event* event) {
             customName = &static_cast<EventCustom*>(event)->getEventName();
             break;
     }
-    std::vector<EventListener*> listeners = orderedListeners(impl_->listeners, type, customName);
+    bool touchAfterBegan = type == EventListener::Type::TOUCH_ONE_BY_ONE &&
+                           static_cast<EventTouch*>(event)->getEventCode() != EventTouch::EventCode::BEGAN;
+    std::vector<EventListener*> listeners;
+    if (touchAfterBegan) {
+        // Only listeners holding a claim on one of the touches take part after the touch began.
+        std::vector<EventListener*> claimers;
+        for (auto* l : impl_->listeners) {
+            if (l->getType() != type) continue;
+            auto& claimed = static_cast<EventListenerTouchOneByOne*>(l)->claimedTouches();
+            for (Touch* t : static_cast<EventTouch*>(event)->getTouches())
+                if (std::find(claimed.begin(), claimed.end(), t) != claimed.end()) {
+                    claimers.push_back(l);
+                    break;
+                }
+        }
+        listeners = orderedListeners(claimers, type, customName);
+    } else {
+        listeners = orderedListeners(impl_->listeners, type, customName);
+    }
 
     if (type == EventListener::Type::TOUCH_ONE_BY_ONE) {
         auto* te = static_cast<EventTouch*>(event);
-        if (te->getEventCode() != EventTouch::EventCode::BEGAN) {
+        if (touchAfterBegan) {
             // A listener whose node left the stage after claiming a touch is not in the order, but
             // the touch still finishes with it (and its claim is not left behind).
             for (auto* l : impl_->listeners) {

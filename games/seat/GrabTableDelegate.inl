@@ -1,0 +1,397 @@
+// Implementation of GrabTableDelegate; included once by each game's delegate source, which
+// instantiates it for the game.
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "games/seat/GrabTableDelegate.h"
+
+template <class Game>
+GrabTableDelegate<Game>::GrabTableDelegate(SceneCallback* scene, IGameSessionCallback* session)
+    : SeatGameDelegate(&relay_, Game::kGameId), relay_(scene, session), scene_(scene) {}
+
+template <class Game>
+void GrabTableDelegate<Game>::resetGame() {
+    clearResume();
+    room_.resetData();
+    for (PlayerInfo& p : players_) p.resetData();
+}
+
+template <class Game>
+const typename GrabTableDelegate<Game>::PlayerInfo& GrabTableDelegate<Game>::getPlayerInfo(int seat) const {
+    if (!SeatMap::checkSeat(seat, Game::kName)) return blank_;
+    return players_[size_t(seat)];
+}
+
+template <class Game>
+void GrabTableDelegate<Game>::sendQiangzhuang(bool grab) {
+    sendFields(MsgGrabPrompt, {grab ? "1" : "0"});
+}
+
+template <class Game>
+void GrabTableDelegate<Game>::sendChipIn(float amount) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%0.2f", double(amount));
+    sendFields(MsgStake, {text});
+}
+
+template <class Game>
+void GrabTableDelegate<Game>::sendBainiu() {
+    sendMessage(MsgShowOne);
+}
+
+template <class Game>
+bool GrabTableDelegate<Game>::hasFields(const NetMessage& m, unsigned count, const Place& where) const {
+    if (m.getObjcetCount() >= count) return true;
+    engine::log("%s: %u fields where %u are read; dropped", where.c_str(), m.getObjcetCount(), count);
+    return false;
+}
+
+template <class Game>
+bool GrabTableDelegate<Game>::readHand(const FieldList& parts, const HandLayout& layout, Hand& hand,
+                                       const Place& where) {
+    if (parts.size() < layout.parts) {
+        engine::log("%s: %d parts where %d are read; skipped", where.c_str(), parts.size(), layout.parts);
+        return false;
+    }
+    int read = 0;
+    if ((layout.seat >= 0 && !readSeat(parts.text(layout.seat), hand.seat, where)) ||
+        !readCards(parts.text(layout.cards), kHandCards, hand.cards, read, where) ||
+        !readTableIndex(parts.text(layout.type), Game::kCardTypeCount, "hand type", hand.type, where)) {
+        return false;
+    }
+    hand.count = layout.whole ? kHandCards : read;
+    return true;
+}
+
+template <class Game>
+void GrabTableDelegate<Game>::storeHand(PlayerInfo& p, const FieldList& parts, const HandLayout& layout,
+                                        const Hand& hand) {
+    for (int i = 0; i < hand.count; ++i) p.setHandCard(i, hand.cards[i]);
+    p.setPlayerCardType(typename PlayerInfo::CardType(hand.type));
+    p.setMaxCard(parts.integer(layout.maxCard));
+}
+
+template <class Game>
+void GrabTableDelegate<Game>::onMessageReceived(NetMessage& message) {
+    if (admits(message, Place(Game::kName, int(message.getMessageID())))) {
+        SeatGameDelegate::onMessageReceived(message);
+    }
+}
+
+template <class Game>
+bool GrabTableDelegate<Game>::admits(const NetMessage& m, const Place& where) {
+    int seat = 0;
+    switch (int(m.getMessageID())) {
+        case SeatMsg::MsgLogin: return hasFields(m, 7, where);
+        case SeatMsg::MsgTableSnapshot: return hasFields(m, 7, where) && readSeat(m.getObject(2), seat, where);
+        case SeatMsg::MsgGameOver:
+            if (!hasFields(m, 1, where)) return false;
+            if (NetMessage::stringToInteger(m.getObject(0)) == 0) {
+                scene_->onGameContinue();
+                return false;
+            }
+            return hasFields(m, 2, where);
+        default: return true;
+    }
+}
+
+template <class Game>
+void GrabTableDelegate<Game>::onGameMessage(NetMessage& message) {
+    const int id = int(message.getMessageID());
+    const Place where(Game::kName, id);
+    switch (id) {
+        case SeatMsg::MsgTableReset: resetGame(); break;
+        case SeatMsg::MsgTableSnapshot: onTableSnapshot(message, where); break;
+        case SeatMsg::MsgGameBegin: onGameBegin(message, where); break;
+        case MsgGrabPrompt: onGrabPrompt(message, where); break;
+        case MsgGrabAnswer: onGrabAnswer(message, where); break;
+        case MsgStakePrompt: onStakePrompt(message, where); break;
+        case MsgStake:
+            if (hasFields(message, 2, where)) applyStake(message.getObject(0), message.getObject(1), where);
+            break;
+        case MsgStakeList: onStakeList(message, where); break;
+        case MsgDeal: scene_->onOutCard(); break;
+        case MsgShowPhase:
+            if (hasFields(message, 1, where)) scene_->onGameBainiu(NetMessage::stringToFloat(message.getObject(0)));
+            break;
+        case MsgShowOne: onShowOne(message, where); break;
+        case MsgShowAll: onShowAll(message, where); break;
+        case SeatMsg::MsgShowHands: onShowHands(message, where); break;
+        case SeatMsg::MsgOwnCards: onOwnCards(message, where); break;
+        case SeatMsg::MsgGameOver: onGameOver(message, where); break;
+        case SeatMsg::MsgPlayerDisconnect: onPlayerLink(message, false, where); break;
+        case SeatMsg::MsgPlayerReconnect: onPlayerLink(message, true, where); break;
+        case SeatMsg::MsgHeartbeat:
+            if (hasFields(message, 1, where)) room_.setOnlineNums(NetMessage::stringToInteger(message.getObject(0)));
+            break;
+        default: break;
+    }
+}
+
+// Checked by admits.
+template <class Game>
+void GrabTableDelegate<Game>::onLoginReply(NetMessage& m) {
+    resetGame();
+    room_.setNickName(m.getObject(1));
+    room_.setGold(NetMessage::stringToFloat(m.getObject(3)));
+    room_.setRoomName(m.getObject(4));
+    room_.setCommision(NetMessage::stringToFloat(m.getObject(5)));
+    room_.setBetBottomPrice(NetMessage::stringToFloat(m.getObject(6)));
+    scene_->onLogin();
+}
+
+template <class Game>
+void GrabTableDelegate<Game>::onTableSnapshot(const NetMessage& m, const Place& where) {
+    int ownSeat = 0;
+    if (!readSeat(m.getObject(2), ownSeat, where)) return;  // checked by admits
+    room_.setSeatid(ownSeat);
+    const float gold = NetMessage::stringToFloat(m.getObject(3));
+    room_.setGold(gold);
+    own().setIsSelf(true);
+    own().setGold(gold);
+    if (NetMessage::stringToInteger(m.getObject(4)) > 10) setResume();
+
+    const int banker = NetMessage::stringToInteger(m.getObject(5));
+    if (banker == -1 || SeatMap::checkSeat(banker, where.c_str())) room_.setBanker(banker);
+
+    FieldList records(m.getObject(6), ';', where);
+    boundedCount(records.size(), SeatMap::kSeatCount, "seat records", where);
+    for (int seat = 0; seat < SeatMap::kSeatCount; ++seat) readSnapshotSeat(seat, records.text(seat), where);
+    room_.setPlayerCount(countOccupied(players_));
+
+    scene_->onEnterRoom();
+    if (isResume()) scene_->onConnectBack();
+}
+
+// serial#nickname#card state#shown#cards#type#deciding card#stake#location; an empty record is
+// an empty seat.
+template <class Game>
+void GrabTableDelegate<Game>::readSnapshotSeat(int seat, const char* record, const Place& where) {
+    HandLayout layout{9, -1, 4, 5, 6, false};
+    const Place place(where, "seat record", seat);
+    FieldList parts(record, '#', place);
+    if (parts.isEmpty()) layout.parts = 1;
+    Hand hand;
+    if (!readHand(parts, layout, hand, place)) return;
+    PlayerInfo& p = players_[size_t(seat)];
+    p.setSerialNo(parts.text(0));
+    p.setNickName(parts.text(1));
+    p.setCardState(typename PlayerInfo::CardState(parts.integer(2)));
+    p.setHasBainiu(parts.flag(3));
+    storeHand(p, parts, layout, hand);
+    p.setOutChip(float(parts.integer(7)));
+    p.setStrAddress(parts.text(8));
+}
+
+template <class Game>
+void GrabTableDelegate<Game>::onGameBegin(const NetMessage& m, const Place& where) {
+    if (!hasFields(m, 2, where)) return;
+    const int count = clampPlayerCount(NetMessage::stringToInteger(m.getObject(0)), where.c_str());
+    room_.setPlayerCount(count);
+    FieldList states(m.getObject(1), ',', where);
+    const int n = std::min(count, boundedCount(states.size(), SeatMap::kSeatCount, "seat states", where));
+    for (int i = 0; i < n; ++i) players_[size_t(i)].setPlayerState(typename PlayerInfo::PlayerState(states.integer(i)));
+    scene_->onGameBegin();
+}
+
+template <class Game>
+void GrabTableDelegate<Game>::onGrabPrompt(const NetMessage& m, const Place& where) {
+    int seat = 0;
+    if (!hasFields(m, 2, where) || !readSeat(m.getObject(1), seat, where)) return;
+    scene_->onQiangzhuang(float(NetMessage::stringToInteger(m.getObject(0))), seat);
+}
+
+template <class Game>
+void GrabTableDelegate<Game>::onGrabAnswer(const NetMessage& m, const Place& where) {
+    int seat = 0;
+    if (!hasFields(m, 2, where) || !readSeat(m.getObject(0), seat, where)) return;
+    room_.setBanker(seat);
+    scene_->onQZResult(seat, NetMessage::stringToBool(m.getObject(1)));
+}
+
+template <class Game>
+void GrabTableDelegate<Game>::onStakePrompt(const NetMessage& m, const Place& where) {
+    if (!hasFields(m, 2, where)) return;
+    FieldList values(m.getObject(1), ',', where);
+    const int n = boundedCount(values.size(), RoomInfo::kStakeCount, "stake values", where);
+    for (int i = 0; i < n; ++i) room_.setChipsValue(i, values.number(i));
+    for (int i = 0; i < room_.getPlayerCount(); ++i) {
+        PlayerInfo& p = players_[size_t(i)];
+        p.setCanChip(!(p.getOutChip() > 0));
+    }
+    if (SeatMap::isSeat(room_.getBanker())) players_[size_t(room_.getBanker())].setCanChip(false);
+    scene_->onBetChoice(NetMessage::stringToFloat(m.getObject(0)));
+}
+
+template <class Game>
+void GrabTableDelegate<Game>::applyStake(const char* seatText, const char* amountText, const Place& where) {
+    int seat = 0;
+    if (!readSeat(seatText, seat, where)) return;
+    PlayerInfo& p = players_[size_t(seat)];
+    p.setOutChip(NetMessage::stringToFloat(amountText));
+    if (seat == room_.getSeatid()) p.setGold(p.getGold() - p.getOutChip());
+    scene_->onBetResult(seat);
+}
+
+template <class Game>
+void GrabTableDelegate<Game>::onStakeList(const NetMessage& m, const Place& where) {
+    if (!hasFields(m, 1, where)) return;
+    FieldList records(m.getObject(0), ';', where);
+    if (records.isEmpty()) return;
+    const int n = boundedCount(records.size(), SeatMap::kSeatCount, "stake records", where);
+    for (int k = 0; k < n; ++k) {
+        const Place place(where, "stake record", k);
+        FieldList parts(records.text(k), '#', place);
+        if (parts.size() < 2) {
+            engine::log("%s: no stake; skipped", place.c_str());
+            continue;
+        }
+        applyStake(parts.text(0), parts.text(1), place);
+    }
+}
+
+// seat#cards#type#deciding card
+template <class Game>
+void GrabTableDelegate<Game>::onShowOne(const NetMessage& m, const Place& where) {
+    static constexpr HandLayout kLayout{4, 0, 1, 2, 3, true};
+    if (!hasFields(m, 1, where)) return;
+    FieldList parts(m.getObject(0), '#', where);
+    Hand hand;
+    if (!readHand(parts, kLayout, hand, where)) return;
+    PlayerInfo& p = players_[size_t(hand.seat)];
+    storeHand(p, parts, kLayout, hand);
+    p.setHasBainiu(false);
+    scene_->onGameBainiuResult(hand.seat);
+}
+
+// seat#shown#cards#type#deciding card;...
+template <class Game>
+void GrabTableDelegate<Game>::onShowAll(const NetMessage& m, const Place& where) {
+    static constexpr HandLayout kLayout{5, 0, 2, 3, 4, true};
+    if (!hasFields(m, 1, where)) return;
+    FieldList records(m.getObject(0), ';', where);
+    if (records.isEmpty()) return;
+    const int n = boundedCount(records.size(), SeatMap::kSeatCount, "hand records", where);
+    for (int k = 0; k < n; ++k) {
+        const Place place(where, "hand record", k);
+        FieldList parts(records.text(k), '#', place);
+        Hand hand;
+        if (!readHand(parts, kLayout, hand, place)) continue;
+        PlayerInfo& p = players_[size_t(hand.seat)];
+        p.setHasBainiu(parts.flag(1));
+        storeHand(p, parts, kLayout, hand);
+        scene_->onGameBainiuResult(hand.seat);
+    }
+}
+
+// seat#bonus#cards#type#deciding card, one record per seat in play
+template <class Game>
+void GrabTableDelegate<Game>::onShowHands(const NetMessage& m, const Place& where) {
+    static constexpr HandLayout kLayout{5, 0, 2, 3, 4, true};
+    if (!hasFields(m, 1, where)) return;
+    FieldList records(m.getObject(0), ';', where);
+    const int n = std::min(room_.getPlayerCount(),
+                           boundedCount(records.size(), SeatMap::kSeatCount, "hand records", where));
+    for (int k = 0; k < n; ++k) {
+        const Place place(where, "hand record", k);
+        FieldList parts(records.text(k), '#', place);
+        Hand hand;
+        if (!readHand(parts, kLayout, hand, place)) continue;
+        PlayerInfo& p = players_[size_t(hand.seat)];
+        p.setGetCaijin(parts.number(1));
+        if (hand.seat == room_.getSeatid()) p.setGold(p.getGold() + p.getGetCaijin());
+        storeHand(p, parts, kLayout, hand);
+    }
+    scene_->onBeforeGameOver();
+}
+
+// card state#shown#cards#type#deciding card, for the own seat
+template <class Game>
+void GrabTableDelegate<Game>::onOwnCards(const NetMessage& m, const Place& where) {
+    static constexpr HandLayout kLayout{5, -1, 2, 3, 4, false};
+    if (!hasFields(m, 1, where)) return;
+    FieldList parts(m.getObject(0), '#', where);
+    Hand hand;
+    if (!readHand(parts, kLayout, hand, where)) return;
+    PlayerInfo& p = own();
+    p.setCardState(typename PlayerInfo::CardState(parts.integer(0)));
+    p.setHasBainiu(parts.flag(1));
+    storeHand(p, parts, kLayout, hand);
+    scene_->onUpdateMyCard();
+}
+
+// A settlement list (admits took the others). Field 1: seat#name#banker#base stake#amount#type,
+// one record per seat in play; the first record without a name ends the list.
+template <class Game>
+void GrabTableDelegate<Game>::onGameOver(const NetMessage& m, const Place& where) {
+
+    struct Entry {
+        int seat;
+        std::string name;
+        bool banker;
+        float stake;
+        float amount;
+        int type;
+    };
+    std::vector<Entry> entries;
+    FieldList records(m.getObject(1), ';', where);
+    const int n = std::min(room_.getPlayerCount(),
+                           boundedCount(records.size(), SeatMap::kSeatCount, "settlement records", where));
+    for (int k = 0; k < n; ++k) {
+        const Place place(where, "settlement record", k);
+        FieldList parts(records.text(k), '#', place);
+        if (*parts.text(1) == '\0') break;
+        Entry e{0, parts.text(1), parts.flag(2), parts.number(3), parts.number(4), 0};
+        if (parts.size() < 6) {
+            engine::log("%s: %d parts where 6 are read; skipped", place.c_str(), parts.size());
+            continue;
+        }
+        if (!readSeat(parts.text(0), e.seat, place) ||
+            !readTableIndex(parts.text(5), Game::kCardTypeCount, "hand type", e.type, place)) {
+            continue;
+        }
+        players_[size_t(e.seat)].setWinOrLost(e.amount > 0);
+        if (e.name == room_.getNickName()) {
+            entries.insert(entries.begin(), std::move(e));
+        } else {
+            entries.push_back(std::move(e));
+        }
+    }
+    // The others by amount, largest first, by exchange; the first entry stays where it is.
+    for (size_t i = 1; i < entries.size(); ++i) {
+        for (size_t j = i + 1; j < entries.size(); ++j) {
+            if (entries[j].amount > entries[i].amount) std::swap(entries[i], entries[j]);
+        }
+    }
+
+    std::vector<int> seats, types;
+    std::vector<std::string> names;
+    std::vector<bool> bankers, wins;
+    std::vector<float> stakes, amounts;
+    for (Entry& e : entries) {
+        seats.push_back(e.seat);
+        names.push_back(std::move(e.name));
+        bankers.push_back(e.banker);
+        stakes.push_back(e.stake);
+        amounts.push_back(e.amount);
+        wins.push_back(e.amount > 0);
+        types.push_back(e.type);
+    }
+    scene_->onGameOver(std::move(seats), std::move(names), std::move(bankers), std::move(stakes), std::move(amounts),
+                       std::move(wins), std::move(types));
+}
+
+template <class Game>
+void GrabTableDelegate<Game>::onPlayerLink(const NetMessage& m, bool connected, const Place& where) {
+    int seat = 0;
+    if (!hasFields(m, 1, where) || !readSeat(m.getObject(0), seat, where)) return;
+    if (connected) {
+        scene_->onPlayerConnect(seat);
+    } else {
+        scene_->onPlayerDisConnect(seat);
+    }
+}

@@ -1,0 +1,53 @@
+#include "games/seat/SeatFields.h"
+
+#include "engine/base/Log.h"
+#include "games/seat/SeatMap.h"
+#include "resources/ResourceTables.h"
+
+FieldList::FieldList(const char* text, char separator, const MessagePlace& where) {
+    if (!pieces_.parseMessage(-1, text, separator)) {
+        engine::log("%s: a list cut at '%c' was refused and reads as empty", where.c_str(), separator);
+    }
+}
+
+bool readSeat(const char* text, int& seat, const MessagePlace& where) {
+    if (*text == '\0') {
+        engine::log("%s: the seat is missing", where.c_str());
+        return false;
+    }
+    const int value = NetMessage::stringToInteger(text);
+    if (!SeatMap::checkSeat(value, where.c_str())) return false;
+    seat = value;
+    return true;
+}
+
+bool readTableIndex(const char* text, int count, const char* what, int& value, const MessagePlace& where) {
+    const int read = NetMessage::stringToInteger(text);
+    if (read < 0 || read >= count) {
+        engine::log("%s: %s %d outside 0..%d", where.c_str(), what, read, count - 1);
+        return false;
+    }
+    value = read;
+    return true;
+}
+
+bool readCards(const char* text, int handSize, int* cards, int& read, const MessagePlace& where) {
+    FieldList items(text, ',', where);
+    const int n = boundedCount(items.size(), handSize, "cards", where);
+    for (int i = 0; i < n; ++i) {
+        const int code = items.integer(i);
+        if (!isValidCardCode(code)) {
+            engine::log("%s: card code %d outside 0..%d", where.c_str(), code, kCardCodeCount - 1);
+            return false;
+        }
+    }
+    for (int i = 0; i < n; ++i) cards[i] = items.integer(i);
+    read = n;
+    return true;
+}
+
+int boundedCount(int size, int limit, const char* what, const MessagePlace& where) {
+    if (size <= limit) return size;
+    engine::log("%s: %d %s where at most %d are read; the rest is ignored", where.c_str(), size, what, limit);
+    return limit;
+}

@@ -1,0 +1,54 @@
+// Reading the fields of the seat games' messages. Numbers travel as decimal text; inside one field
+// the games nest lists with ";" between records, "#" between a record's parts and "," between
+// items. Every reader that feeds an index checks the value and says so in one log line naming the
+// message, so a bad value is dropped instead of reaching an array.
+#pragma once
+
+#include <string>
+
+#include "core/net/NetMessage.h"
+
+// "<game> message <id>": the place named by the log lines of the checks.
+class MessagePlace {
+public:
+    MessagePlace(const char* game, int id) : text_(std::string(game) + " message " + std::to_string(id)) {}
+    // "<outer>, <what> <index>": entry `index` of a list inside the message.
+    MessagePlace(const MessagePlace& outer, const char* what, int index)
+        : text_(outer.text_ + ", " + what + " " + std::to_string(index)) {}
+    const char* c_str() const { return text_.c_str(); }
+
+private:
+    std::string text_;
+};
+
+// One field cut at a separator. A text that the message format refuses (more than 30 pieces)
+// gives no pieces, with a log line. An empty text is one empty piece.
+class FieldList {
+public:
+    FieldList(const char* text, char separator, const MessagePlace& where);
+
+    int size() const { return int(pieces_.getObjcetCount()); }
+    // No pieces, or a single empty one.
+    bool isEmpty() const { return size() == 0 || (size() == 1 && *text(0) == '\0'); }
+    // Piece i, "" beyond the end.
+    const char* text(int i) const { return pieces_.getObject(i); }
+    int integer(int i) const { return NetMessage::stringToInteger(text(i)); }
+    float number(int i) const { return NetMessage::stringToFloat(text(i)); }
+    bool flag(int i) const { return NetMessage::stringToBool(text(i)); }
+
+private:
+    NetMessage pieces_;
+};
+
+// A server seat: false, with a log line, when the text is empty (the seat is missing) or its
+// number lies outside 0 to 4.
+bool readSeat(const char* text, int& seat, const MessagePlace& where);
+// A value of a game's table of `count` entries (a hand type ...): false, with a log line, outside
+// 0 to count - 1.
+bool readTableIndex(const char* text, int count, const char* what, int& value, const MessagePlace& where);
+// A "," list of card codes for a hand of `handSize` cards. Every code must lie in 0 to 54, else
+// false with a log line and nothing is written. Items beyond the hand are ignored with a log line.
+// On success `cards` receives the codes read and `read` their number (at most handSize).
+bool readCards(const char* text, int handSize, int* cards, int& read, const MessagePlace& where);
+// At most `limit` entries of a list of `size` are read; the surplus is ignored with a log line.
+int boundedCount(int size, int limit, const char* what, const MessagePlace& where);

@@ -1,0 +1,67 @@
+// The delegate part that the five seat card games share, on top of the session part of every
+// game (login, heartbeat, lost-link boxes with the round-over exception, warnings, continue and
+// leave): the resume flag, the leave senders by name, and the relay that routes the session's
+// reports to the game's own scene-callback interface.
+//
+// Resume flag: set by a snapshot of a round in progress (the scene then restores the round);
+// cleared with the round-over flag by the login reply and MsgTableReset.
+// Round-over flag (the session's): set by the settlement; while it is set a dropped connection
+// shows no box, so a player who stays on the result list after the server dropped the link sees
+// nothing, and the continue step (sendContinue) reconnects and logs in again.
+// Heartbeat (the session's row of the seat games): every MsgTableSnapshot sends one at once and
+// schedules it anew every 6 s; the settlement stops it.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "games/seat/SeatMessages.h"
+#include "games/session/GameSessionDelegate.h"
+
+class SeatGameDelegate : public GameSessionDelegate {
+public:
+    bool isResume() const { return resume_; }
+
+    // MsgCancelGroup, then the game's leave message: the two leave messages of a seat table.
+    void sendCancelGroup();
+    void sendExit();
+
+protected:
+    // `relay`: the session callback the base reports to (see SeatSessionRelay); `gameId` selects
+    // the game's row of session rules.
+    SeatGameDelegate(IGameSessionCallback* relay, int gameId);
+
+    void setResume() { resume_ = true; }
+    void clearResume() { resume_ = false; }
+
+    // A message of the id with these fields, built and sent.
+    void sendFields(int id, std::initializer_list<const char*> fields);
+
+private:
+    bool resume_ = false;
+};
+
+// The session's reports, routed to a seat scene: warnings and lost links to its onWarning, the
+// server's notice to its onGameMarquee, the heartbeat to the session scene that runs it.
+template <class SceneCallback>
+class SeatSessionRelay final : public IGameSessionCallback {
+public:
+    SeatSessionRelay(SceneCallback* scene, IGameSessionCallback* session) : scene_(scene), session_(session) {}
+    SeatSessionRelay(const SeatSessionRelay&) = delete;
+    SeatSessionRelay& operator=(const SeatSessionRelay&) = delete;
+
+    void onSessionWarning(const std::string& text, bool fatal) override {
+        std::string copy = text;
+        scene_->onWarning(copy, fatal);
+    }
+    void onSessionMarquee(const std::string& text, int passes) override {
+        std::string copy = text;
+        scene_->onGameMarquee(copy, passes);
+    }
+    void startHeartBeat(int beatsAtOnce) override { session_->startHeartBeat(beatsAtOnce); }
+    void stopHeartBeat() override { session_->stopHeartBeat(); }
+
+private:
+    SceneCallback* scene_;
+    IGameSessionCallback* session_;
+};

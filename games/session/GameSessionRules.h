@@ -1,0 +1,104 @@
+// How each of the fourteen games runs its session with its game server: when it hands its
+// delegate to the connection, what it sends when it leaves, when its heartbeat runs, which lost
+// links it forgives, which music it plays. One row per game; the session scene and delegate
+// (GameSessionScene, GameSessionDelegate) read their game's row and do the rest the same way for
+// every game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Message ids that several games share (each game may name them again in its own enumeration).
+namespace SessionMsg {
+enum Id {
+    MsgLogin = 1,
+    MsgEnterRoom = 5,
+    MsgCancelGroup = 8,
+    MsgTableReset = 9,
+    MsgTableSnapshot = 10,
+    MsgGameOver = 60,
+    MsgMarquee = 91,
+    MsgContinue = 101,
+    MsgLeaveGame = 102,
+    MsgHeartbeat = 250,
+    MsgWarning = 254,
+    MsgWarningAndExit = 255,
+    // Texas hold'em's own ids for the settlement, the continue request and the leave message.
+    MsgTexasGameOver = 25,
+    MsgTexasContinue = 26,
+    MsgTexasLeaveGame = 27,
+};
+}  // namespace SessionMsg
+
+// When the scene makes its delegate the connection's delegate. In every case it is before the
+// first connect.
+enum class DelegateHandover {
+    InInit,              // when the scene is built
+    OnEnterBeforeLayout, // when it enters the stage, before it builds its nodes
+    OnEnterAfterLayout,  // when it enters the stage, after it built its nodes
+    InInitGameConfig,    // inside initGameConfig, just before the connect
+};
+
+// Where the leave step puts the lobby's design size back.
+enum class DesignRestore {
+    None,
+    BeforeLeaveMessages,
+    AfterLeaveMessages,
+};
+
+// The corner menu's placement and skin.
+enum class MenuPlacement { Default, Fishing, Shuihu, SSGoo };
+
+// A message that (re)starts the heartbeat: the running timer is dropped, `beatsAtOnce` heartbeats
+// go out at once and the repeating timer starts anew.
+struct HeartbeatStart {
+    int messageId;
+    int beatsAtOnce;
+};
+
+struct GameSessionRules {
+    int gameId;          // PLATFORM_GAMELIST value, 1 to 14
+    std::string title;   // the game's name on its session screen
+
+    DelegateHandover handover;
+    bool connectBeforeLayout;  // the wheel games connect before they build their nodes
+
+    // Leaving: the messages in order (no fields), and the other steps.
+    std::vector<int> leaveMessages;
+    bool showCursorOnLeave;      // the view's mouse cursor is made visible first
+    DesignRestore designRestore;
+    // The game's own design size while it is on the stage (0 x 0: the lobby's). The mouse cursor is
+    // hidden while it is in force.
+    float stageDesignWidth;
+    float stageDesignHeight;
+    // The exit question only replaces the scene; the scene's destructor then sends the leave
+    // messages, stops the sound and closes the connection. Fatal boxes still run the leave step.
+    bool leaveOnDestroy;
+    bool exitDialogAlwaysNew;  // the exit question uses showMulUIDialog
+
+    // Heartbeat.
+    float heartbeatInterval;  // seconds
+    std::vector<HeartbeatStart> heartbeatStarts;
+    std::vector<int> heartbeatSingles;  // messages that send one heartbeat and leave the timer as it is
+    bool heartbeatStopsAtSettlement;
+
+    // Round-over flag: set by the settlement message, cleared by the login reply and the table
+    // reset; while it is set a dropped link shows no box.
+    bool hasRoundOverFlag;
+    int settlementId;  // 0: none
+    int continueId;    // 0: the game asks for no next deal
+
+    // Scrolling notice.
+    bool requestsMarquee;  // sends MsgMarquee after the login reply
+    bool showsMarquee;     // shows the server's MsgMarquee on its notice line
+    float noticeX;
+    float noticeY;
+
+    // Looping background music: one of the files, drawn at random (none: no music).
+    std::vector<std::string> music;
+    MenuPlacement menu;
+    float boxScale;  // scale of the game's message boxes
+};
+
+// The row of a game (1 to 14); nullptr for any other value.
+const GameSessionRules* gameSessionRules(int gameId);
