@@ -47,6 +47,7 @@ public:
 
     // What the operator service got, in order (thread-safe snapshot).
     std::vector<DemoRequest> requests() const;
+    gcfake::FakeGameServer& gameServer() { return gameServer_; }
     const gcfake::FakeGameServer& gameServer() const { return gameServer_; }
 
     // A readable account of what both services got.
