@@ -9,11 +9,7 @@
 #include <sstream>
 #include <thread>
 
-#include "core/audio/GameAudio.h"
-#include "core/config/ChineseConfig.h"
-#include "core/config/GameConfig.h"
-#include "core/http/QVHttpRequest.h"
-#include "core/net/SocketServer.h"
+#include "core/GameApplication.h"
 #include "engine/platform/AudioEngine.h"
 #include "games/GameSceneFactory.h"
 #include "games/session/GameSessionScene.h"
@@ -46,12 +42,7 @@ protected:
     void TearDown() override {
         player.reset();
         AssetsFixture::TearDown();
-        SocketServer::destroyInstance();
-        PlatformInfo::destroyInstance();
-        QVHttpRequest::destroyInstance();
-        ChineseConfig::destroyInstance();
-        GameConfig::destroyInstance();
-        GameAudio::destroyInstance();
+        app.reset();  // the services' tear-down
         engine::AudioEngine::destroyInstance();
         demo.stop();
     }
@@ -70,6 +61,7 @@ protected:
         return player->state();
     }
 
+    std::unique_ptr<GameApplication> app = std::make_unique<GameApplication>();
     runner::DemoServices demo;
     std::unique_ptr<ScriptPlayer> player;
     std::ostringstream log;
