@@ -47,6 +47,8 @@ public:
     // past the progress and never above 100.
     static int nextShownPercent(int shown, int loaded, int toLoad);
 
+    int getTarget() const { return target_; }
+
     // Names of the two labels.
     static constexpr const char* kLoadingLabelName = "Label_loading";
     static constexpr const char* kPercentLabelName = "Label_percent";

@@ -110,10 +110,9 @@ TEST_F(LoadingSceneTest, TargetWithoutAScreenStaysAtOneHundred) {
 
 // Pictures that arrive after their loading screen is gone reach nothing.
 TEST_F(LoadingSceneTest, PicturesArrivingAfterTheScreenIsGoneAreDropped) {
-    engine::Scene* first = LoadingScene::createScene(GAME_FISHING);
-    first->retain();
+    LoadingScene::createScene(GAME_FISHING);
+    engine::AutoreleasePool::getInstance()->clear();  // nobody kept it: freed while its 52 pictures are coming
     show(LoadingScene::createScene(GAME_LOGIN));
-    first->release();  // freed with its layer while its 52 pictures are still coming
     ASSERT_TRUE(waitForPictures());
     ASSERT_TRUE(frameUntil([this] { return loading() == nullptr; }));
     EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded("LoginRes.plist"));
