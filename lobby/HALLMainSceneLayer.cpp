@@ -152,7 +152,7 @@ void HALLMainSceneLayer::initUI() {
                     engine::log("hall: no button %d", tag);
                     continue;
                 }
-                button->addTouchEventListener([this](engine::Ref* s, Widget::TouchEventType t) { btnCallback(s, t); });
+                button->addTouchEventListener(touchHandler());
                 if (tag == BTN_CARD_TAB) addTabGlow(button, kCardTabGlow);
                 if (tag == BTN_ARCADE_TAB) addTabGlow(button, kArcadeTabGlow);
             }
@@ -181,6 +181,10 @@ void HALLMainSceneLayer::initUI() {
 
     webPages_ = HALLWebPageLayer::create();
     addChild(webPages_);
+}
+
+Widget::ccWidgetTouchCallback HALLMainSceneLayer::touchHandler() {
+    return [this](engine::Ref* sender, Widget::TouchEventType type) { btnCallback(sender, type); };
 }
 
 void HALLMainSceneLayer::addTabGlow(engine::Node* button, const char* frameFormat) {
@@ -215,7 +219,7 @@ void HALLMainSceneLayer::setGameType(bool tab) {
     for (int i = 0; i < count; ++i) {
         const int game = getGameID(tab, i);
         Button* button = Button::create(getGameImageName(game));
-        button->addTouchEventListener([this](engine::Ref* s, Widget::TouchEventType t) { btnCallback(s, t); });
+        button->addTouchEventListener(touchHandler());
         spacing = button->getContentSize().width - kGameButtonOverlap;
         button->setScale(kGameButtonScale);
         button->setPosition(spacing * (static_cast<float>(i) + 0.5f), rowY_);
@@ -245,7 +249,7 @@ void HALLMainSceneLayer::AddGameRoom(int id, const std::string& name, float ante
 
     Button* button = Button::create();
     loadRoomPicture(button, kPlainRoomPicture);
-    button->addTouchEventListener([this](engine::Ref* s, Widget::TouchEventType t) { btnCallback(s, t); });
+    button->addTouchEventListener(touchHandler());
     engine::Node* node = engine::LayoutLoader::createNode(kRoomLayout);
     if (node) {
         button->addChild(node);

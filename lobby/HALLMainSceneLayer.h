@@ -106,6 +106,7 @@ private:
     // The corner menu's return button.
     void onMenuReturn();
     void addTabGlow(engine::Node* button, const char* frameFormat);
+    engine::ui::Widget::ccWidgetTouchCallback touchHandler();
 
     std::vector<engine::ui::Button*> buttons_;
     std::vector<hall_roominfo> rooms_;

@@ -83,7 +83,7 @@ void HALLWebPageNode::setWebPageLevel(int level) {
     pagePanel_ = root_->findDescendantByName("Panel_page");
     closeButton_ = findButton(root_, "Button_close");
     if (closeButton_) {
-        closeButton_->addTouchEventListener([this](engine::Ref* s, Widget::TouchEventType t) { btnCallback(s, t); });
+        closeButton_->addTouchEventListener(touchHandler());
         closeButton_->setScale(kCloseScale);
     }
     firstLevelTemplate_ = findButton(root_, "Button_firstlevel_example");
@@ -98,22 +98,25 @@ Button* HALLWebPageNode::copyTemplate(const Button* source) const {
     return dynamic_cast<Button*>(source->clone());
 }
 
-void HALLWebPageNode::addOneWebFirstLevel(const std::string& page, int type) {
+Button* HALLWebPageNode::firstLevelButton(int type) const {
     Button* button = copyTemplate(firstLevelTemplate_.get());
     if (button) {
         const std::string title = getButtonTitleImage(type);
         button->loadTextures(title, title, title, TextureResType::PLIST);
     }
-    firstLevel_.push_back({button, baseAddress_ + page, static_cast<int>(firstLevel_.size())});
+    return button;
+}
+
+Widget::ccWidgetTouchCallback HALLWebPageNode::touchHandler() {
+    return [this](engine::Ref* sender, Widget::TouchEventType type) { btnCallback(sender, type); };
+}
+
+void HALLWebPageNode::addOneWebFirstLevel(const std::string& page, int type) {
+    firstLevel_.push_back({firstLevelButton(type), baseAddress_ + page, static_cast<int>(firstLevel_.size())});
 }
 
 void HALLWebPageNode::addMultiWebFirstLevel(int type, int group) {
-    Button* button = copyTemplate(firstLevelTemplate_.get());
-    if (button) {
-        const std::string title = getButtonTitleImage(type);
-        button->loadTextures(title, title, title, TextureResType::PLIST);
-    }
-    firstLevel_.push_back({button, "", group});
+    firstLevel_.push_back({firstLevelButton(type), "", group});
 }
 
 void HALLWebPageNode::addMultiWebSecondLevelBut(const std::string& title, const std::string& page, int group) {
@@ -140,7 +143,7 @@ void HALLWebPageNode::setNodeButtons() {
         Button* button = firstLevel_[i].button.get();
         if (!button) continue;
         root_->addChild(button, 0, i);
-        button->addTouchEventListener([this](engine::Ref* s, Widget::TouchEventType t) { btnCallback(s, t); });
+        button->addTouchEventListener(touchHandler());
         const float width = button->getContentSize().width;
         button->setPosition((width + kFirstLevelGap) / 2 * static_cast<float>(2 * i + 1 - n), kFirstLevelY);
     }
@@ -155,7 +158,7 @@ void HALLWebPageNode::setMultiButtons(int group) {
         if (!button || secondLevel_[i].index != group) continue;
         button->setTag(kSecondLevelTag + static_cast<int>(i));
         listButtons_->pushBackCustomItem(button);
-        button->addTouchEventListener([this](engine::Ref* s, Widget::TouchEventType t) { btnCallback(s, t); });
+        button->addTouchEventListener(touchHandler());
     }
 }
 

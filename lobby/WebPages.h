@@ -93,6 +93,9 @@ public:
 
 private:
     engine::ui::Button* copyTemplate(const engine::ui::Button* source) const;
+    // A copy of the first-level template showing the type's title picture.
+    engine::ui::Button* firstLevelButton(int type) const;
+    engine::ui::Widget::ccWidgetTouchCallback touchHandler();
 
     std::string baseAddress_;
     std::vector<WebBut> firstLevel_;
