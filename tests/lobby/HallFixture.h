@@ -14,27 +14,21 @@
 #include "core/config/Config.h"
 #include "core/http/QVHttpRequest.h"
 #include "engine/base/Director.h"
-#include "engine/cache/SpriteFrameCache.h"
-#include "engine/cache/TextureCache.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/UrlRecorder.h"
 #include "engine/ui/Widget.h"
 #include "lobby/PlatformInfo.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/AssetsFixture.h"
 #include "tests/support/FakeOperatorService.h"
 
 namespace halltest {
 
 constexpr int kWaitMs = 5000;
 
-class HallFixture : public gctest::EngineTest {
+class HallFixture : public gctest::AssetsFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        auto* files = engine::FileUtils::getInstance();
-        files->setResourceRoot(GC_SOURCE_DIR "/assets");
-        files->setSearchPaths({"BackGround", "Csb", "Csi", "Fnt", "Public", "Sound", "GameHall", "Benz", "Animal"});
+        AssetsFixture::SetUp();
         ASSERT_TRUE(service.start());
         Config::getInstance()->setPhoneIP(service.baseUrl());
         Config::getInstance()->setPCIP(service.baseUrl() + "pc/");
@@ -42,16 +36,13 @@ protected:
     }
 
     void TearDown() override {
-        EngineTest::TearDown();
+        AssetsFixture::TearDown();
         engine::HttpClient::destroyInstance();
         QVHttpRequest::destroyInstance();
         PlatformInfo::destroyInstance();
         ChineseConfig::destroyInstance();
         Config::destroyInstance();
         GameAudio::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::FileUtils::destroyInstance();
         engine::UrlRecorder::clear();
         service.stop();
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,7 @@ class HallSceneTest : public halltest::HallFixture {
 protected:
     void SetUp() override {
         HallFixture::SetUp();
-        auto* frames = engine::SpriteFrameCache::getInstance();
-        frames->addSpriteFramesWithFile("GameHallRes.plist");
-        frames->addSpriteFramesWithFile("PublicRes.plist");
+        loadSheets({"GameHallRes", "PublicRes"});
         PlatformInfo::getInstance()->setAccount(kAccount);
         PlatformInfo::getInstance()->setSerialID(kLoginKey);
         service.onPost(kDataPath, "action=getuserinfo", kCoins);
@@ -123,8 +122,11 @@ TEST_F(HallSceneTest, EntryAsksForBalancesAndNotices) {
     engine::LogCapture log;
     openHall();
 
-    EXPECT_EQ(bodies(), (std::vector<std::string>{"action=getuserinfo&uid=player7&key=" + std::string(kLoginKey),
-                                                  "action=getnotice", "action=getusernotice&uid=player7"}));
+    // Sent together, so they may reach the service in any order.
+    std::vector<std::string> sent = bodies();
+    std::sort(sent.begin(), sent.end());
+    EXPECT_EQ(sent, (std::vector<std::string>{"action=getnotice", "action=getuserinfo&uid=player7&key=" + std::string(kLoginKey),
+                                              "action=getusernotice&uid=player7"}));
     for (const auto& r : service.requests()) EXPECT_EQ(r.path, "/data/client_data.ashx");
     engine::Node* panel = hall->getLayoutRoot()->findDescendantByName("Panel_text");
     EXPECT_EQ(text(panel, "Text_nickname"), "1234");
@@ -132,6 +134,9 @@ TEST_F(HallSceneTest, EntryAsksForBalancesAndNotices) {
     EXPECT_EQ(text(panel, "Text_qipaicoin"), "200.00");
     EXPECT_EQ(text(panel, "Text_dianwancoin"), "3.13");
     EXPECT_EQ(PlatformInfo::getInstance()->getGonggao(), "rolling notice");
+    EXPECT_EQ(hall->getNoticeLine()->getLabel()->getString(), "rolling notice");
+    EXPECT_EQ(hall->getNoticeLine()->getPassesLeft(), 10);
+    EXPECT_EQ(hall->getNoticeLine()->getPosition(), engine::Vec2(275, 505));
     EXPECT_NE(screen->getChildByTag(45000), nullptr) << "the player's notice is shown";
     EXPECT_EQ(screen->getChildByTag(8765), nullptr) << "the busy overlay is gone";
     EXPECT_TRUE(log.contains("GameHall Init()"));
@@ -139,7 +144,8 @@ TEST_F(HallSceneTest, EntryAsksForBalancesAndNotices) {
     EXPECT_TRUE(log.contains("response data: rolling notice"));
     EXPECT_FALSE(log.contains(kLoginKey));
 
-    // The refresh button asks for the balances again.
+    // The refresh button asks for the balances again, once the notice box is closed.
+    tapOn(dynamic_cast<UIGonggao*>(screen->getChildByTag(45000))->getCloseButton());
     tapHallButton(HALLMainSceneLayer::BTN_REFRESH);
     EXPECT_EQ(bodies().back(), "action=getuserinfo&uid=player7&key=" + std::string(kLoginKey));
 }
@@ -177,6 +183,15 @@ TEST_F(HallSceneTest, TabsShowTheirGamesInOrder) {
     EXPECT_FLOAT_EQ(first->getScale(), 0.75f);
     EXPECT_EQ(first->getNormalPicture().getName(), "GameHall/dw_shuihuditu.png");
     EXPECT_EQ(hall->getStrip()->getInnerContainerSize(), engine::Size(2000, 380));
+    // The tab buttons glow in turn with their own frames.
+    engine::Node* tabs = hall->getLayoutRoot()->findDescendantByName("Panel_buttons");
+    for (int tag : {HALLMainSceneLayer::BTN_CARD_TAB, HALLMainSceneLayer::BTN_ARCADE_TAB}) {
+        auto* glow = childOfType<engine::Sprite>(tabs->getChildByTag(tag));
+        ASSERT_NE(glow, nullptr);
+        const std::string frames = tag == HALLMainSceneLayer::BTN_CARD_TAB ? "GameHall/dating_btn_lx_qipai_"
+                                                                           : "GameHall/dating_btn_lx_dianwan_";
+        EXPECT_EQ(glow->getDisplayName().rfind(frames, 0), 0u) << glow->getDisplayName();
+    }
 
     tapHallButton(HALLMainSceneLayer::BTN_CARD_TAB);
     EXPECT_TRUE(hall->isCardTab());
@@ -287,9 +302,9 @@ TEST_F(HallSceneTest, EmptyRoomListShowsTheErrorAndKeepsTheGames) {
     gcfake::HttpRule down{"POST", kDataPath, "action=getrooms", 500, "down"};
     down.name = "rooms";
     service.addRule(down);
-    box->removeFromParent();
-    tapStrip(10012);
-    EXPECT_EQ(PlatformInfo::getInstance()->getGameID(), GAME_NIUNIU2);
+    tapOn(box->getOkButton());
+    tapStrip(10007);
+    EXPECT_EQ(PlatformInfo::getInstance()->getGameID(), GAME_BACCARAT);
     EXPECT_EQ(stripTags(), kArcadeTags);
 }
 
@@ -340,6 +355,7 @@ TEST_F(HallSceneTest, OnlyTheLatestRoomListIsShown) {
     openHall();
     screen->sendGetRoom(GAME_FISHING);
     screen->sendGetRoom(GAME_SHUIHU);
+    EXPECT_NE(screen->getChildByTag(8765), nullptr) << "no busy overlay while the lists are out";
     ASSERT_TRUE(frameUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 1; }));
     EXPECT_FALSE(hall->isRoomsShown()) << "the fishing rooms were shown while the slot's were coming";
     ASSERT_TRUE(answerAll());
@@ -395,7 +411,7 @@ TEST_F(HallSceneTest, HallButtonsOpenTheirWebPages) {
 TEST_F(HallSceneTest, BackKeyStepsBackThenAsksBeforeLeaving) {
     roomsReply(roomList({room(3, "1.5", 0, "", 9200)}));
     openHall();
-    tapStrip(10009);
+    tapStrip(10006);
     ASSERT_TRUE(hall->isRoomsShown());
     pressBack();
     EXPECT_FALSE(hall->isRoomsShown());

@@ -19,7 +19,7 @@ class WebPageTest : public halltest::HallFixture {
 protected:
     void SetUp() override {
         HallFixture::SetUp();
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("GameHallRes.plist");
+        loadSheets({"GameHallRes"});
         PlatformInfo::getInstance()->setAccount(kAccount);
         PlatformInfo::getInstance()->setSerialID(kLoginKey);
         pages = HALLWebPageLayer::create();
