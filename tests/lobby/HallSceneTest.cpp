@@ -9,6 +9,7 @@
 #include "core/ui/UIDialog.h"
 #include "core/ui/UIGonggao.h"
 #include "core/ui/UIMainMenu.h"
+#include "core/ui/UINotice.h"
 #include "core/ui/UIWarning.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
