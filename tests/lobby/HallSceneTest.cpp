@@ -143,6 +143,10 @@ TEST_F(HallSceneTest, EntryAsksForBalancesAndNotices) {
     EXPECT_TRUE(log.contains("GameHall Init()"));
     EXPECT_TRUE(log.contains("request name: post_getcoins"));
     EXPECT_TRUE(log.contains("response data: rolling notice"));
+    // A login reply seen by the hall carries a login key: its body stays out of the log.
+    screen->onHttpResponse("http_login", true, R"({"success":true,"msg":"FEEDFACEFEEDFACEFEEDFACEFEEDFACE"})");
+    EXPECT_TRUE(log.contains("request name: http_login"));
+    EXPECT_FALSE(log.contains("FEEDFACE"));
     EXPECT_FALSE(log.contains(kLoginKey));
 
     // The refresh button asks for the balances again, once the notice box is closed.
@@ -222,6 +226,7 @@ TEST_F(HallSceneTest, NewHallOpensTheTabOfTheGameLeft) {
 
 TEST_F(HallSceneTest, ChoosingAGameAndARoomOpensTheLoadingScreenForTheGame) {
     roomsReply(roomList({room(3, "1.5", 0, "", 9200), room(4, "2.0", 1, "", 9201), room(5, "1e1", 0, "", 9202, "10.0.0.8")}));
+    engine::LogCapture log;
     openHall();
     tapStrip(10008);  // the reel slot
     EXPECT_EQ(PlatformInfo::getInstance()->getGameID(), GAME_SHUIHU);
@@ -247,6 +252,7 @@ TEST_F(HallSceneTest, ChoosingAGameAndARoomOpensTheLoadingScreenForTheGame) {
     EXPECT_EQ(info->getPort(), 9202);
     EXPECT_EQ(info->getIp(), "10.0.0.8");
     EXPECT_TRUE(loadingFor(GAME_SHUIHU));
+    EXPECT_FALSE(log.contains(kLoginKey)) << "the room-list request carries the login key";
 }
 
 TEST_F(HallSceneTest, RoomListRules) {
