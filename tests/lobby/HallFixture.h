@@ -56,9 +56,15 @@ protected:
         }
         return true;
     }
-    // Steps frames until every HTTP request sent so far has been answered.
+    // Answers every HTTP request sent so far, stepping one frame for each reply that is ready (so
+    // the manual clock moves no further than the replies need, however slow the service is).
     bool answerAll() {
-        return frameUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; });
+        auto* http = engine::HttpClient::getInstance();
+        while (http->pendingCount() > 0) {
+            if (!http->waitForNext(kWaitMs)) return false;
+            frame();
+        }
+        return true;
     }
 
     // Makes a scene the running one (it enters the stage at the next frame).
