@@ -141,9 +141,10 @@ TEST_F(LoginSceneTest, AfterTwoUnusableRepliesTheNextAttemptStartsAtThePrimary) 
 TEST_F(LoginSceneTest, AnUnusableReplyWithABoxOpenOnlyTurnsTheSwitchOn) {
     answer(primary, Reply::NotJson);
     answer(backup, Reply::Accept);
+    answerEntry(primary, 300);
     ASSERT_NE(openLogin(), nullptr);
     typeLogin(kAccount, kPassword);
-    login->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_ENTER);  // before the notice is in
+    release(engine::EventKeyboard::KeyCode::KEY_ENTER);  // before the notice is in
     settle();
     ASSERT_NE(announcement(), nullptr);
     EXPECT_EQ(loginRequests(primary).size(), 1u);

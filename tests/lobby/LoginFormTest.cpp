@@ -59,6 +59,7 @@ TEST_F(LoginFormTest, StoredSettingsFillTheFormAndThePasswordOnlyWhenRemembered)
 
 TEST_F(LoginFormTest, EntryAsksForTheRegistrationPageAndShowsTheNotice) {
     PlatformInfo::getInstance()->setGameID(GAME_NIUNIU);
+    answerEntry(primary, 300);
     ASSERT_NE(openLogin(), nullptr);
     EXPECT_EQ(PlatformInfo::getInstance()->getGameID(), -1);  // the screen forgets the last game
     EXPECT_NE(login->getChildByTag(kBusyOverlayTag), nullptr);  // while the notice is out

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/config/ChineseConfig.h"
@@ -67,10 +68,20 @@ protected:
         dir_.reset();
     }
 
-    // The notice and the registration page, answered by a fake.
-    static void answerEntry(gcfake::FakeOperatorService& fake) {
-        fake.onPost(operator_service::kClientDataPath, "action=getnotice2", kNotice);
-        fake.onPost(operator_service::kClientDataPath, "action=getregpage", kRegPage);
+    // The notice and the registration page, answered by a fake. With a delay the screen is sure
+    // to be on the stage, its entry requests out, before their replies come in.
+    static void answerEntry(gcfake::FakeOperatorService& fake, int delayMs = 0) {
+        for (const auto& [name, body, reply] : {std::tuple{"notice", "action=getnotice2", kNotice},
+                                                std::tuple{"regpage", "action=getregpage", kRegPage}}) {
+            gcfake::HttpRule rule;
+            rule.method = "POST";
+            rule.path = operator_service::kClientDataPath;
+            rule.bodyContains = body;
+            rule.body = reply;
+            rule.delayMs = delayMs;
+            rule.name = name;
+            fake.addRule(rule);
+        }
     }
     static void pointConfigAt(const std::string& phone, const std::string& backupPhone) {
         auto* config = Config::getInstance();
