@@ -71,15 +71,10 @@ class LoginOutcomeTest : public LoginSceneTest, public ::testing::WithParamInter
 
 TEST_P(LoginOutcomeTest, OneAttempt) {
     const LoginCase& c = GetParam();
-    ASSERT_NE(openLogin(), nullptr);
-    settle();
-    login->removeChildByTag(LoginScene::kAnnouncementTag);  // the entry notice
+    openQuietLogin();
     answer(primary, c.primary);
     answer(backup, c.backup);
-
-    typeLogin(kAccount, kPassword);
-    tap(button(LoginScene::kLoginButtonTag));
-    settle();
+    attemptLogin(kAccount, kPassword);
 
     EXPECT_EQ(loginRequests(primary).size(), c.primaryLogins);
     EXPECT_EQ(loginRequests(backup).size(), c.backupLogins);
@@ -115,9 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Login, LoginOutcomeTest, ::testing::ValuesIn(kCases), c
 // After "login_error" the switch is off again: the next attempt starts at the primary address,
 // and a success there leaves the backup switch off.
 TEST_F(LoginSceneTest, AfterTwoUnusableRepliesTheNextAttemptStartsAtThePrimary) {
-    ASSERT_NE(openLogin(), nullptr);
-    settle();
-    login->removeChildByTag(LoginScene::kAnnouncementTag);
+    openQuietLogin();
     answer(primary, Reply::NotJson);
     answer(backup, Reply::NotJson);
     typeLogin(kAccount, kPassword);
@@ -160,9 +153,7 @@ TEST_F(LoginSceneTest, WithoutAServiceAddressNothingIsSent) {
     pointConfigAt("", "");
     engine::LogCapture log;
     ASSERT_NE(openLogin(), nullptr);
-    typeLogin(kAccount, kPassword);
-    tap(button(LoginScene::kLoginButtonTag));
-    settle();
+    attemptLogin(kAccount, kPassword);
     EXPECT_EQ(primary.requestCount() + backup.requestCount(), 0u);
     EXPECT_EQ(messageOf(warning()), ChineseConfig::getInstance()->getValueByName("login_error"));
     EXPECT_FALSE(Config::getInstance()->getIsUseBYIP());
@@ -173,12 +164,8 @@ TEST_F(LoginSceneTest, WithoutAServiceAddressNothingIsSent) {
 // of the credential text with "+" written "%2b".
 TEST_F(LoginSceneTest, TheLoginRequestCarriesTheEncodedCredentials) {
     answer(primary, Reply::Accept);
-    ASSERT_NE(openLogin(), nullptr);
-    settle();
-    login->removeChildByTag(LoginScene::kAnnouncementTag);
-    typeLogin(kAccount, kPassword);
-    tap(button(LoginScene::kLoginButtonTag));
-    settle();
+    openQuietLogin();
+    attemptLogin(kAccount, kPassword);
     auto logins = loginRequests(primary);
     ASSERT_EQ(logins.size(), 1u);
     std::string body = logins[0].body;
@@ -202,12 +189,8 @@ TEST_F(LoginSceneTest, SecretsNeverReachTheLog) {
     answer(primary, Reply::NotJson);
     answer(backup, Reply::Accept);
     engine::LogCapture log;
-    ASSERT_NE(openLogin(), nullptr);
-    settle();
-    login->removeChildByTag(LoginScene::kAnnouncementTag);
-    typeLogin(kAccount, kPassword);
-    tap(button(LoginScene::kLoginButtonTag));
-    settle();
+    openQuietLogin();
+    attemptLogin(kAccount, kPassword);
     ASSERT_FALSE(loginIsRunning());
     auto logins = loginRequests(backup);
     ASSERT_EQ(logins.size(), 1u);

@@ -28,13 +28,6 @@ protected:
             if (auto* box = dynamic_cast<UIDialog*>(child)) return box;
         return nullptr;
     }
-    // Opens the screen, lets the entry replies in and closes the notice they bring.
-    void openQuietLogin() {
-        ASSERT_NE(openLogin(), nullptr);
-        settle();
-        login->removeChildByTag(LoginScene::kAnnouncementTag);
-        frame();
-    }
 };
 
 TEST_F(LoginFormTest, FirstStartShowsAnEmptyFormWithRememberOn) {
@@ -175,9 +168,7 @@ TEST_F(LoginFormTest, ARememberedPasswordIsSealedOnDiskAndFillsTheNextForm) {
     const std::string password = "Secr3tWord";
     answerLogin(primary, 200, kAcceptKey);
     openQuietLogin();
-    typeLogin("player07", password);
-    tap(button(LoginScene::kLoginButtonTag));
-    settle();
+    attemptLogin("player07", password);
     ASSERT_FALSE(loginIsRunning());
 
     const std::string store = engine::UserDefault::getInstance()->getFilePath();
@@ -199,9 +190,7 @@ TEST_F(LoginFormTest, RememberOffKeepsTheStoredPasswordAndShowsNone) {
     answerLogin(primary, 200, kAcceptKey);
     openQuietLogin();
     tap(button(LoginScene::kRememberButtonTag));
-    typeLogin("player08", "newPw456");
-    tap(button(LoginScene::kLoginButtonTag));
-    settle();
+    attemptLogin("player08", "newPw456");
     ASSERT_FALSE(loginIsRunning());
 
     dropSettings();

@@ -116,6 +116,20 @@ protected:
         return login;
     }
 
+    // Opens the screen, lets the entry replies in and closes the notice they bring.
+    void openQuietLogin() {
+        ASSERT_NE(openLogin(), nullptr);
+        settle();
+        login->removeChildByTag(LoginScene::kAnnouncementTag);
+        frame();
+    }
+    // Types the account and password, taps the login button and waits for every reply.
+    void attemptLogin(const std::string& account, const std::string& password) {
+        typeLogin(account, password);
+        tap(button(LoginScene::kLoginButtonTag));
+        settle();
+    }
+
     // Runs frames until no HTTP request is out, every reply delivered.
     void settle() {
         auto* http = engine::HttpClient::getInstance();
