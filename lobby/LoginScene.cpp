@@ -22,12 +22,7 @@
 #include "lobby/OperatorService.h"
 #include "lobby/PlatformInfo.h"
 
-// The web pages come with the hall; until they are part of the build, the screen keeps a plain
-// layer in their place and the customer-service button opens nothing.
-#if __has_include("lobby/WebPages.h")
 #include "lobby/WebPages.h"
-#define GC_LOGIN_HAS_WEB_PAGES 1
-#endif
 
 namespace {
 const char* const kScreenLayout = "HALLGameLoginLayer.csb";
@@ -44,22 +39,9 @@ bool isServiceAddress(const std::string& url) {
 
 std::string text(const char* key) { return ChineseConfig::getInstance()->getValueByName(key); }
 
-engine::Layer* createWebPageLayer() {
-#ifdef GC_LOGIN_HAS_WEB_PAGES
-    return HALLWebPageLayer::create();
-#else
-    return engine::Layer::create();
-#endif
-}
+engine::Layer* createWebPageLayer() { return HALLWebPageLayer::create(); }
 
-void openWebPage(engine::Layer* layer, int type) {
-#ifdef GC_LOGIN_HAS_WEB_PAGES
-    static_cast<HALLWebPageLayer*>(layer)->setWebButton(type);
-#else
-    (void)layer;
-    engine::log("LoginScene: web page %d is not available in this build", type);
-#endif
-}
+void openWebPage(engine::Layer* layer, int type) { static_cast<HALLWebPageLayer*>(layer)->setWebButton(type); }
 }  // namespace
 
 engine::Scene* LoginScene::createScene() {

@@ -152,7 +152,6 @@ TEST_F(LoginFormTest, BackClosesAnOpenWebPage) {
     EXPECT_EQ(dialog(), nullptr);
 }
 
-#if __has_include("lobby/WebPages.h")
 TEST_F(LoginFormTest, TheServiceButtonOpensTheCustomerPage) {
     openQuietLogin();
     engine::UrlRecorder::clear();
@@ -161,7 +160,6 @@ TEST_F(LoginFormTest, TheServiceButtonOpensTheCustomerPage) {
     ASSERT_FALSE(engine::UrlRecorder::webViewLoads().empty());
     EXPECT_NE(engine::UrlRecorder::webViewLoads().back().url.find("customer.aspx?uid="), std::string::npos);
 }
-#endif
 
 // A remembered password goes to disk only sealed, and fills the form at the next start.
 TEST_F(LoginFormTest, ARememberedPasswordIsSealedOnDiskAndFillsTheNextForm) {
