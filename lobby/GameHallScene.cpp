@@ -5,7 +5,9 @@
 #include "core/ui/UIGonggao.h"
 #include "core/ui/UIWaiting.h"
 #include "engine/base/Log.h"
+#include "engine/cache/SpriteFrameCache.h"
 #include "lobby/HALLMainSceneLayer.h"
+#include "lobby/LoadingScene.h"
 #include "lobby/OperatorService.h"
 #include "lobby/PlatformInfo.h"
 #include "resources/ResourceTables.h"
@@ -44,6 +46,15 @@ void GameHallScene::onEnter() {
 void GameHallScene::onExit() { Layer::onExit(); }
 
 void GameHallScene::initUI() {
+    // The login screen opens the hall directly, not through the loading screen, so on that road
+    // the hall's sheets are not in the frame cache yet: load any that are missing (a sheet already
+    // loaded is not read again).
+    LoadingRun run = loadingRunOf(GAME_HALL);
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    for (int i = run.first; run.first >= 0 && i < run.first + run.count; ++i) {
+        std::string sheet = LoadingSheetTable[static_cast<size_t>(i)];
+        frames->addSpriteFramesWithFile(sheet + ".plist", sheet + ".png");
+    }
     hall_ = HALLMainSceneLayer::create();
     addChild(hall_);
     hall_->onGameChosen = [this](int game) { sendGetRoom(game); };

@@ -17,9 +17,24 @@ namespace {
 constexpr int kStartWaitMs = 2000;
 
 // The login body carries the credentials: the record shows only that they came.
+// Login keys are hidden too.
 std::string shownBody(const DemoRequest& r) {
     if (r.body.compare(0, 2, "p=") == 0) return "p=(credentials, " + std::to_string(r.body.size() - 2) + " characters)";
-    return r.body;
+    std::string shown = r.body;
+    size_t at = shown.find("&key=");
+    if (at != std::string::npos) {
+        size_t end = shown.find('&', at + 5);
+        shown.replace(at + 5, (end == std::string::npos ? shown.size() : end) - (at + 5), "(hidden)");
+    }
+    return shown;
+}
+
+// The game login (id 1) carries the login key as its last field: shown hidden.
+std::string shownText(const std::string& text) {
+    if (text.compare(0, 6, "!^^!1@") != 0) return text;
+    size_t lastField = text.rfind('&');
+    if (lastField == std::string::npos) return text;
+    return text.substr(0, lastField + 1) + "(hidden)$$";
 }
 
 }  // namespace
@@ -113,7 +128,7 @@ void DemoServices::printRecord(std::ostream& out) const {
     const std::vector<std::string> texts = gameServer_.received();
     out << "demo game server had " << gameServer_.connectionCount() << " connection(s) and got " << texts.size()
         << " message(s):\n";
-    for (const std::string& t : texts) out << "  " << t << "\n";
+    for (const std::string& t : texts) out << "  " << shownText(t) << "\n";
 }
 
 }  // namespace runner
