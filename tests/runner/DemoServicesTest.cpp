@@ -155,7 +155,7 @@ TEST_F(DemoServicesTest, TheGameServerAnswersLoginAndHeartbeatAndKeepsARecord) {
     login("demo01");
     std::ostringstream record;
     demo.printRecord(record);
-    EXPECT_NE(record.str().find("1 connection(s) and got 2 message(s):\n  !^^!1@51&demo01&KEY$$\n  !^^!250@$$\n"),
+    EXPECT_NE(record.str().find("1 connection(s) and got 2 message(s):\n  !^^!1@51&demo01&(hidden)$$\n  !^^!250@$$\n"),
               std::string::npos)
         << record.str();
     EXPECT_NE(record.str().find("POST /data/login.ashx p=(credentials, "), std::string::npos) << record.str();
