@@ -12,36 +12,26 @@
 #include <vector>
 
 #include "core/audio/GameAudio.h"
-#include "engine/cache/SpriteFrameCache.h"
-#include "engine/cache/TextureCache.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/AssetsFixture.h"
 
 namespace seattest {
 
-class SeatNodesTest : public gctest::EngineTest {
+class SeatNodesTest : public gctest::AssetsFixture {
 protected:
     void SetUp() override {
+        AssetsFixture::SetUp();
         char pattern[] = "/tmp/gc-seat-XXXXXX";
         scratch_ = mkdtemp(pattern);
-        auto* files = engine::FileUtils::getInstance();
-        files->setResourceRoot(GC_SOURCE_DIR "/assets");
-        files->setSearchPaths({"Csb", "Public", scratch_});
-        for (const char* sheet : {"CardRes", "PublicRes", "DZPokeRes", "ShowhandRes", "NiuniuRes", "YeyeyeRes"})
-            if (files->isFileExist(std::string(sheet) + ".plist"))
-                engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(sheet) + ".plist");
-        gctest::EngineTest::SetUp();
+        engine::FileUtils::getInstance()->addSearchPath(scratch_);
+        loadSheets({"CardRes", "PublicRes", "DZPokeRes", "ShowhandRes", "NiuniuRes", "YeyeyeRes"});
     }
 
     void TearDown() override {
-        gctest::EngineTest::TearDown();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::AutoreleasePool::getInstance()->clear();
+        AssetsFixture::TearDown();
         GameAudio::destroyInstance();
         engine::AudioEngine::destroyInstance();
-        engine::FileUtils::destroyInstance();
         std::filesystem::remove_all(scratch_);
     }
 
