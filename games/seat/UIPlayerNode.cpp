@@ -202,6 +202,15 @@ void SeatPlayerNode::setMaskVisible(bool visible) {
     if (Sprite* mask = getMask()) mask->setVisible(visible);
 }
 
+bool SeatPlayerNode::showForSeatState(int state) {
+    if (state < 0 || state > 2) {
+        engine::log("seat panel: no seat state %d", state);
+        return false;
+    }
+    setVisible(state != 0);
+    return true;
+}
+
 void SeatPlayerNode::delete_callback(Node* node) { node->removeFromParentAndCleanup(true); }
 
 // --- chip flight ------------------------------------------------------------------------------
@@ -227,7 +236,8 @@ void DZUIPlayerNode::initParts() {
     leftFrame_ = part("Sprite_leftframe");
     rightFrame_ = part("Sprite_rightframe");
     winner_ = part("Sprite_ying");
-    for (auto [frame, highlight] : {std::make_pair(leftFrame_, &leftHighlight_), std::make_pair(rightFrame_, &rightHighlight_)}) {
+    for (auto [frame, highlight] :
+         {std::make_pair(leftFrame_, &leftHighlight_), std::make_pair(rightFrame_, &rightHighlight_)}) {
         if (!frame) continue;
         *highlight = loadLayoutAnimation("Action/dz_sh/zhongjiangpai.csb", kHighlight);
         if (!highlight->node) continue;
@@ -239,12 +249,7 @@ void DZUIPlayerNode::initParts() {
 }
 
 void DZUIPlayerNode::setPlayerCardState(int state) {
-    switch (state) {
-        case 0: setVisible(false); break;
-        case 1: setVisible(true); setCardState(8); break;
-        case 2: setVisible(true); setCardState(0); break;
-        default: engine::log("seat panel: no seat state %d", state); break;
-    }
+    if (showForSeatState(state) && state != 0) setCardState(state == 1 ? 8 : 0);
 }
 
 void DZUIPlayerNode::setCardState(int value) {
@@ -359,16 +364,9 @@ void SeatTipPlayerNode::resetDefault() {
 }
 
 void SHUIPlayerNode::setPlayerCardState(int state) {
-    switch (state) {
-        case 0: setVisible(false); break;
-        case 1: setVisible(true); break;
-        case 2:
-            setVisible(true);
-            setCardState(0);
-            setMaskVisible(true);
-            break;
-        default: engine::log("seat panel: no seat state %d", state); break;
-    }
+    if (!showForSeatState(state) || state != 2) return;
+    setCardState(0);
+    setMaskVisible(true);
 }
 
 void SHUIPlayerNode::setCardState(int value) {
@@ -381,15 +379,7 @@ void SHUIPlayerNode::setCardState(int value) {
 }
 
 void JHUIPlayerNode::setPlayerCardState(int state) {
-    switch (state) {
-        case 0: setVisible(false); break;
-        case 1: setVisible(true); break;
-        case 2:
-            setVisible(true);
-            setMaskVisible(true);
-            break;
-        default: engine::log("seat panel: no seat state %d", state); break;
-    }
+    if (showForSeatState(state) && state == 2) setMaskVisible(true);
 }
 
 void JHUIPlayerNode::setCardState(int value) {
