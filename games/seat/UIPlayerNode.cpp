@@ -4,6 +4,7 @@
 
 #include "core/audio/GameAudio.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/loader/LayoutLoader.h"
 #include "engine/ui/Text.h"
@@ -71,7 +72,10 @@ bool SeatPlayerNode::init() {
     return true;
 }
 
-SeatPlayerNode::~SeatPlayerNode() { closeProgress(); }
+SeatPlayerNode::~SeatPlayerNode() {
+    // A panel freed after the director has nothing left to unschedule.
+    if (engine::Director::getInstanceIfAlive()) closeProgress();
+}
 
 engine::ui::Text* SeatPlayerNode::getNameLabel() const {
     return dynamic_cast<engine::ui::Text*>(root_->getChildByName("Text_id"));
