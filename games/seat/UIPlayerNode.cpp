@@ -367,38 +367,28 @@ void SeatTipPlayerNode::resetDefault() {
     closeProgress();
 }
 
+template <size_t N>
+void SeatTipPlayerNode::showTip(const std::array<std::string, N>& table, int value, int back, int disconnected) {
+    if (value == back) return clearTip();
+    const std::string* picture = tipPicture(table, value);
+    if (!picture) return;
+    if (value == disconnected) return showLastingTip(*picture);
+    if (value == 0) setMaskVisible(true);
+    changeSpriteResult(*picture);
+}
+
 void SHUIPlayerNode::setPlayerCardState(int state) {
     if (!showForSeatState(state) || state != 2) return;
     setCardState(0);
     setMaskVisible(true);
 }
 
-void SHUIPlayerNode::setCardState(int value) {
-    const std::string* picture = tipPicture(SHTipPicTable, value);
-    if (!picture) return;
-    if (value == 8) return clearTip();
-    if (value == 7) return showLastingTip(*picture);
-    if (value == 0) setMaskVisible(true);
-    changeSpriteResult(*picture);
-}
+void SHUIPlayerNode::setCardState(int value) { showTip(SHTipPicTable, value, 8, 7); }
 
 void JHUIPlayerNode::setPlayerCardState(int state) {
     if (showForSeatState(state) && state == 2) setMaskVisible(true);
 }
 
-void JHUIPlayerNode::setCardState(int value) {
-    if (value == 5) return clearTip();
-    const std::string* picture = tipPicture(JHTipPicTable, value);
-    if (!picture) return;
-    if (value == 4) return showLastingTip(*picture);
-    changeSpriteResult(*picture);
-    if (value == 0) setMaskVisible(true);
-}
+void JHUIPlayerNode::setCardState(int value) { showTip(JHTipPicTable, value, 5, 4); }
 
-void SeatGrabPlayerNode::setUserState(int value) {
-    if (value == 3) return clearTip();
-    const std::string* picture = tipPicture(tips_, value);
-    if (!picture) return;
-    if (value == 2) return showLastingTip(*picture);
-    changeSpriteResult(*picture);
-}
+void SeatGrabPlayerNode::setUserState(int value) { showTip(tips_, value, 3, 2); }

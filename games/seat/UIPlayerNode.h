@@ -200,6 +200,11 @@ public:
 
 protected:
     using SeatPlayerNode::SeatPlayerNode;
+    // `back` clears the tip (the player is back), `disconnected` shows the lasting tip, any other
+    // value of the table the fading one; 0 (fold, gave up) also masks the seat where there is a
+    // mask.
+    template <size_t N>
+    void showTip(const std::array<std::string, N>& table, int value, int back, int disconnected);
 };
 
 class SHUIPlayerNode : public SeatTipPlayerNode {
