@@ -23,6 +23,7 @@
 #include "lobby/LoadingScene.h"
 #include "lobby/PlatformInfo.h"
 #include "lobby/WebPages.h"
+#include "resources/tostr.h"
 
 namespace {
 using engine::ui::Button;
@@ -69,13 +70,6 @@ std::string format(const char* fmt, int n) {
     char name[128];
     std::snprintf(name, sizeof name, fmt, n);
     return name;
-}
-
-// A number in the shortest default stream form (up to 6 significant digits).
-std::string tostr(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
 }
 
 void setText(engine::Node* parent, const char* name, const std::string& text) {
