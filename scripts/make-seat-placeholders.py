@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Writes the placeholder pictures of the seat tables' nodes: the sheets CardRes, DZPokeRes,
+ShowhandRes, NiuniuRes and YeyeyeRes (picture and frame list, one frame a line) and the single
+pictures of the result lists under assets/Public/.
+
+Each frame is a flat coloured box with a darker border; the sheets are larger than their frames
+need, so that a frame added later can take the free rows below without a new picture. The script
+writes the frame lists too: a frame added to a list by hand belongs in here as well before the
+script is run again. Run from anywhere: scripts/make-seat-placeholders.py
+"""
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+
+
+def png(width, height, boxes):
+    """RGBA picture, transparent but for the boxes (x, y, w, h, (r, g, b, a))."""
+    rows = [bytearray(width * 4) for _ in range(height)]
+    for x, y, w, h, (r, g, b, a) in boxes:
+        dark = (r // 2, g // 2, b // 2, a)
+        for yy in range(y, y + h):
+            row = rows[yy]
+            for xx in range(x, x + w):
+                edge = xx - x < 2 or yy - y < 2 or x + w - xx <= 2 or y + h - yy <= 2
+                row[xx * 4:xx * 4 + 4] = bytes(dark if edge else (r, g, b, a))
+    raw = b"".join(b"\x00" + bytes(row) for row in rows)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def write(path, data):
+    path = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def sheet(name, size, comment, frames):
+    """frames: (frame name, w, h, colour), packed in shelves from the top-left corner."""
+    width, height = size
+    x = y = shelf = 0
+    boxes, lines = [], []
+    for frame, w, h, colour in frames:
+        if x + w > width:
+            x, y, shelf = 0, y + shelf + 2, 0
+        assert y + h <= height, f"{name}: no room for {frame}"
+        boxes.append((x, y, w, h, colour))
+        lines.append(f"frame {frame} rect={x},{y},{w},{h}")
+        x += w + 2
+        shelf = max(shelf, h)
+    write(name + ".png", png(width, height, boxes))
+    text = f"# Frames of {name}.png: {comment}\ntexture {name}.png\n" + "\n".join(lines) + "\n"
+    write(name + ".plist", text.encode())
+
+
+SUIT_COLOURS = [(60, 150, 60, 255), (230, 120, 40, 255), (210, 50, 60, 255), (60, 60, 160, 255)]
+TIP = (250, 220, 120, 255)
+MASK = (0, 0, 0, 150)
+HEAD = (90, 70, 50, 255)
+
+
+def cards():
+    frames = [("Public/Card/poker.png", 60, 80, (40, 90, 180, 255))]
+    for suit, colour in zip(["club", "diamond", "heart", "spade"], SUIT_COLOURS):
+        for rank in range(1, 14):
+            frames.append((f"Public/Card/{suit}{rank}.png", 60, 80, colour))
+    frames.append(("Public/Card/JokerSmall.png", 60, 80, (120, 120, 120, 255)))
+    frames.append(("Public/Card/JokerBig.png", 60, 80, (200, 40, 160, 255)))
+    sheet("CardRes", (1024, 512), "the card faces and the card back of every card game", frames)
+
+
+def dzpoke():
+    frames = [(f"DZPoke/dezhou_ts_{t}.png", 120, 40, TIP)
+              for t in ["qipai", "rangzhu", "genzhu", "xiazhu", "jiazhu", "allin", "diaoxian"]]
+    frames += [
+        ("DZPoke/dezhou_xs_touxiang.png", 110, 130, HEAD),
+        ("DZPoke/dezhou_xs_zhezhao.png", 110, 130, MASK),
+        ("DZPoke/dezhou_xs_ying.png", 70, 40, (240, 200, 40, 255)),
+        ("DZPoke/dezhou_xs_paikuang.png", 64, 84, (255, 240, 120, 255)),
+        ("DZPoke/dezhou_xg_guang.png", 80, 100, (255, 255, 200, 160)),
+    ]
+    frames += [(f"Jinhua/jinhua_ts_{t}.png", 120, 40, TIP) for t in ["qipai", "genzhu", "jiazhu", "kanpai", "diaoxian"]]
+    frames += [
+        ("Jinhua/jinhua_xs_touxiang.png", 110, 130, HEAD),
+        ("Jinhua/jinhua_xs_zhezhao.png", 110, 130, MASK),
+    ]
+    sheet("DZPokeRes", (1024, 1024), "Texas hold'em and jinhua seats", frames)
+
+
+def showhand():
+    tips = ["qipai", "rangzhu", "genzhu", "xiazhu", "jiazhu", "suoha", "kaipai", "diaoxian", "guopai",
+            "buhuanpai", "huandipai"]
+    frames = [(f"Showhand/suoha_ts_{t}.png", 120, 40, TIP) for t in tips]
+    frames += [
+        ("Showhand/suoha_xs_touxiang.png", 110, 130, HEAD),
+        ("Showhand/suoha_xs_zhezhao.png", 110, 130, MASK),
+    ]
+    sheet("ShowhandRes", (1024, 1024), "show hand seats", frames)
+
+
+def niuniu():
+    frames = [(f"Niuniu/niuniu_ts_{t}.png", 120, 40, TIP) for t in ["qiangzhuang", "buqiang", "diaoxian"]]
+    frames += [(f"Niuniu/niuniu_niu_0{n}.png", 140, 60, (230, 140, 40, 255)) for n in range(1, 10)]
+    frames += [
+        ("Niuniu/niuniu_niu.png", 140, 60, (240, 90, 30, 255)),
+        ("Niuniu/niuniu_jinniu.png", 140, 60, (250, 210, 30, 255)),
+        ("Niuniu/niuniu_xs_touxiang.png", 110, 130, HEAD),
+        ("Niuniu/niuniu_xs_paidi.png", 220, 90, (20, 60, 40, 120)),
+        ("Niuniu/niuniu_xs_result.png", 140, 60, (200, 200, 200, 255)),
+        ("Niuniu/niuniu_xg_wuniu.png", 140, 60, (150, 150, 150, 255)),
+        ("Niuniu/niuniu_xg_guang.png", 180, 80, (255, 230, 150, 160)),
+        ("Niuniu/niuniu_xg_jinniu.png", 200, 100, (255, 215, 0, 255)),
+    ]
+    sheet("NiuniuRes", (1024, 1024), "niuniu seats and hands", frames)
+
+
+def yeyeye():
+    # The disconnected tip keeps the name the seat panel asks for, double extension and all.
+    frames = [(f"Yeyeye/sangong_ts_{t}.png", 120, 40, TIP) for t in ["qiangzhuang", "buqiang"]]
+    frames += [
+        ("Yeyeye/sangong_ts_diaoxian.png.png", 120, 40, TIP),
+        ("Yeyeye/sangong_xs_touxiang.png", 110, 130, HEAD),
+    ]
+    sheet("YeyeyeRes", (1024, 1024), "three-card points seats", frames)
+
+
+def result_pictures():
+    singles = {
+        "Public/gy_nullflag.png": (40, 40, (0, 0, 0, 0)),
+        "Public/gy_jiesuan_xs_shibai.png": (60, 40, (120, 120, 140, 255)),
+        "Public/gy_jiesuan_xs_shengli.png": (60, 40, (240, 180, 30, 255)),
+        "Public/gy_jiesuan_xs_D.png": (40, 40, (230, 60, 40, 255)),
+        "Public/gy_jiesuan_xs_zhuang.png": (40, 40, (230, 60, 40, 255)),
+        "Public/gy_jiesuan_kuang.png": (760, 440, (70, 40, 30, 230)),
+        "Public/gy_jiesuan_biaoti.png": (300, 70, (200, 150, 60, 255)),
+        "Public/gy_an_jixu.png": (180, 64, (60, 160, 70, 255)),
+    }
+    for path, (w, h, colour) in singles.items():
+        write(path, png(w, h, [(0, 0, w, h, colour)] if colour[3] else []))
+
+
+if __name__ == "__main__":
+    cards()
+    dzpoke()
+    showhand()
+    niuniu()
+    yeyeye()
+    result_pictures()
