@@ -30,3 +30,5 @@ struct LayoutAnimation {
 // not load gives an empty animation, or a node without a timeline (the loader has logged why).
 LayoutAnimation loadLayoutAnimation(const std::string& file, FrameRange open, FrameRange close,
                                     const std::string& timelineFile = "");
+// The same with the opening clip alone.
+LayoutAnimation loadLayoutAnimation(const std::string& file, FrameRange open);
