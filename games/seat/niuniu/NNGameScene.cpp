@@ -59,7 +59,7 @@ std::string formatted(const char* format, float value) {
     return text;
 }
 
-void setVisible(engine::Node* node, bool visible) {
+void show(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
@@ -198,24 +198,24 @@ void NNGameScene::resetUI() {
             panel->setVisible(false);
             panel->resetDefault();
         }
-        setVisible(getStakeBed(view), false);
-        setVisible(getStakeLabel(view), false);
+        show(getStakeBed(view), false);
+        show(getStakeLabel(view), false);
         if (NNHandCardNode* hand = hands_[size_t(view)]) {
             hand->setVisible(true);
             hand->resetDefault();
         }
-        setVisible(hands2_[size_t(view)], false);
+        show(hands2_[size_t(view)], false);
     }
-    setVisible(banker_, false);
+    show(banker_, false);
     stopWaitingAction();
     if (result_) {
         result_->setVisible(false);
         result_->showResultActionEnd();
     }
-    setVisible(showButton_, false);
-    setVisible(stakePanel_, false);
-    setVisible(grabPanel_, false);
-    setVisible(statusSprite_, false);
+    show(showButton_, false);
+    show(stakePanel_, false);
+    show(grabPanel_, false);
+    show(statusSprite_, false);
     setGameStatusTips(NN_GameState_None);
 }
 
@@ -265,13 +265,13 @@ void NNGameScene::DeleteCallBack(engine::Node* node) {
     if (node) node->removeFromParent();
 }
 
-void NNGameScene::showCallBack(engine::Node* node) { setVisible(node, true); }
+void NNGameScene::showCallBack(engine::Node* node) { show(node, true); }
 
 void NNGameScene::updateWaiting(float) {}
 
-void NNGameScene::showWaitingAction() { setVisible(waiting_.node, true); }
+void NNGameScene::showWaitingAction() { show(waiting_.node, true); }
 
-void NNGameScene::stopWaitingAction() { setVisible(waiting_.node, false); }
+void NNGameScene::stopWaitingAction() { show(waiting_.node, false); }
 
 void NNGameScene::setRootMoney(float gold) { setText(root_->getChildByName("Text_gold"), formatted("%.2f", gold)); }
 
@@ -282,16 +282,16 @@ void NNGameScene::setRoomInfo(const std::string& name, float commission) {
 void NNGameScene::setPlayerOutChip(int view, float chips) { setText(getStakeLabel(view), formatted("%g", chips)); }
 
 void NNGameScene::setPlayerCardState(int view, bool inPlay) {
-    setVisible(getStakeLabel(view), inPlay);
-    setVisible(getStakeBed(view), inPlay);
-    if (inPlay) setVisible(getPlayerNode(view), true);
+    show(getStakeLabel(view), inPlay);
+    show(getStakeBed(view), inPlay);
+    if (inPlay) show(getPlayerNode(view), true);
 }
 
 void NNGameScene::setZhuangSeat(int view, bool banker) {
     if (!SeatMap::isSeat(view)) return;
     engine::Node* bed = getStakeBed(view);
-    setVisible(getStakeLabel(view), false);
-    setVisible(bed, false);
+    show(getStakeLabel(view), false);
+    show(bed, false);
     if (!banker_) return;
     banker_->setVisible(banker);
     if (bed) banker_->setPosition(convertToNodeSpace(bed->getParent()->convertToWorldSpace(bed->getPosition())));
@@ -309,8 +309,8 @@ void NNGameScene::setChipOperateText() {
 }
 
 void NNGameScene::setGameStatusTips(int state) {
-    setVisible(stakeTip_.node, state == NN_GameState_Stake);
-    setVisible(arrangeTip_.node, state == NN_GameState_Arrange);
+    show(stakeTip_.node, state == NN_GameState_Stake);
+    show(arrangeTip_.node, state == NN_GameState_Arrange);
 }
 
 void NNGameScene::playEffect(const char* sound) { GameAudio::getInstance()->playEffect(sound, false); }
@@ -368,17 +368,17 @@ void NNGameScene::btnCallback(engine::Ref* sender, engine::ui::Widget::TouchEven
         case kTagGrab:
         case kTagNoGrab:
             delegate->sendQiangzhuang(tag == kTagGrab);
-            setVisible(grabPanel_, false);
+            show(grabPanel_, false);
             break;
         case kTagShow:
             delegate->sendBainiu();
-            setVisible(showButton_, false);
+            show(showButton_, false);
             break;
         default:
             if (tag >= kTagFirstStake && tag < kTagFirstStake + NNRoomInfo::kStakeCount) {
                 const NNRoomInfo r = room();
                 delegate->sendChipIn(r.getChipsValue(tag - kTagFirstStake));
-                setVisible(stakePanel_, false);
+                show(stakePanel_, false);
             }
             break;
     }
@@ -419,14 +419,14 @@ void NNGameScene::onGameBegin() {}
 
 void NNGameScene::onQiangzhuang(float seconds, int seat) {
     if (NNUIPlayerNode* panel = getPlayerNode(viewOf(seat))) panel->startTimer(seconds, true);
-    if (seat == room().getSeatid()) setVisible(grabPanel_, true);
+    if (seat == room().getSeatid()) show(grabPanel_, true);
 }
 
 void NNGameScene::onQZResult(int seat, bool grabbed) {
     const int view = viewOf(seat);
     NNUIPlayerNode* panel = getPlayerNode(view);
     if (panel) panel->closeProgress();
-    if (seat == room().getSeatid()) setVisible(grabPanel_, false);
+    if (seat == room().getSeatid()) show(grabPanel_, false);
     if (grabbed) {
         playEffect(kSoundGrab);
         if (panel) panel->setUserState(kTipGrab);
@@ -442,7 +442,7 @@ void NNGameScene::onBetChoice(float seconds) {
     const SeatMap seats(r.getSeatid());
     if (player(r.getSeatid()).getCanChip()) {
         setChipOperateText();
-        setVisible(stakePanel_, true);
+        show(stakePanel_, true);
     }
     for (int seat = 0; seat < playerCount(); ++seat) {
         if (!player(seat).getCanChip()) continue;
@@ -462,7 +462,7 @@ void NNGameScene::onBetResult(int seat) {
     setPlayerOutChip(view, player(seat).getOutChip());
     if (seat == r.getSeatid()) {
         setRootMoney(player(seat).getGold());
-        setVisible(stakePanel_, false);
+        show(stakePanel_, false);
     }
 }
 
