@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the placeholder pictures of the seat tables' nodes: the sheets CardRes, DZPokeRes,
-ShowhandRes, NiuniuRes and YeyeyeRes (picture and frame list, one frame a line) and the single
-pictures of the result lists under assets/Public/.
+"""Writes the placeholder pictures of the seat tables' nodes, all under assets/Public/ (a folder
+of the search paths): the sheets CardRes, DZPokeRes, ShowhandRes, NiuniuRes and YeyeyeRes
+(picture and frame list, one frame a line) and the single pictures of the result lists.
 
 Each frame is a flat coloured box with a darker border; the sheets are larger than their frames
 need, so that a frame added later can take the free rows below without a new picture. The script
@@ -55,11 +55,11 @@ def sheet(name, size, comment, frames, sort=False):
         lines.append(f"frame {frame} rect={x},{y},{w},{h}")
         x += w + 2
         shelf = max(shelf, h)
-    write(name + ".png", png(width, height, boxes))
+    write(f"Public/{name}.png", png(width, height, boxes))
     if sort:
         lines.sort(key=lambda line: line.split(" ")[1])
     text = f"# Frames of {name}.png: {comment}\ntexture {name}.png\n" + "\n".join(lines) + "\n"
-    write(name + ".plist", text.encode())
+    write(f"Public/{name}.plist", text.encode())
 
 
 SUIT_COLOURS = [(60, 150, 60, 255), (230, 120, 40, 255), (210, 50, 60, 255), (60, 60, 160, 255)]

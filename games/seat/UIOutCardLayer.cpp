@@ -2,6 +2,7 @@
 
 #include "core/audio/GameAudio.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "resources/ResourceTables.h"
@@ -18,6 +19,7 @@ using engine::Node;
 using engine::Vec2;
 
 SeatOutCardLayer::~SeatOutCardLayer() {
+    if (!engine::Director::getInstanceIfAlive()) return;  // nothing runs any more
     for (Node* child : getChildren()) child->stopAllActions();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/audio/GameAudio.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/loader/LayoutLoader.h"
 #include "engine/ui/Text.h"
@@ -71,7 +72,10 @@ bool SeatPlayerNode::init() {
     return true;
 }
 
-SeatPlayerNode::~SeatPlayerNode() { closeProgress(); }
+SeatPlayerNode::~SeatPlayerNode() {
+    // A panel freed after the director has nothing left to unschedule.
+    if (engine::Director::getInstanceIfAlive()) closeProgress();
+}
 
 engine::ui::Text* SeatPlayerNode::getNameLabel() const {
     return dynamic_cast<engine::ui::Text*>(root_->getChildByName("Text_id"));
@@ -202,6 +206,15 @@ void SeatPlayerNode::setMaskVisible(bool visible) {
     if (Sprite* mask = getMask()) mask->setVisible(visible);
 }
 
+bool SeatPlayerNode::showForSeatState(int state) {
+    if (state < 0 || state > 2) {
+        engine::log("seat panel: no seat state %d", state);
+        return false;
+    }
+    setVisible(state != 0);
+    return true;
+}
+
 void SeatPlayerNode::delete_callback(Node* node) { node->removeFromParentAndCleanup(true); }
 
 // --- chip flight ------------------------------------------------------------------------------
@@ -227,7 +240,8 @@ void DZUIPlayerNode::initParts() {
     leftFrame_ = part("Sprite_leftframe");
     rightFrame_ = part("Sprite_rightframe");
     winner_ = part("Sprite_ying");
-    for (auto [frame, highlight] : {std::make_pair(leftFrame_, &leftHighlight_), std::make_pair(rightFrame_, &rightHighlight_)}) {
+    for (auto [frame, highlight] :
+         {std::make_pair(leftFrame_, &leftHighlight_), std::make_pair(rightFrame_, &rightHighlight_)}) {
         if (!frame) continue;
         *highlight = loadLayoutAnimation("Action/dz_sh/zhongjiangpai.csb", kHighlight);
         if (!highlight->node) continue;
@@ -239,12 +253,7 @@ void DZUIPlayerNode::initParts() {
 }
 
 void DZUIPlayerNode::setPlayerCardState(int state) {
-    switch (state) {
-        case 0: setVisible(false); break;
-        case 1: setVisible(true); setCardState(8); break;
-        case 2: setVisible(true); setCardState(0); break;
-        default: engine::log("seat panel: no seat state %d", state); break;
-    }
+    if (showForSeatState(state) && state != 0) setCardState(state == 1 ? 8 : 0);
 }
 
 void DZUIPlayerNode::setCardState(int value) {
@@ -358,53 +367,28 @@ void SeatTipPlayerNode::resetDefault() {
     closeProgress();
 }
 
-void SHUIPlayerNode::setPlayerCardState(int state) {
-    switch (state) {
-        case 0: setVisible(false); break;
-        case 1: setVisible(true); break;
-        case 2:
-            setVisible(true);
-            setCardState(0);
-            setMaskVisible(true);
-            break;
-        default: engine::log("seat panel: no seat state %d", state); break;
-    }
-}
-
-void SHUIPlayerNode::setCardState(int value) {
-    const std::string* picture = tipPicture(SHTipPicTable, value);
+template <size_t N>
+void SeatTipPlayerNode::showTip(const std::array<std::string, N>& table, int value, int back, int disconnected) {
+    if (value == back) return clearTip();
+    const std::string* picture = tipPicture(table, value);
     if (!picture) return;
-    if (value == 8) return clearTip();
-    if (value == 7) return showLastingTip(*picture);
+    if (value == disconnected) return showLastingTip(*picture);
     if (value == 0) setMaskVisible(true);
     changeSpriteResult(*picture);
 }
+
+void SHUIPlayerNode::setPlayerCardState(int state) {
+    if (!showForSeatState(state) || state != 2) return;
+    setCardState(0);
+    setMaskVisible(true);
+}
+
+void SHUIPlayerNode::setCardState(int value) { showTip(SHTipPicTable, value, 8, 7); }
 
 void JHUIPlayerNode::setPlayerCardState(int state) {
-    switch (state) {
-        case 0: setVisible(false); break;
-        case 1: setVisible(true); break;
-        case 2:
-            setVisible(true);
-            setMaskVisible(true);
-            break;
-        default: engine::log("seat panel: no seat state %d", state); break;
-    }
+    if (showForSeatState(state) && state == 2) setMaskVisible(true);
 }
 
-void JHUIPlayerNode::setCardState(int value) {
-    if (value == 5) return clearTip();
-    const std::string* picture = tipPicture(JHTipPicTable, value);
-    if (!picture) return;
-    if (value == 4) return showLastingTip(*picture);
-    changeSpriteResult(*picture);
-    if (value == 0) setMaskVisible(true);
-}
+void JHUIPlayerNode::setCardState(int value) { showTip(JHTipPicTable, value, 5, 4); }
 
-void SeatGrabPlayerNode::setUserState(int value) {
-    if (value == 3) return clearTip();
-    const std::string* picture = tipPicture(tips_, value);
-    if (!picture) return;
-    if (value == 2) return showLastingTip(*picture);
-    changeSpriteResult(*picture);
-}
+void SeatGrabPlayerNode::setUserState(int value) { showTip(tips_, value, 3, 2); }

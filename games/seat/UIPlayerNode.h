@@ -107,6 +107,9 @@ protected:
     void clearTip();
     void hideNameForAWhile();
     void setMaskVisible(bool visible);
+    // Seat states 0 empty, 1 playing, 2 out of the hand: 0 hides the panel, 1 and 2 show it; any
+    // other state is logged and changes nothing (false).
+    bool showForSeatState(int state);
 
     // Removes the node an animation of the panel has finished with.
     static void delete_callback(engine::Node* node);
@@ -197,6 +200,11 @@ public:
 
 protected:
     using SeatPlayerNode::SeatPlayerNode;
+    // `back` clears the tip (the player is back), `disconnected` shows the lasting tip, any other
+    // value of the table the fading one; 0 (fold, gave up) also masks the seat where there is a
+    // mask.
+    template <size_t N>
+    void showTip(const std::array<std::string, N>& table, int value, int back, int disconnected);
 };
 
 class SHUIPlayerNode : public SeatTipPlayerNode {

@@ -21,7 +21,8 @@ const std::array<std::string, 12> NNHandNameTable = {"无牛", "牛一", "牛二
 namespace {
 std::array<std::string, 13> makeYEHandKeys() {
     std::array<std::string, 13> keys;
-    for (int points = 1; points <= 10; ++points) keys[static_cast<size_t>(points)] = "yeyeye_" + std::to_string(points) + "dian";
+    for (int points = 1; points <= 10; ++points)
+        keys[static_cast<size_t>(points)] = "yeyeye_" + std::to_string(points) + "dian";
     keys[11] = "yeyeye_yeyeye";
     keys[12] = "yeyeye_zhadan";
     return keys;

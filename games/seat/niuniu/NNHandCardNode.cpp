@@ -6,7 +6,8 @@
 namespace {
 std::array<std::string, kNNCardTypeCount> makeNiuPicTable() {
     std::array<std::string, kNNCardTypeCount> t;
-    for (int type = 1; type <= 9; ++type) t[static_cast<size_t>(type)] = "Niuniu/niuniu_niu_0" + std::to_string(type) + ".png";
+    for (int type = 1; type <= 9; ++type)
+        t[static_cast<size_t>(type)] = "Niuniu/niuniu_niu_0" + std::to_string(type) + ".png";
     t[kNNTypeNiuniu] = "Niuniu/niuniu_niu.png";
     t[kNNTypeGoldNiu] = "Niuniu/niuniu_jinniu.png";
     return t;

@@ -68,7 +68,9 @@ protected:
         return layer;
     }
 
-    static Vec2 placeOnTable(Sprite* card) { return card->getPosition() + card->getParent()->getParent()->getPosition(); }
+    static Vec2 placeOnTable(Sprite* card) {
+        return card->getPosition() + card->getParent()->getParent()->getPosition();
+    }
 
     // Steps fine frames for `seconds`, calling `watch` after each.
     void run(float seconds, const std::function<void()>& watch = [] {}) {

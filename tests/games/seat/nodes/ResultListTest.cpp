@@ -72,7 +72,9 @@ protected:
     }
 };
 
-const char* const kWinMark = "Public/gy_jiesuan_xs_shengli.png";
+const std::string kWinMark = "Public/gy_jiesuan_xs_shengli.png";
+const std::string kLose = SeatResultLayer::kLoseMark;
+const std::string kEmpty = SeatResultLayer::kEmptyMark;
 
 TEST_F(ResultListTest, EveryListBuildsItsFrameColumnsAndButton) {
     for (const ListKind& kind : kLists) {
@@ -180,9 +182,9 @@ TEST_F(ResultListTest, NiuniuRowsShowEachColumnsValues) {
     using C = SeatHandResultLayer;
     EXPECT_EQ(rows(layer, C::NICKNAME), names);
     EXPECT_EQ(rows(layer, C::ZHUANG),
-              (std::vector<std::string>{"Public/gy_nullflag.png", "Public/gy_jiesuan_xs_zhuang.png", "Public/gy_nullflag.png"}));
+              (std::vector<std::string>{kEmpty, "Public/gy_jiesuan_xs_zhuang.png", kEmpty}));
     EXPECT_EQ(rows(layer, C::PAIXING), (std::vector<std::string>{"无牛", "牛牛", "金牛"}));
-    EXPECT_EQ(rows(layer, C::WIN), (std::vector<std::string>{kWinMark, "Public/gy_nullflag.png", kWinMark}));
+    EXPECT_EQ(rows(layer, C::WIN), (std::vector<std::string>{kWinMark, kEmpty, kWinMark}));
     EXPECT_EQ(rows(layer, C::DIZHU), (std::vector<std::string>{"10", " ", "5"}));
     EXPECT_EQ(rows(layer, C::COIN), (std::vector<std::string>{"12.5", "-30", "2.5e+06"}));
 
@@ -217,7 +219,7 @@ TEST_F(ResultListTest, ThreeCardPointsMarksALossWithTheLoseMark) {
     layer->resetUI();
     std::vector<bool> wins = {false, true};
     layer->setVecWin(wins);
-    EXPECT_EQ(rows(layer, SeatHandResultLayer::WIN), (std::vector<std::string>{"Public/gy_jiesuan_xs_shibai.png", kWinMark}));
+    EXPECT_EQ(rows(layer, SeatHandResultLayer::WIN), (std::vector<std::string>{kLose, kWinMark}));
 }
 
 // Texas hold'em and show hand: per amount an amount row, a win or lose mark (0 is a loss) and the
@@ -237,7 +239,7 @@ TEST_F(ResultListTest, RankListsShowAmountsMarksAndRanks) {
     sh->setVecID(ids);
     sh->setVecIncome(amounts);
 
-    const std::vector<std::string> marks = {kWinMark, "Public/gy_jiesuan_xs_shibai.png", "Public/gy_jiesuan_xs_shibai.png"};
+    const std::vector<std::string> marks = {kWinMark, kLose, kLose};
     const std::vector<std::string> ranks = {"1", "2", "3"};
     const std::vector<std::string> texts = {"30", "0", "-10"};
     const std::vector<std::string> shownIds = {"10023", "88", "4000000000"};
@@ -246,7 +248,7 @@ TEST_F(ResultListTest, RankListsShowAmountsMarksAndRanks) {
     EXPECT_EQ(rows(dz, DZUIResultLayer::RANK), ranks);
     EXPECT_EQ(rows(dz, DZUIResultLayer::WIN), texts);
     EXPECT_EQ(rows(dz, DZUIResultLayer::ZHUANG),
-              (std::vector<std::string>{"Public/gy_nullflag.png", "Public/gy_jiesuan_xs_D.png", "Public/gy_nullflag.png"}));
+              (std::vector<std::string>{kEmpty, "Public/gy_jiesuan_xs_D.png", kEmpty}));
     EXPECT_EQ(rows(sh, SHUIResultLayer::NICKNAME), shownIds);
     EXPECT_EQ(rows(sh, SHUIResultLayer::SHENG), marks);
     EXPECT_EQ(rows(sh, SHUIResultLayer::RANK), ranks);
@@ -262,7 +264,7 @@ TEST_F(ResultListTest, JinhuaShowsIdsCoinsAndMarks) {
     layer->setVecCoin(amounts);
     EXPECT_EQ(rows(layer, JHUIResultLayer::NICKNAME), (std::vector<std::string>{"5", "6"}));
     EXPECT_EQ(rows(layer, JHUIResultLayer::COIN), (std::vector<std::string>{"-12.25", "100.5"}));
-    EXPECT_EQ(rows(layer, JHUIResultLayer::WIN), (std::vector<std::string>{"Public/gy_jiesuan_xs_shibai.png", kWinMark}));
+    EXPECT_EQ(rows(layer, JHUIResultLayer::WIN), (std::vector<std::string>{kLose, kWinMark}));
 }
 
 // The frame drags with the finger when the touch starts on it; the reset brings it home and ends

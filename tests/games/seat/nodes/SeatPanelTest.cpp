@@ -23,17 +23,26 @@ struct PanelKind {
     bool resetKeepsLabels;
 };
 
+// The panels' own operations, callable through the common base.
 template <typename Panel>
 void startTip(SeatPlayerNode* p, float t, bool sound) { static_cast<Panel*>(p)->startTimer(t, sound); }
+template <typename Panel>
+void cardState(SeatPlayerNode* p, int v) { static_cast<Panel*>(p)->setCardState(v); }
+template <typename Panel>
+void userState(SeatPlayerNode* p, int v) { static_cast<Panel*>(p)->setUserState(v); }
+template <typename Panel>
+void seatState(SeatPlayerNode* p, int s) { static_cast<Panel*>(p)->setPlayerCardState(s); }
+template <typename Panel>
+SeatPlayerNode* make() { return Panel::create(); }
 
 const PanelKind kPanels[] = {
-    {"Texas hold'em", [] { return DZUIPlayerNode::create(); },
+    {"Texas hold'em", make<DZUIPlayerNode>,
      [](SeatPlayerNode* p, float t, bool) { static_cast<DZUIPlayerNode*>(p)->startTimer(t); },
      "Sound/dz_sh/dz_effect_clock.mp3", true, true},
-    {"show hand", [] { return SHUIPlayerNode::create(); }, startTip<SHUIPlayerNode>, "Sound/dz_sh/dz_effect_clock.mp3", true, false},
-    {"jinhua", [] { return JHUIPlayerNode::create(); }, startTip<JHUIPlayerNode>, "Sound/Jinhua/jinhua_Clock.mp3", true, false},
-    {"niuniu", [] { return NNUIPlayerNode::create(); }, startTip<NNUIPlayerNode>, "Sound/niuniu/nn_clock.mp3", false, false},
-    {"three-card points", [] { return YEUIPlayerNode::create(); }, startTip<YEUIPlayerNode>, "Sound/yeyeye/ye_clock.mp3", false, false},
+    {"show hand", make<SHUIPlayerNode>, startTip<SHUIPlayerNode>, "Sound/dz_sh/dz_effect_clock.mp3", true, false},
+    {"jinhua", make<JHUIPlayerNode>, startTip<JHUIPlayerNode>, "Sound/Jinhua/jinhua_Clock.mp3", true, false},
+    {"niuniu", make<NNUIPlayerNode>, startTip<NNUIPlayerNode>, "Sound/niuniu/nn_clock.mp3", false, false},
+    {"three-card points", make<YEUIPlayerNode>, startTip<YEUIPlayerNode>, "Sound/yeyeye/ye_clock.mp3", false, false},
 };
 
 class SeatPanelTest : public seattest::SeatNodesTest {
@@ -141,7 +150,7 @@ TEST_F(SeatPanelTest, TheClockSoundsInTheLastSeconds) {
         kind.start(panel, 10, true);
         std::vector<float> times = soundTimes(kind.clock, 10.5f);
         ASSERT_EQ(times.size(), 6u);
-        for (int i = 0; i < 6; ++i) EXPECT_NEAR(times[static_cast<size_t>(i)], 5.0f + static_cast<float>(i), 0.02f) << i;
+        for (size_t i = 0; i < 6; ++i) EXPECT_NEAR(times[i], 5.0f + static_cast<float>(i), 0.02f) << i;
         EXPECT_EQ(panel->getClockCount(), -1);
 
         clearPlays();
@@ -260,20 +269,11 @@ TEST_F(SeatPanelTest, ADisconnectedTipLastsUntilThePlayerIsBack) {
         int action, disconnected, back;
         const char* picture;
     } cases[] = {
-        {"Texas hold'em", [] { return DZUIPlayerNode::create(); },
-         [](SeatPlayerNode* p, int v) { static_cast<DZUIPlayerNode*>(p)->setCardState(v); }, 2, 6, 7,
-         "DZPoke/dezhou_ts_diaoxian.png"},
-        {"show hand", [] { return SHUIPlayerNode::create(); },
-         [](SeatPlayerNode* p, int v) { static_cast<SHUIPlayerNode*>(p)->setCardState(v); }, 2, 7, 8,
-         "Showhand/suoha_ts_diaoxian.png"},
-        {"jinhua", [] { return JHUIPlayerNode::create(); },
-         [](SeatPlayerNode* p, int v) { static_cast<JHUIPlayerNode*>(p)->setCardState(v); }, 1, 4, 5,
-         "Jinhua/jinhua_ts_diaoxian.png"},
-        {"niuniu", [] { return NNUIPlayerNode::create(); },
-         [](SeatPlayerNode* p, int v) { static_cast<NNUIPlayerNode*>(p)->setUserState(v); }, 0, 2, 3,
-         "Niuniu/niuniu_ts_diaoxian.png"},
-        {"three-card points", [] { return YEUIPlayerNode::create(); },
-         [](SeatPlayerNode* p, int v) { static_cast<YEUIPlayerNode*>(p)->setUserState(v); }, 1, 2, 3,
+        {"Texas hold'em", make<DZUIPlayerNode>, cardState<DZUIPlayerNode>, 2, 6, 7, "DZPoke/dezhou_ts_diaoxian.png"},
+        {"show hand", make<SHUIPlayerNode>, cardState<SHUIPlayerNode>, 2, 7, 8, "Showhand/suoha_ts_diaoxian.png"},
+        {"jinhua", make<JHUIPlayerNode>, cardState<JHUIPlayerNode>, 1, 4, 5, "Jinhua/jinhua_ts_diaoxian.png"},
+        {"niuniu", make<NNUIPlayerNode>, userState<NNUIPlayerNode>, 0, 2, 3, "Niuniu/niuniu_ts_diaoxian.png"},
+        {"three-card points", make<YEUIPlayerNode>, userState<YEUIPlayerNode>, 1, 2, 3,
          "Yeyeye/sangong_ts_diaoxian.png.png"},
     };
     for (const Case& c : cases) {
@@ -309,23 +309,13 @@ TEST_F(SeatPanelTest, OtherTipsFadeWithoutHiding) {
         const char* picture;
         bool masks;
     } cases[] = {
-        {"show hand fold", [] { return SHUIPlayerNode::create(); },
-         [](SeatPlayerNode* p, int v) { static_cast<SHUIPlayerNode*>(p)->setCardState(v); }, 0,
-         "Showhand/suoha_ts_qipai.png", true},
-        {"show hand change", [] { return SHUIPlayerNode::create(); },
-         [](SeatPlayerNode* p, int v) { static_cast<SHUIPlayerNode*>(p)->setCardState(v); }, 10,
-         "Showhand/suoha_ts_huandipai.png", false},
-        {"jinhua gave up", [] { return JHUIPlayerNode::create(); },
-         [](SeatPlayerNode* p, int v) { static_cast<JHUIPlayerNode*>(p)->setCardState(v); }, 0,
-         "Jinhua/jinhua_ts_qipai.png", true},
-        {"jinhua looked", [] { return JHUIPlayerNode::create(); },
-         [](SeatPlayerNode* p, int v) { static_cast<JHUIPlayerNode*>(p)->setCardState(v); }, 3,
-         "Jinhua/jinhua_ts_kanpai.png", false},
-        {"niuniu grabs", [] { return NNUIPlayerNode::create(); },
-         [](SeatPlayerNode* p, int v) { static_cast<NNUIPlayerNode*>(p)->setUserState(v); }, 0,
-         "Niuniu/niuniu_ts_qiangzhuang.png", false},
-        {"three-card points does not grab", [] { return YEUIPlayerNode::create(); },
-         [](SeatPlayerNode* p, int v) { static_cast<YEUIPlayerNode*>(p)->setUserState(v); }, 1,
+        {"show hand fold", make<SHUIPlayerNode>, cardState<SHUIPlayerNode>, 0, "Showhand/suoha_ts_qipai.png", true},
+        {"show hand change", make<SHUIPlayerNode>, cardState<SHUIPlayerNode>, 10, "Showhand/suoha_ts_huandipai.png",
+         false},
+        {"jinhua gave up", make<JHUIPlayerNode>, cardState<JHUIPlayerNode>, 0, "Jinhua/jinhua_ts_qipai.png", true},
+        {"jinhua looked", make<JHUIPlayerNode>, cardState<JHUIPlayerNode>, 3, "Jinhua/jinhua_ts_kanpai.png", false},
+        {"niuniu grabs", make<NNUIPlayerNode>, userState<NNUIPlayerNode>, 0, "Niuniu/niuniu_ts_qiangzhuang.png", false},
+        {"three-card points does not grab", make<YEUIPlayerNode>, userState<YEUIPlayerNode>, 1,
          "Yeyeye/sangong_ts_buqiang.png", false},
     };
     for (const Case& c : cases) {
@@ -387,12 +377,9 @@ TEST_F(SeatPanelTest, SeatStatesShowHideAndMaskThePanel) {
         std::function<void(SeatPlayerNode*, int)> state;
         bool foldTip;  // the folded state shows the fold tip
     } cases[] = {
-        {"Texas hold'em", [] { return DZUIPlayerNode::create(); },
-         [](SeatPlayerNode* p, int s) { static_cast<DZUIPlayerNode*>(p)->setPlayerCardState(s); }, true},
-        {"show hand", [] { return SHUIPlayerNode::create(); },
-         [](SeatPlayerNode* p, int s) { static_cast<SHUIPlayerNode*>(p)->setPlayerCardState(s); }, true},
-        {"jinhua", [] { return JHUIPlayerNode::create(); },
-         [](SeatPlayerNode* p, int s) { static_cast<JHUIPlayerNode*>(p)->setPlayerCardState(s); }, false},
+        {"Texas hold'em", make<DZUIPlayerNode>, seatState<DZUIPlayerNode>, true},
+        {"show hand", make<SHUIPlayerNode>, seatState<SHUIPlayerNode>, true},
+        {"jinhua", make<JHUIPlayerNode>, seatState<JHUIPlayerNode>, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -524,7 +511,8 @@ TEST_F(SeatPanelTest, AFoldSendsBothCardBacksAway) {
     panel->playQipaiAction(pot);
     EXPECT_EQ(pot, Vec2(568, 320));
     ASSERT_EQ(panel->getChildrenCount(), before + 2);
-    std::vector<RefPtr<Node>> backs(panel->getChildren().begin() + static_cast<long>(before), panel->getChildren().end());
+    const auto& children = panel->getChildren();
+    std::vector<RefPtr<Node>> backs(children.begin() + static_cast<long>(before), children.end());
     for (int card : {0, 1}) {
         Node* back = backs[static_cast<size_t>(card)].get();
         Sprite* hole = panel->getSpriteCard(card);
