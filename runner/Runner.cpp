@@ -1,52 +1,114 @@
 #include "runner/Runner.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
+#include <memory>
+#include <sstream>
 
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "lobby/PlatformInfo.h"
+#include "runner/DemoRoadScript.h"
+#include "runner/DemoServices.h"
+#include "runner/DemoTables.h"
+#include "runner/ScriptPlayer.h"
 
 namespace runner {
 
+namespace {
+
+const char* const kUsage =
+    "usage: gameclient-runner [--assets DIR] [--data DIR] [--seconds N] [--quiet] [--all-nodes]\n"
+    "                         [--script FILE] [--set NAME=VALUE]... [--demo] [--game KEY]\n";
+
+// The games of the hall's card tab; the others are on the arcade tab.
+const int kCardTabGames[] = {GAME_DIZHU, GAME_NIUNIU, GAME_JINHUA, GAME_YEYEYE, GAME_TEXAS, GAME_SHOWHAND};
+// Tags of the hall's buttons: the two tabs, a game's button and a room's button.
+constexpr int kCardTabTag = 1001;
+constexpr int kArcadeTabTag = 1002;
+constexpr int kGameButtonTagBase = 10000;
+constexpr int kRoomButtonTagBase = 20000;
+
+std::string gameKeys() {
+    std::string keys;
+    for (int id = kFirstGameId; id <= kLastGameId; ++id) keys += (keys.empty() ? "" : ", ") + gameKeyOf(id);
+    return keys;
+}
+
+std::string secondsText(double seconds) {
+    std::ostringstream text;
+    text << seconds << " s";
+    return text.str();
+}
+
+bool readScript(const Options& options, const Variables& variables, std::optional<Script>& script, std::string& error) {
+    Script s;
+    if (!options.scriptFile.empty()) {
+        if (!loadScript(options.scriptFile, variables, s, error)) return false;
+    } else if (options.demo) {
+        if (!parseScript(demoRoadScript(), "demo-road.txt", variables, s, error)) return false;
+    } else {
+        return true;
+    }
+    script = std::move(s);
+    return true;
+}
+
+}  // namespace
+
 bool parseOptions(int argc, char** argv, Options& out, std::ostream& err) {
+    static const char* const kWithValue[] = {"--assets", "--data", "--seconds", "--script", "--set", "--game"};
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](const char* what) -> const char* {
+        const std::string a = argv[i];
+        std::string v;
+        for (const char* option : kWithValue) {
+            if (a != option) continue;
             if (i + 1 >= argc) {
-                err << "missing value for " << what << "\n";
-                return nullptr;
+                err << "missing value for " << a << "\n";
+                return false;
             }
-            return argv[++i];
-        };
+            v = argv[++i];
+        }
         if (a == "--assets") {
-            const char* v = value("--assets");
-            if (!v) return false;
             out.assetsDir = v;
         } else if (a == "--data") {
-            const char* v = value("--data");
-            if (!v) return false;
             out.dataDir = v;
         } else if (a == "--seconds") {
-            const char* v = value("--seconds");
-            if (!v) return false;
             char* end = nullptr;
-            out.seconds = std::strtod(v, &end);
-            if (!end || *end || out.seconds < 0) {
+            const double seconds = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end || seconds < 0) {
                 err << "bad number of seconds: " << v << "\n";
                 return false;
             }
+            out.seconds = seconds;
         } else if (a == "--quiet") {
             out.dumpScreens = false;
         } else if (a == "--all-nodes") {
             out.dumpAllNodes = true;
+        } else if (a == "--script") {
+            out.scriptFile = v;
+        } else if (a == "--set") {
+            const size_t eq = v.find('=');
+            if (eq == std::string::npos || eq == 0) {
+                err << "--set takes NAME=VALUE, not " << v << "\n";
+                return false;
+            }
+            out.variables[v.substr(0, eq)] = v.substr(eq + 1);
+        } else if (a == "--demo") {
+            out.demo = true;
+        } else if (a == "--game") {
+            if (!demo::gameOfKey(v)) {
+                err << "unknown game " << v << " (games: " << gameKeys() << ")\n";
+                return false;
+            }
+            out.gameKey = v;
         } else if (a == "--help" || a == "-h") {
-            err << "usage: gameclient-runner [--assets DIR] [--data DIR] [--seconds N] [--quiet] [--all-nodes]\n";
+            err << kUsage;
             return false;
         } else {
-            err << "unknown option " << a << "\n";
+            err << "unknown option " << a << "\n" << kUsage;
             return false;
         }
     }
@@ -62,7 +124,59 @@ void dumpRunningScene(std::ostream& out, bool allNodes) {
     s->dumpTree(out, 0, !allNodes);
 }
 
-int run(const Options& options, const std::function<engine::Application*()>& entry, std::ostream& out) {
+const char* demoRoadScript() { return kDemoRoadScript; }
+
+bool demoVariables(const std::string& gameKey, Variables& out, std::string& error) {
+    const int game = demo::gameOfKey(gameKey);
+    if (!game) {
+        error = "unknown game " + gameKey + " (games: " + gameKeys() + ")";
+        return false;
+    }
+    bool cardTab = false;
+    for (int g : kCardTabGames) cardTab = cardTab || g == game;
+    out["account"] = demo::kAccount;
+    out["password"] = demo::kPassword;
+    out["game"] = gameKey;
+    out["game_id"] = std::to_string(game);
+    out["tab_tag"] = std::to_string(cardTab ? kCardTabTag : kArcadeTabTag);
+    out["game_tag"] = std::to_string(kGameButtonTagBase + game);
+    out["room_tag"] = std::to_string(kRoomButtonTagBase + demo::firstRoomOf(game));
+    return true;
+}
+
+int run(const Options& options, const std::function<engine::Application*()>& entry, std::ostream& out,
+        const FrameLoop& loop) {
+    std::string error;
+    Variables variables;
+    if (options.demo && !demoVariables(options.gameKey, variables, error)) {
+        out << error << "\n";
+        return 2;
+    }
+    for (const auto& [name, value] : options.variables) variables[name] = value;
+    std::optional<Script> script;
+    if (!readScript(options, variables, script, error)) {
+        out << error << "\n";
+        return 2;
+    }
+
+#ifdef GC_HAVE_DEMO_SERVICES
+    std::unique_ptr<DemoServices> demo;
+    if (options.demo) {
+        demo = std::make_unique<DemoServices>();
+        if (!demo->start(DemoServices::kOperatorPort, error)) {
+            out << "cannot start the demo: " << error << "\n";
+            return 1;
+        }
+        out << "demo operator service on http://127.0.0.1:" << demo->operatorPort() << "/, demo game server on "
+            << "127.0.0.1:" << demo->gameServerPort() << ", game " << options.gameKey << "\n";
+    }
+#else
+    if (options.demo) {
+        out << "this runner was built without the demo services (they come with the tests: GC_BUILD_TESTS=ON)\n";
+        return 1;
+    }
+#endif
+
     auto* files = engine::FileUtils::getInstance();
     files->setResourceRoot(options.assetsDir);
     files->setWritablePath(options.dataDir);
@@ -74,11 +188,16 @@ int run(const Options& options, const std::function<engine::Application*()>& ent
     }
     if (!app->launch()) {
         out << "launch failed\n";
+        delete app;
         return 1;
     }
+    std::unique_ptr<ScriptPlayer> player;
+    if (script) player = std::make_unique<ScriptPlayer>(std::move(*script), out, options.dumpScreens);
+
     auto* director = engine::Director::getInstance();
+    const double seconds = options.seconds.value_or(player ? kDefaultScriptSeconds : kDefaultSeconds);
     engine::Scene* shown = nullptr;
-    director->runRealTime(options.seconds, [&] {
+    const auto afterFrame = [&] {
         engine::Scene* now = director->getRunningScene();
         if (now != shown) {
             shown = now;
@@ -88,14 +207,39 @@ int run(const Options& options, const std::function<engine::Application*()>& ent
                 out.flush();
             }
         }
-    });
+        if (player && player->onFrame(director->getDeltaTime()) != ScriptPlayer::State::Playing) director->end();
+    };
+    if (loop) {
+        loop(seconds, afterFrame);
+    } else {
+        director->runRealTime(seconds, afterFrame);
+    }
+
+    int result = 0;
+    if (player) {
+        if (player->state() == ScriptPlayer::State::Playing)
+            player->abort(director->isEnded() ? "the client ended before the script did"
+                                              : "the run's time (" + secondsText(seconds) + ") is up");
+        if (player->state() == ScriptPlayer::State::Failed) {
+            result = 1;
+        } else if (options.dumpScreens) {
+            out << "script played to its end\n";
+        }
+    }
     if (options.dumpScreens) {
         out << "=== last screen ===\n";
         dumpRunningScene(out, options.dumpAllNodes);
     }
+    player.reset();
     engine::Director::destroyInstance();
     delete app;
-    return 0;
+#ifdef GC_HAVE_DEMO_SERVICES
+    if (demo) {
+        demo->stop();
+        demo->printRecord(out);
+    }
+#endif
+    return result;
 }
 
 }  // namespace runner

@@ -1,12 +1,17 @@
 // The desktop runner: plays the part of the engine's platform glue on Linux. It points file access
 // at the assets and the stored-settings folder, creates the view, calls the system's entry,
 // launches the application and runs frames in real time, headless, printing each screen as a
-// readable tree when it comes.
+// readable tree when it comes. It can play a script of player actions on the running client
+// (runner/Script.h) and start demo services on 127.0.0.1 for the client to talk to
+// (runner/DemoServices.h), with a built-in script that walks the road of a player through them.
 #pragma once
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
+
+#include "runner/Script.h"
 
 namespace engine {
 class Application;
@@ -17,18 +22,39 @@ namespace runner {
 struct Options {
     std::string assetsDir = "assets";
     std::string dataDir = "userdata";
-    double seconds = 3.0;
+    std::optional<double> seconds;  // seconds to run at most; 3 by default, 300 with a script
     bool dumpScreens = true;
-    bool dumpAllNodes = false;  // include hidden nodes in dumps
+    bool dumpAllNodes = false;      // include hidden nodes in dumps
+    std::string scriptFile;         // a script to play; with --demo and none, the built-in one
+    bool demo = false;              // start the demo services
+    std::string gameKey = "niuniu"; // the game whose room list the built-in script opens
+    Variables variables;            // --set NAME=VALUE, for "${NAME}" in scripts
 };
 
-// Parses the command line; returns false (and prints usage to `err`) on a bad argument.
+// Seconds a run lasts at most without --seconds.
+constexpr double kDefaultSeconds = 3;
+constexpr double kDefaultScriptSeconds = 300;
+
+// Parses the command line; returns false (and prints usage or the fault to `err`) on a bad argument.
 bool parseOptions(int argc, char** argv, Options& out, std::ostream& err);
 
 // Prints the running scene as a readable tree.
 void dumpRunningScene(std::ostream& out, bool allNodes);
 
-// Runs the application made by `entry` until the time is up or the director ends.
-int run(const Options& options, const std::function<engine::Application*()>& entry, std::ostream& out);
+// The built-in script of --demo (runner/scripts/demo-road.txt, taken in when the runner is built).
+const char* demoRoadScript();
+// The variables --demo gives scripts: account, password, game (the key), game_id, tab_tag (the
+// hall tab of the game), game_tag (its button) and room_tag (its first room's button). False, with
+// the reason, for an unknown game key.
+bool demoVariables(const std::string& gameKey, Variables& out, std::string& error);
+
+// Runs frames until `maxSeconds` have passed or the director ends, calling `afterFrame` after each.
+using FrameLoop = std::function<void(double maxSeconds, const std::function<void()>& afterFrame)>;
+
+// Runs the application made by `entry` until the time is up, the director ends or the script is
+// played. Returns 0, 1 when the script failed or the client or the demo did not start, 2 when the
+// script cannot be read. `loop` runs the frames: the director's real-time loop when empty.
+int run(const Options& options, const std::function<engine::Application*()>& entry, std::ostream& out,
+        const FrameLoop& loop = {});
 
 }  // namespace runner

@@ -45,13 +45,19 @@ bool UIMainMenu::init() {
         button->setSwallowTouches(true);
     }
     setExpanded(false);
-    musicPictures_[0] = kDefaultPictures.musicOn;
-    musicPictures_[1] = kDefaultPictures.musicOff;
-    effectPictures_[0] = kDefaultPictures.effectOn;
-    effectPictures_[1] = kDefaultPictures.effectOff;
+    useSoundPictures(kDefaultPictures.musicOn, kDefaultPictures.musicOff, kDefaultPictures.effectOn,
+                     kDefaultPictures.effectOff);
+    return true;
+}
+
+void UIMainMenu::useSoundPictures(const std::string& musicOn, const std::string& musicOff, const std::string& effectOn,
+                                  const std::string& effectOff) {
+    musicPictures_[0] = musicOn;
+    musicPictures_[1] = musicOff;
+    effectPictures_[0] = effectOn;
+    effectPictures_[1] = effectOff;
     setMusicBut(GameAudio::getInstance()->getMusicEnable());
     setEffectBut(GameAudio::getInstance()->getEffectEnable());
-    return true;
 }
 
 void UIMainMenu::setMusicBut(bool on) { musicButton_->loadTextureNormal(musicPictures_[on ? 0 : 1], TextureResType::PLIST); }
@@ -114,12 +120,8 @@ void UIMainMenu::setShuihuIcon() {
                                 "Shuihu/FirstPart/Btfanhui_d.png", TextureResType::PLIST);
     settingButton_->loadTextures("Shuihu/FirstPart/shuihu_shezhi_01.png", "Shuihu/FirstPart/shuihu_shezhi_02.png",
                                  "Shuihu/FirstPart/shuihu_shezhi_02.png", TextureResType::PLIST);
-    musicPictures_[0] = kShuihuPictures.musicOn;
-    musicPictures_[1] = kShuihuPictures.musicOff;
-    effectPictures_[0] = kShuihuPictures.effectOn;
-    effectPictures_[1] = kShuihuPictures.effectOff;
-    setMusicBut(GameAudio::getInstance()->getMusicEnable());
-    setEffectBut(GameAudio::getInstance()->getEffectEnable());
+    useSoundPictures(kShuihuPictures.musicOn, kShuihuPictures.musicOff, kShuihuPictures.effectOn,
+                     kShuihuPictures.effectOff);
     returnButton_->setPosition(36, 610);
     settingButton_->setPosition(1100, 610);
     effectButton_->setPosition(settingButton_->getPosition() - engine::Vec2(0, 70));

@@ -57,6 +57,9 @@ public:
 protected:
     void onButton(engine::ui::Button* button);
     void setExpanded(bool expanded);
+    // The pictures of the sound buttons, and those of the current switches shown.
+    void useSoundPictures(const std::string& musicOn, const std::string& musicOff, const std::string& effectOn,
+                          const std::string& effectOff);
 
     engine::ui::Button* returnButton_ = nullptr;
     engine::ui::Button* settingButton_ = nullptr;

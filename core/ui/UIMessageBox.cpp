@@ -60,6 +60,10 @@ bool MessageBox::buildMessageBox(const std::string& text, engine::Node* parent, 
 
 bool MessageBox::callBack() {
     if (!parentNode_ || !callback_) return false;
+    // The box stays up while its callback runs (a leave step replaces the scene a frame later), so
+    // a second press must not run the callback again: it runs once per callback set.
+    if (callbackRun_) return true;
+    callbackRun_ = true;
     // The callback may remove the box (it is freed at the end of the frame, not here).
     (parentNode_->*callback_)(this);
     return true;

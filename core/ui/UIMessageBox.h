@@ -46,7 +46,11 @@ class MessageBox : public ModalBox {
 public:
     void setString(const std::string& text);
     const std::string& getString() const;
-    void setCallFunc(engine::SEL_CallFuncN callback) { callback_ = callback; }
+    // A new callback may run again (once).
+    void setCallFunc(engine::SEL_CallFuncN callback) {
+        callback_ = callback;
+        callbackRun_ = false;
+    }
     engine::SEL_CallFuncN getCallFunc() const { return callback_; }
 
     engine::ui::Text* getMessageLabel() const { return text_; }
@@ -64,6 +68,7 @@ protected:
     engine::Node* buttons_ = nullptr;
     engine::Node* parentNode_ = nullptr;  // the caller's node, the box's parent; not owned
     engine::SEL_CallFuncN callback_ = nullptr;
+    bool callbackRun_ = false;
 };
 
 }  // namespace coreui

@@ -136,11 +136,17 @@ Node* makeCheckBox(const LayoutAttributes& a) {
     return c;
 }
 
+// The file an attribute names; a file that cannot be found only logs (the widget keeps the name).
+std::string fileValue(const LayoutAttributes& a, const std::string& key) {
+    std::string file = a.getString(key);
+    if (!file.empty() && !FileUtils::getInstance()->isFileExist(file))
+        engine::log("%s: %s %s not found", a.where().c_str(), key.c_str(), file.c_str());
+    return file;
+}
+
 Node* makeTextAtlas(const LayoutAttributes& a) {
     TextAtlas* t = TextAtlas::create();
-    std::string charMap = a.getString("charMap");
-    if (!charMap.empty() && !FileUtils::getInstance()->isFileExist(charMap))
-        engine::log("%s: character map %s not found", a.where().c_str(), charMap.c_str());
+    std::string charMap = fileValue(a, "charMap");
     t->setProperty(a.getString("text"), charMap, a.getInt("itemWidth"), a.getInt("itemHeight"),
                    oneCharacter(a, "startChar", "0"));
     return t;
@@ -148,10 +154,7 @@ Node* makeTextAtlas(const LayoutAttributes& a) {
 
 Node* makeTextBMFont(const LayoutAttributes& a) {
     TextBMFont* t = TextBMFont::create();
-    std::string fnt = a.getString("fntFile");
-    if (!fnt.empty() && !FileUtils::getInstance()->isFileExist(fnt))
-        engine::log("%s: bitmap font %s not found", a.where().c_str(), fnt.c_str());
-    t->setFntFile(fnt);
+    t->setFntFile(fileValue(a, "fntFile"));
     t->setString(a.getString("text"));
     return t;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/WidgetLayoutTypes.h"
+
 #include "engine/base/Log.h"
 #include "engine/loader/LayoutLoader.h"
 #include "engine/scene/ClippingNode.h"
@@ -46,7 +48,8 @@ protected:
         LayoutLoader::registerNodeType("Button", makeTestButton);
     }
     void TearDown() override {
-        LayoutLoader::registerNodeType("Button", nullptr);
+        // Put the widget library's own types back for the tests that follow in this process.
+        engine::ui::registerWidgetLayoutTypes();
         EngineDataTest::TearDown();
     }
 };

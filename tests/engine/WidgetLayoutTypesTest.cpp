@@ -244,47 +244,38 @@ TEST_F(WidgetLayoutTypes, ListViewLaysOutItsChildren) {
     EXPECT_EQ(bare->getGravity(), ListView::Gravity::CENTER_VERTICAL);
 }
 
-TEST_F(WidgetLayoutTypes, BadValuesFailTheFile) {
+// A value that cannot be read fails the whole file; a key that the type does not read is only
+// logged (most likely a misspelling, or a key of another type).
+TEST_F(WidgetLayoutTypes, BadValuesFailTheFileAndUnknownKeysOnlyLog) {
     struct Case {
         const char* line;
+        bool loads;
         const char* logged;
     };
     const Case cases[] = {
-        {"Button resType=sprite", "bad value 'sprite' for resType"},
-        {"Button enabled=maybe", "bad value 'maybe' for enabled"},
-        {"Text hAlign=middle", "bad value 'middle' for hAlign"},
-        {"Text dimensions=10", "bad value '10' for dimensions"},
-        {"TextField maxLength=-1", "maxLength must not be negative"},
-        {"TextField passwordChar=ab", "passwordChar must be one character"},
-        {"TextAtlas startChar=12", "startChar must be one character"},
-        {"Layout bgOpacity=300", "bgOpacity must be from 0 to 255"},
-        {"Layout bgColorType=stripes", "bad value 'stripes' for bgColorType"},
-        {"ScrollView direction=diagonal", "bad value 'diagonal' for direction"},
-        {"ListView direction=both", "bad value 'both' for direction"},
-        {"ListView gravity=middle", "bad value 'middle' for gravity"},
+        {"Button resType=sprite", false, "bad value 'sprite' for resType"},
+        {"Button enabled=maybe", false, "bad value 'maybe' for enabled"},
+        {"Text hAlign=middle", false, "bad value 'middle' for hAlign"},
+        {"Text dimensions=10", false, "bad value '10' for dimensions"},
+        {"TextField maxLength=-1", false, "maxLength must not be negative"},
+        {"TextField passwordChar=ab", false, "passwordChar must be one character"},
+        {"TextAtlas startChar=12", false, "startChar must be one character"},
+        {"Layout bgOpacity=300", false, "bgOpacity must be from 0 to 255"},
+        {"Layout bgColorType=stripes", false, "bad value 'stripes' for bgColorType"},
+        {"ScrollView direction=diagonal", false, "bad value 'diagonal' for direction"},
+        {"ListView direction=both", false, "bad value 'both' for direction"},
+        {"ListView gravity=middle", false, "bad value 'middle' for gravity"},
+        {"Text title=x", true, "Text has no attribute 'title'"},
+        {"ScrollView bgEndColor=1,2,3", true, "ScrollView has no attribute 'bgEndColor'"},
+        {"ImageView normal=f/box.png", true, "ImageView has no attribute 'normal'"},
+        {"TextAtlas charMap=None.png", true, "charMap None.png not found"},
+        {"TextBMFont fntFile=None.fnt", true, "fntFile None.fnt not found"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         engine::LogCapture log;
-        EXPECT_EQ(LayoutLoader::createNodeFromText(std::string("layout 1\nNode\n  ") + c.line + "\n", "w.csb"), nullptr);
-        EXPECT_TRUE(log.contains(c.logged)) << log.joined();
-    }
-}
-
-TEST_F(WidgetLayoutTypes, KeysOfOtherTypesAreOnlyLogged) {
-    struct Case {
-        const char* line;
-        const char* logged;
-    };
-    const Case cases[] = {
-        {"Text title=x", "Text has no attribute 'title'"},
-        {"ScrollView bgEndColor=1,2,3", "ScrollView has no attribute 'bgEndColor'"},
-        {"ImageView normal=f/box.png", "ImageView has no attribute 'normal'"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        engine::LogCapture log;
-        EXPECT_NE(LayoutLoader::createNodeFromText(std::string("layout 1\nNode\n  ") + c.line + "\n", "w.csb"), nullptr);
+        Node* root = LayoutLoader::createNodeFromText(std::string("layout 1\nNode\n  ") + c.line + "\n", "w.csb");
+        EXPECT_EQ(root != nullptr, c.loads);
         EXPECT_TRUE(log.contains(c.logged)) << log.joined();
     }
 }

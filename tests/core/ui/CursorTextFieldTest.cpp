@@ -92,6 +92,9 @@ TEST_F(CursorTextFieldTest, PasswordCursorCountsStars) {
     type("Wm0Wm0");  // wide letters, but each counts as one "*" of 12 points
     EXPECT_EQ(cursorX(), 250 + 6 * 12);
     EXPECT_EQ(cursor->getContentWidth(), 250 + 6 * 12);
+    // Not held at the field's right edge: 30 stars run past it.
+    type(std::string(24, 'x'));
+    EXPECT_EQ(cursorX(), 250 + 30 * 12);
 }
 
 TEST_F(CursorTextFieldTest, CursorIsAWhiteBarThatBlinks) {

@@ -74,7 +74,15 @@ TEST_F(MessageBoxTest, WarningWithACallbackStaysUntilTheCallbackRemovesIt) {
     EXPECT_EQ(owner->calls[0], box);
     EXPECT_EQ(box->getParent(), owner);
 
+    // Pressed again, the box does not run the same callback a second time (a leave step that
+    // replaces the scene must not run twice).
     owner->closeBox = true;
+    tapOn(box->getOkButton());
+    EXPECT_EQ(owner->calls.size(), 1u);
+    EXPECT_EQ(box->getParent(), owner);
+
+    // A callback set anew runs (once) on the next press.
+    box->setCallFunc(kOnBox);
     tapOn(box->getOkButton());
     EXPECT_EQ(owner->calls.size(), 2u);
     EXPECT_EQ(box->getParent(), nullptr);

@@ -1,0 +1,67 @@
+// The runner's demo services, all on 127.0.0.1: an operator HTTP service on the address of the
+// client's server-address file (port 8088) and a game server on a free port, answering from the
+// demo tables (runner/DemoTables.h) and recording what they get. Built only with the test fakes
+// (GC_HAVE_DEMO_SERVICES).
+#pragma once
+
+#ifdef GC_HAVE_DEMO_SERVICES
+
+#include <iosfwd>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/FakeGameServer.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace runner {
+
+struct DemoRequest {
+    std::string method;
+    std::string path;
+    std::string body;
+};
+
+class DemoServices {
+public:
+    // The port of the operator address in assets/config.json.
+    static constexpr int kOperatorPort = 8088;
+
+    DemoServices();
+    ~DemoServices();  // stops
+    DemoServices(const DemoServices&) = delete;
+    DemoServices& operator=(const DemoServices&) = delete;
+
+    // Starts the game server on a free port and the operator service on `operatorPort` (0: a free
+    // port). False, with the reason in `error` and nothing left running, when either cannot start.
+    bool start(int operatorPort, std::string& error);
+    void stop();
+
+    int operatorPort() const { return operatorPort_; }
+    int gameServerPort() const { return gameServer_.port(); }
+
+    // What the operator service got, in order (thread-safe snapshot).
+    std::vector<DemoRequest> requests() const;
+    gcfake::FakeGameServer& gameServer() { return gameServer_; }
+    const gcfake::FakeGameServer& gameServer() const { return gameServer_; }
+
+    // A readable account of what both services got.
+    void printRecord(std::ostream& out) const;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<DemoRequest> requests_;
+    std::unique_ptr<httplib::Server> http_;
+    std::thread httpThread_;
+    int operatorPort_ = 0;
+    gcfake::FakeGameServer gameServer_;
+};
+
+}  // namespace runner
+
+#endif  // GC_HAVE_DEMO_SERVICES

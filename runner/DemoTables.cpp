@@ -1,0 +1,232 @@
+#include "runner/DemoTables.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <map>
+
+#include "core/util/Xxtea.h"
+#include "lobby/LobbySettings.h"
+#include "lobby/OperatorService.h"
+#include "lobby/PlatformInfo.h"
+
+namespace runner {
+namespace demo {
+
+const char* const kAccount = "demo01";
+const char* const kPassword = "demo1234";
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The operator service: fixed replies, by the request's action.
+// ---------------------------------------------------------------------------------------------
+
+const char* const kLoginNotice = "Welcome to the demo service. Every coin here is pretend.";
+const char* const kRegistrationPage = "http://127.0.0.1:8088/register";
+const char* const kRollingNotice = "Demo hall: pick a game, pick a room, and the demo table deals you in.";
+const char* const kCoins = R"({"nick":"1234","bank":"500.00","qpcoin":"10000.00","dwcoin":"2500.50"})";
+const char* const kRefusedNoAccount = R"({"success":false,"msg":"The demo service needs an account name."})";
+const char* const kRefusedUnreadable = R"({"success":false,"msg":"The demo service cannot read these credentials."})";
+
+// The rooms of every game's list: ids are game id x 10 + 1 and + 2, all on the demo game server.
+// "antes" and "limitpoint" are written with a fraction, as the client requires.
+struct DemoRoom {
+    int number;  // 1 or 2
+    const char* name;
+    const char* antes;
+    const char* limitpoint;
+};
+const DemoRoom kRooms[] = {
+    {1, "Demo room 1", "1.0", "100.0"},
+    {2, "Demo room 2", "5.0", "500.0"},
+};
+// The room list's body starts with one character that the client drops.
+const char* const kRoomListLead = "1";
+
+// ---------------------------------------------------------------------------------------------
+// The game server, by message id. Texts are "<id>@<fields joined by &>".
+// ---------------------------------------------------------------------------------------------
+
+const int kMsgLogin = 1;
+const int kMsgTableSnapshot = 10;
+const int kMsgMarquee = 91;
+const int kMsgHeartbeat = 250;
+
+const char* const kHeartbeatReply = "250@1";  // one player online
+const char* const kMarqueeReply = "91@Welcome to the demo table#2";
+const char* const kGold = "10000.00";
+
+// The table snapshot after the login reply, for the games that show their table on it: the own
+// seat 0, no round in progress (10), no banker (-1), then one record per seat.
+struct SnapshotGame {
+    int game;
+    const char* cards;  // the own seat's face-down hand
+};
+const SnapshotGame kSnapshotGames[] = {
+    {GAME_NIUNIU, "0,0,0,0,0"},
+    {GAME_YEYEYE, "0,0,0"},
+};
+
+// ---------------------------------------------------------------------------------------------
+
+std::string jsonText(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+// The fields of a form body ("a=1&b=2").
+std::map<std::string, std::string> formFields(const std::string& body) {
+    std::map<std::string, std::string> fields;
+    size_t at = 0;
+    while (at <= body.size()) {
+        size_t amp = body.find('&', at);
+        if (amp == std::string::npos) amp = body.size();
+        const std::string pair = body.substr(at, amp - at);
+        const size_t eq = pair.find('=');
+        if (eq != std::string::npos) fields.emplace(pair.substr(0, eq), pair.substr(eq + 1));
+        at = amp + 1;
+    }
+    return fields;
+}
+
+std::string bare(std::string path) {
+    if (!path.empty() && path.front() == '/') path.erase(0, 1);
+    if (!path.empty() && path.back() == '?') path.pop_back();
+    return path;
+}
+
+// The account inside encoded login credentials, or nothing when they do not decode.
+std::optional<std::string> accountOf(const std::string& credentials) {
+    const std::string prefix = buildsettings::kCredentialPrefix;
+    if (credentials.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+    std::string base64;
+    for (size_t i = prefix.size(); i < credentials.size(); ++i) {
+        if (credentials.compare(i, 3, "%2b") == 0) {
+            base64 += '+';
+            i += 2;
+        } else {
+            base64 += credentials[i];
+        }
+    }
+    const std::string text = xxtea_decrypt(base64, buildsettings::kCredentialKey);
+    // "1", five two-digit lengths, then the account.
+    if (text.size() < 11 || text[0] != '1') return std::nullopt;
+    const size_t length = static_cast<size_t>(std::atoi(text.substr(1, 2).c_str()));
+    if (text.size() < 11 + length) return std::nullopt;
+    return text.substr(11, length);
+}
+
+std::string loginReply(const std::string& body) {
+    const std::string p = "p=";
+    if (body.compare(0, p.size(), p) != 0 || body.size() == p.size()) return kRefusedUnreadable;
+    const std::optional<std::string> account = accountOf(body.substr(p.size()));
+    if (!account) return kRefusedUnreadable;
+    if (account->empty()) return kRefusedNoAccount;
+    const std::string key = operator_service::upperMd5("demo login key of " + *account);
+    return "{\"success\":true,\"msg\":\"" + key + "\"}";
+}
+
+std::string roomList(int game, int gameServerPort) {
+    std::string list = kRoomListLead;
+    list += "[";
+    if (isGameId(game)) {
+        for (const DemoRoom& room : kRooms) {
+            if (list.back() != '[') list += ",";
+            list += "{\"id\":" + std::to_string(game * 10 + room.number) + ",\"name\":" + jsonText(room.name) +
+                    ",\"antes\":" + room.antes + ",\"limitpoint\":" + room.limitpoint +
+                    ",\"roomtype\":0,\"race_time\":\"\",\"Port\":" + std::to_string(gameServerPort) +
+                    ",\"IP\":\"127.0.0.1\",\"race_status\":3}";
+        }
+    }
+    return list + "]";
+}
+
+std::string snapshot(const SnapshotGame& g, const std::string& account) {
+    std::string seats = "demo-seat-0#" + account + "#0#0#" + g.cards + "#0#0#0#Demo town";
+    for (int seat = 1; seat < 5; ++seat) seats += ";########";
+    return std::to_string(kMsgTableSnapshot) + "@0&0&0&" + kGold + "&10&-1&" + seats;
+}
+
+}  // namespace
+
+std::optional<std::string> operatorReply(const std::string& path, const std::string& body, int gameServerPort) {
+    const std::string where = bare(path);
+    if (where == bare(operator_service::kLoginPath)) return loginReply(body);
+    if (where != bare(operator_service::kClientDataPath)) return std::nullopt;
+
+    auto fields = formFields(body);
+    const std::string& action = fields["action"];
+    if (action == "getnotice2") return std::string(kLoginNotice);
+    if (action == "getregpage") return std::string(kRegistrationPage);
+    if (action == "getnotice") return std::string(kRollingNotice);
+    if (action == "getuserinfo") return std::string(kCoins);
+    if (action == "getusernotice")
+        return "{\"content\":" + jsonText("Hello " + fields["uid"] + ", this is your own notice from the demo service.") +
+               "}";
+    if (action == "getrooms") return roomList(gameOfKey(fields["gid"]), gameServerPort);
+    if (action == "getserip") return "{\"127.0.0.1\":\"" + std::to_string(gameServerPort) + "\"}";
+    return std::nullopt;
+}
+
+int gameOfKey(const std::string& key) {
+    for (int id = kFirstGameId; id <= kLastGameId; ++id)
+        if (gameKeyOf(id) == key) return id;
+    return 0;
+}
+
+int gameOfRoom(int roomId) {
+    const int game = roomId / 10;
+    const int number = roomId % 10;
+    return isGameId(game) && number >= 1 && number <= static_cast<int>(std::size(kRooms)) ? game : 0;
+}
+
+int firstRoomOf(int gameId) { return gameId * 10 + kRooms[0].number; }
+
+std::vector<std::string> gameServerReplies(const std::string& received) {
+    // "!^^!<id>@<fields>$$"
+    std::string text = received;
+    if (text.compare(0, 4, "!^^!") == 0) text.erase(0, 4);
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "$$") == 0) text.erase(text.size() - 2);
+    const size_t at = text.find('@');
+    const int id = std::atoi(text.substr(0, at).c_str());
+    std::vector<std::string> fields;
+    if (at != std::string::npos) {
+        size_t from = at + 1;
+        while (true) {
+            const size_t amp = text.find('&', from);
+            fields.push_back(text.substr(from, amp == std::string::npos ? std::string::npos : amp - from));
+            if (amp == std::string::npos) break;
+            from = amp + 1;
+        }
+    }
+
+    if (id == kMsgHeartbeat) return {kHeartbeatReply};
+    if (id == kMsgMarquee) return {kMarqueeReply};
+    if (id != kMsgLogin) return {};
+    // The login: room id, account, login key. The reply: room, nickname, -, gold, room name,
+    // house cut, base stake, table limit.
+    const std::string room = !fields.empty() ? fields[0] : "";
+    const std::string account = fields.size() > 1 ? fields[1] : "";
+    std::vector<std::string> replies = {std::to_string(kMsgLogin) + "@" + room + "&" + account + "&0&" + kGold +
+                                        "&Demo room " + room + "&0.05&1.00&100.00"};
+    const int game = gameOfRoom(std::atoi(room.c_str()));
+    for (const SnapshotGame& g : kSnapshotGames)
+        if (g.game == game) replies.push_back(snapshot(g, account));
+    return replies;
+}
+
+}  // namespace demo
+}  // namespace runner

@@ -1,0 +1,35 @@
+// What the runner's demo services answer (runner/DemoServices.h): the operator service's replies
+// to the client's requests and the demo game server's replies to the client's messages. All of it
+// lives in DemoTables.cpp, in one place, so the demo's behaviour reads as a table.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace runner {
+namespace demo {
+
+// The account and password the built-in script logs in with.
+extern const char* const kAccount;
+extern const char* const kPassword;
+
+// The operator service's reply body to a POST to `path` ("/data/login.ashx" or
+// "/data/client_data.ashx", with or without the leading "/" and the trailing "?") with `body`;
+// nothing when the service does not know the request (it answers 404 then). The rooms of the
+// room lists are at 127.0.0.1:`gameServerPort`.
+std::optional<std::string> operatorReply(const std::string& path, const std::string& body, int gameServerPort);
+
+// The game id of a game key ("niuniu" 5), or 0.
+int gameOfKey(const std::string& key);
+// The game id whose rooms a room id belongs to (room ids are game id x 10 + 1 and + 2), or 0.
+int gameOfRoom(int roomId);
+// The id of the first room in a game's room list.
+int firstRoomOf(int gameId);
+
+// The game server's replies (texts without their zero byte) to one text from the client, as it
+// arrives on the wire ("!^^!1@51&demo01&KEY$$").
+std::vector<std::string> gameServerReplies(const std::string& received);
+
+}  // namespace demo
+}  // namespace runner

@@ -1,0 +1,263 @@
+#include "runner/ScriptPlayer.h"
+
+#include <ostream>
+#include <sstream>
+
+#include "engine/base/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/IMEDispatcher.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
+#include "engine/ui/TextField.h"
+
+namespace runner {
+
+namespace {
+
+using engine::Node;
+
+// Time sums of frames fall a hair short of round numbers.
+constexpr double kTimeSlack = 1e-6;
+
+bool matches(const Node* node, const PathStep& step) {
+    return step.byTag ? node->getTag() == step.tag : node->getName() == step.name;
+}
+
+// The first node below `root`, depth first, that is visible with all its ancestors up to `root`
+// and matches the steps of `path` from `from` on, each step below the node of the one before.
+Node* findVisible(const Node* root, const NodePath& path, size_t from) {
+    for (Node* child : root->getChildren()) {
+        if (!child->isVisible()) continue;
+        if (matches(child, path.steps[from])) {
+            if (from + 1 == path.steps.size()) return child;
+            if (Node* found = findVisible(child, path, from + 1)) return found;
+        }
+        if (Node* found = findVisible(child, path, from)) return found;
+    }
+    return nullptr;
+}
+
+// The text a node shows, when it is a node that shows one.
+bool shownText(const Node* node, std::string& text) {
+    if (auto* b = dynamic_cast<const engine::ui::Button*>(node)) {
+        text = b->getTitleText();
+    } else if (auto* t = dynamic_cast<const engine::ui::Text*>(node)) {
+        text = t->getString();
+    } else if (auto* f = dynamic_cast<const engine::ui::TextField*>(node)) {
+        text = f->getDisplayedText();
+    } else if (auto* bm = dynamic_cast<const engine::ui::TextBMFont*>(node)) {
+        text = bm->getString();
+    } else if (auto* ta = dynamic_cast<const engine::ui::TextAtlas*>(node)) {
+        text = ta->getString();
+    } else if (auto* l = dynamic_cast<const engine::Label*>(node)) {
+        text = l->getString();
+    } else if (auto* la = dynamic_cast<const engine::LabelAtlas*>(node)) {
+        text = la->getString();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+const Node* findShowing(const Node* root, const std::string& wanted) {
+    for (const Node* child : root->getChildren()) {
+        if (!child->isVisible()) continue;
+        std::string text;
+        if (shownText(child, text) && text.find(wanted) != std::string::npos) return child;
+        if (const Node* found = findShowing(child, wanted)) return found;
+    }
+    return nullptr;
+}
+
+engine::Vec2 worldCentre(const Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+}
+
+std::string seconds(double s) {
+    std::ostringstream out;
+    out << s << " s";
+    return out.str();
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(Script script, std::ostream& log, bool echo)
+    : script_(std::move(script)), log_(log), echo_(echo) {}
+
+ScriptPlayer::~ScriptPlayer() = default;
+
+int ScriptPlayer::currentLine() const {
+    return state_ == State::Playing && next_ < script_.actions.size() ? script_.actions[next_].line : 0;
+}
+
+ScriptPlayer::State ScriptPlayer::onFrame(float dt) {
+    if (state_ != State::Playing) return state_;
+    if (started_) {
+        elapsed_ += dt;
+        ++frames_;
+    }
+    while (next_ < script_.actions.size()) {
+        const Action& a = script_.actions[next_];
+        if (!started_) {
+            started_ = true;
+            elapsed_ = 0;
+            frames_ = 0;
+            if (echo_) log_ << "> " << script_.name << ":" << a.line << ": " << a.source << "\n";
+        }
+        std::string reason;
+        const Step step = play(a, reason);
+        if (step == Step::Waiting) return state_;
+        if (step == Step::Failed) {
+            fail(a, reason);
+            return state_;
+        }
+        ++next_;
+        started_ = false;
+        if (step == Step::InputDone) break;
+    }
+    if (next_ >= script_.actions.size()) state_ = State::Finished;
+    return state_;
+}
+
+void ScriptPlayer::abort(const std::string& reason) {
+    if (state_ != State::Playing) return;
+    if (next_ < script_.actions.size()) {
+        fail(script_.actions[next_], reason);
+    } else {
+        state_ = State::Failed;
+        failure_ = script_.name + ": " + reason;
+        log_ << "script failed: " << failure_ << "\n";
+    }
+}
+
+void ScriptPlayer::fail(const Action& a, const std::string& reason) {
+    state_ = State::Failed;
+    failure_ = script_.name + ":" + std::to_string(a.line) + ": " + a.source + ": " + reason;
+    log_ << "script failed: " << failure_ << "\n";
+}
+
+ScriptPlayer::Step ScriptPlayer::play(const Action& a, std::string& reason) {
+    switch (a.kind) {
+        case ActionKind::Tap: return tap(a, reason);
+        case ActionKind::Type: return type(a, reason);
+        case ActionKind::Erase: return erase(a, reason);
+        case ActionKind::Key: {
+            engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+            if (!view) {
+                reason = "there is no view";
+                return Step::Failed;
+            }
+            view->handleKey(a.key, true);
+            view->handleKey(a.key, false);
+            return Step::InputDone;
+        }
+        case ActionKind::WaitSeconds: return elapsed_ + kTimeSlack >= a.seconds ? Step::Done : Step::Waiting;
+        case ActionKind::WaitFrames: return frames_ >= a.count ? Step::Done : Step::Waiting;
+        case ActionKind::Timeout: waitLimit_ = a.seconds; return Step::Done;
+        case ActionKind::Print:
+            if (engine::Scene* s = engine::Director::getInstance()->getRunningScene()) {
+                s->dumpTree(log_, 0, true);
+            } else {
+                log_ << "(no scene)\n";
+            }
+            return Step::Done;
+        case ActionKind::Expect:
+        case ActionKind::Find:
+        case ActionKind::Gone: return lookFor(a, reason);
+    }
+    return Step::Done;
+}
+
+ScriptPlayer::Step ScriptPlayer::notYet(std::string& reason, const std::string& what) {
+    if (elapsed_ + kTimeSlack < waitLimit_) return Step::Waiting;
+    reason = what + " (waited " + seconds(waitLimit_) + ")";
+    return Step::Failed;
+}
+
+ScriptPlayer::Step ScriptPlayer::lookFor(const Action& a, std::string& reason) {
+    const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return notYet(reason, "no scene is running");
+    if (a.kind == ActionKind::Expect) {
+        if (findShowing(scene, a.text)) return Step::Done;
+        return notYet(reason, "no visible node on the running scene shows \"" + a.text + "\"");
+    }
+    const bool present = findVisible(scene, a.target, 0) != nullptr;
+    if (a.kind == ActionKind::Find) {
+        return present ? Step::Done : notYet(reason, "no visible node " + a.target.text + " on the running scene");
+    }
+    return present ? notYet(reason, a.target.text + " is still visible on the running scene") : Step::Done;
+}
+
+void ScriptPlayer::tapNode(Node* node, const NodePath& path) {
+    engine::Director::getInstance()->getOpenGLView()->tapAtDesignPoint(worldCentre(node));
+    tapped_ = node;
+    tappedPath_ = path.text;
+}
+
+ScriptPlayer::Step ScriptPlayer::tap(const Action& a, std::string& reason) {
+    auto* director = engine::Director::getInstance();
+    const engine::Scene* scene = director->getRunningScene();
+    if (!scene || !director->getOpenGLView()) return notYet(reason, "no scene is running");
+    Node* node = findVisible(scene, a.target, 0);
+    if (!node) return notYet(reason, "no visible node " + a.target.text + " on the running scene");
+    const engine::Vec2 centre = worldCentre(node);
+    const engine::Size win = director->getWinSize();
+    if (centre.x < 0 || centre.y < 0 || centre.x > win.width || centre.y > win.height) {
+        std::ostringstream where;
+        where << a.target.text << " has its centre at (" << centre.x << ", " << centre.y << "), off the screen";
+        return notYet(reason, where.str());
+    }
+    auto* widget = dynamic_cast<engine::ui::Widget*>(node);
+    if (widget && !widget->isClippingParentContainsPoint(centre))
+        return notYet(reason, a.target.text + " has its centre outside the clipped area of a layout above it");
+    tapNode(node, a.target);
+    return Step::InputDone;
+}
+
+engine::ui::TextField* ScriptPlayer::tappedField(std::string& reason) {
+    auto* field = dynamic_cast<engine::ui::TextField*>(tapped_.get());
+    if (!tapped_) {
+        reason = "no text field was tapped before";
+    } else if (!field) {
+        reason = "the node of the last tap, " + tappedPath_ + ", is not a text field";
+    } else if (!field->isRunning() || field->getScene() != engine::Director::getInstance()->getRunningScene()) {
+        reason = "the text field " + tappedPath_ + " is no longer on the running scene";
+    } else if (!field->getAttachWithIME() && !field->attachWithIME()) {
+        reason = "the text field " + tappedPath_ + " does not take the keyboard";
+    } else {
+        return field;
+    }
+    return nullptr;
+}
+
+ScriptPlayer::Step ScriptPlayer::type(const Action& a, std::string& reason) {
+    if (!a.target.steps.empty()) {
+        const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        Node* node = scene ? findVisible(scene, a.target, 0) : nullptr;
+        if (!node) return notYet(reason, "no visible node " + a.target.text + " on the running scene");
+        if (!dynamic_cast<engine::ui::TextField*>(node)) {
+            reason = a.target.text + " is not a text field";
+            return Step::Failed;
+        }
+        if (!engine::Director::getInstance()->getOpenGLView()) return notYet(reason, "there is no view");
+        tapNode(node, a.target);
+    }
+    if (!tappedField(reason)) return Step::Failed;
+    engine::IMEDispatcher::getInstance()->dispatchInsertText(a.text);
+    return Step::InputDone;
+}
+
+ScriptPlayer::Step ScriptPlayer::erase(const Action& a, std::string& reason) {
+    engine::ui::TextField* field = tappedField(reason);
+    if (!field) return Step::Failed;
+    long left = a.count > 0 ? a.count : field->getStringLength();
+    for (; left > 0 && !field->getString().empty(); --left) engine::IMEDispatcher::getInstance()->dispatchDeleteBackward();
+    return Step::InputDone;
+}
+
+}  // namespace runner

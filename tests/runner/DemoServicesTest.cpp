@@ -1,0 +1,207 @@
+// The demo services on free ports of 127.0.0.1: the operator service answers the client's own
+// requests in the forms the client reads, the game server answers the login and the heartbeat,
+// both keep a record, and a taken port is refused.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+
+#include "lobby/OperatorService.h"
+#include "lobby/PlatformInfo.h"
+#include "runner/DemoServices.h"
+#include "runner/DemoTables.h"
+#include "tests/support/LoopbackSockets.h"
+
+namespace {
+
+namespace os = operator_service;
+
+class DemoServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(demo.start(0, error)) << error;
+    }
+
+    // The reply body to a POST as the client sends it; "404" when the service does not answer.
+    std::string post(const std::string& path, const std::string& body) {
+        httplib::Client client("127.0.0.1", demo.operatorPort());
+        auto result = client.Post(("/" + path).c_str(), body, "application/x-www-form-urlencoded");
+        if (!result) return "no reply";
+        return result->status == 200 ? result->body : std::to_string(result->status);
+    }
+    std::string login(const std::string& account) {
+        std::string body;
+        EXPECT_TRUE(os::loginBody(account, "secret1", "device-7", std::string(32, 'a'), body));
+        return post(os::kLoginPath, body);
+    }
+
+    runner::DemoServices demo;
+};
+
+TEST_F(DemoServicesTest, LoginGivesEachAccountItsKeyAndRefusesNone) {
+    os::LoginReply first, second, again;
+    ASSERT_TRUE(os::readLoginReply(login("demo01"), first));
+    ASSERT_TRUE(os::readLoginReply(login("player2"), second));
+    ASSERT_TRUE(os::readLoginReply(login("demo01"), again));
+    EXPECT_TRUE(first.success);
+    EXPECT_EQ(first.msg.size(), 32u);
+    EXPECT_EQ(first.msg, again.msg);
+    EXPECT_NE(first.msg, second.msg);
+
+    const struct {
+        std::string reply;
+        const char* says;
+    } refusals[] = {
+        {login(""), "needs an account name"},
+        {post(os::kLoginPath, "p="), "cannot read these credentials"},
+        {post(os::kLoginPath, "p=garbage"), "cannot read these credentials"},
+        {post(os::kLoginPath, ""), "cannot read these credentials"},
+    };
+    for (const auto& r : refusals) {
+        os::LoginReply reply;
+        ASSERT_TRUE(os::readLoginReply(r.reply, reply)) << r.reply;
+        EXPECT_FALSE(reply.success);
+        EXPECT_NE(reply.msg.find(r.says), std::string::npos) << reply.msg;
+    }
+}
+
+TEST_F(DemoServicesTest, HallRepliesReadAsTheClientReadsThem) {
+    os::CoinsReply coins;
+    EXPECT_TRUE(os::readCoinsReply(post(os::kClientDataPath, os::coinsBody("demo01", "KEY")), coins));
+    EXPECT_EQ(coins.nick, 1234);
+    EXPECT_FLOAT_EQ(coins.qpcoin, 10000.0f);
+
+    std::string notice;
+    EXPECT_TRUE(os::readUserNotice(post(os::kClientDataPath, os::userNoticeBody("demo01")), notice));
+    EXPECT_NE(notice.find("Hello demo01"), std::string::npos);
+    EXPECT_TRUE(os::readUserNotice(post(os::kClientDataPath, os::userNoticeBody("a\"b")), notice));
+    EXPECT_NE(notice.find("Hello a\"b"), std::string::npos);
+
+    for (const std::string& body : {os::noticeBody(), os::regPageBody(), os::hallNoticeBody()}) {
+        const std::string reply = post(os::kClientDataPath, body);
+        EXPECT_FALSE(reply.empty()) << body;
+        EXPECT_NE(reply, "404") << body;
+    }
+    EXPECT_NE(post(os::kClientDataPath, os::noticeBody()), post(os::kClientDataPath, os::hallNoticeBody()));
+
+    std::string ip;
+    int port = 0;
+    EXPECT_TRUE(os::readGameIp(post(os::kClientDataPath, os::gameIpBody("niuniu")), ip, port));
+    EXPECT_EQ(ip, "127.0.0.1");
+    EXPECT_EQ(port, demo.gameServerPort());
+
+    EXPECT_EQ(post(os::kClientDataPath, os::activityBody()), "404");
+    EXPECT_EQ(post("data/other.ashx?", os::noticeBody()), "404");
+}
+
+TEST_F(DemoServicesTest, EveryGameHasTwoRoomsOnTheDemoGameServer) {
+    for (int game = kFirstGameId; game <= kLastGameId; ++game) {
+        std::vector<os::Room> rooms;
+        ASSERT_TRUE(os::readRoomList(post(os::kClientDataPath, os::roomsBody(gameKeyOf(game), "demo01", "KEY")), rooms));
+        ASSERT_EQ(rooms.size(), 2u) << gameKeyOf(game);
+        EXPECT_EQ(rooms[0].id, runner::demo::firstRoomOf(game));
+        for (const os::Room& r : rooms) {
+            EXPECT_EQ(r.ip, "127.0.0.1");
+            EXPECT_EQ(r.port, demo.gameServerPort());
+            EXPECT_EQ(r.roomtype, 0);
+            EXPECT_EQ(runner::demo::gameOfRoom(r.id), game) << r.id;
+        }
+    }
+    std::vector<os::Room> rooms = {os::Room{}};
+    EXPECT_TRUE(os::readRoomList(post(os::kClientDataPath, os::roomsBody("chess", "demo01", "KEY")), rooms));
+    EXPECT_TRUE(rooms.empty());
+}
+
+// The zero-ended texts that arrive within 2 s, up to `count`.
+std::vector<std::string> readTexts(int fd, size_t count) {
+    std::vector<std::string> texts;
+    std::string pending;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (texts.size() < count && std::chrono::steady_clock::now() < deadline) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0) continue;
+        char buffer[2048];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        pending.append(buffer, static_cast<size_t>(n));
+        for (size_t end; (end = pending.find('\0')) != std::string::npos; pending.erase(0, end + 1))
+            texts.push_back(pending.substr(0, end));
+    }
+    return texts;
+}
+
+TEST_F(DemoServicesTest, TheGameServerAnswersLoginAndHeartbeatAndKeepsARecord) {
+    const int fd = gcfake::startLoopbackConnect(demo.gameServerPort());
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(gcfake::awaitConnect(fd, 2000), gcfake::ConnectState::Completed);
+    const std::string loginText = std::string("!^^!1@51&demo01&KEY$$") + '\0';
+    ASSERT_EQ(::send(fd, loginText.data(), loginText.size(), MSG_NOSIGNAL), static_cast<ssize_t>(loginText.size()));
+    const std::vector<std::string> replies = readTexts(fd, 2);
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0].rfind("1@51&demo01&", 0), 0u) << replies[0];
+    EXPECT_EQ(replies[1].rfind("10@", 0), 0u) << replies[1];  // niuniu's table
+
+    const std::string heartbeat = std::string("!^^!250@$$") + '\0';
+    ASSERT_EQ(::send(fd, heartbeat.data(), heartbeat.size(), MSG_NOSIGNAL), static_cast<ssize_t>(heartbeat.size()));
+    EXPECT_EQ(readTexts(fd, 1), std::vector<std::string>{"250@1"});
+    ::close(fd);
+
+    login("demo01");
+    std::ostringstream record;
+    demo.printRecord(record);
+    EXPECT_NE(record.str().find("1 connection(s) and got 2 message(s):\n  !^^!1@51&demo01&(hidden)$$\n  !^^!250@$$\n"),
+              std::string::npos)
+        << record.str();
+    EXPECT_NE(record.str().find("POST /data/login.ashx p=(credentials, "), std::string::npos) << record.str();
+    ASSERT_EQ(demo.requests().size(), 1u);
+    EXPECT_EQ(record.str().find(demo.requests()[0].body.substr(2)), std::string::npos) << "credentials in the record";
+}
+
+TEST(DemoGameServerReplies, EachGameGetsItsLoginReplyAndTheSeatGamesTheirTable) {
+    namespace demo = runner::demo;
+    const struct {
+        const char* received;
+        std::vector<std::string> prefixes;
+    } cases[] = {
+        {"!^^!1@51&demo01&KEY$$", {"1@51&demo01&0&", "10@0&0&0&"}},  // niuniu
+        {"!^^!1@111&demo01&KEY$$", {"1@111&demo01&0&", "10@0&0&0&"}},  // three-card points
+        {"!^^!1@31&demo01&KEY$$", {"1@31&demo01&0&"}},  // dou dizhu: no table snapshot
+        {"!^^!1@7&demo01&KEY$$", {"1@7&demo01&0&"}},    // not a demo room
+        {"!^^!250@$$", {"250@1"}},
+        {"!^^!91@$$", {"91@"}},
+        {"!^^!8@$$", {}},
+        {"!^^!102@$$", {}},
+        {"garbage", {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> replies = demo::gameServerReplies(c.received);
+        ASSERT_EQ(replies.size(), c.prefixes.size()) << c.received;
+        for (size_t i = 0; i < replies.size(); ++i) EXPECT_EQ(replies[i].rfind(c.prefixes[i], 0), 0u) << replies[i];
+    }
+    // Five seats of nine fields; the own one (seat 0) carries the account.
+    const std::string table = demo::gameServerReplies("!^^!1@51&demo01&KEY$$").at(1);
+    const std::string seats = table.substr(table.rfind('&') + 1);
+    EXPECT_EQ(std::count(seats.begin(), seats.end(), ';'), 4);
+    EXPECT_EQ(std::count(seats.begin(), seats.end(), '#'), 5 * 8);
+    EXPECT_EQ(seats.rfind("demo-seat-0#demo01#", 0), 0u) << seats;
+}
+
+TEST(DemoServicesPort, ATakenOperatorPortIsRefusedAndNothingIsLeftRunning) {
+    runner::DemoServices first, second;
+    std::string error;
+    ASSERT_TRUE(first.start(0, error)) << error;
+    EXPECT_FALSE(second.start(first.operatorPort(), error));
+    EXPECT_EQ(error, "the demo operator service cannot listen on 127.0.0.1:" + std::to_string(first.operatorPort()) +
+                         " (is the port taken by another program?)");
+    const int fd = gcfake::startLoopbackConnect(second.gameServerPort());
+    EXPECT_EQ(gcfake::awaitConnect(fd, 500), gcfake::ConnectState::Failed);
+    if (fd >= 0) ::close(fd);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// The runner around a small application of the test's own, on the manual clock: its options, how
+// a script's end, failure or unreadable text decide the exit code, and the demo's built-in script.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Application.h"
+#include "engine/base/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "lobby/PlatformInfo.h"
+#include "runner/Runner.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float kFrame = 1.0f / 60;
+
+// One screen: a label "Label_state" showing "Hi", a button "Button_bye" that makes it show "Bye"
+// and a button "Button_end" that ends the program.
+class TestApp : public Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        auto* d = Director::getInstance();
+        d->setOpenGLView(GLView::create("runner-test"));
+        d->getOpenGLView()->setDesignResolutionSize(1136, 640, ResolutionPolicy::SHOW_ALL);
+        auto* scene = Scene::create();
+        Label* state = Label::createWithTTF("Hi", "Fnt/font.ttf", 20);
+        state->setName("Label_state");
+        state->setPosition(Vec2(568, 500));
+        scene->addChild(state);
+        addButton(scene, "Button_bye", Vec2(300, 300), [state] { state->setString("Bye"); });
+        addButton(scene, "Button_end", Vec2(800, 300), [] { Director::getInstance()->end(); });
+        d->runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+
+private:
+    static void addButton(Scene* scene, const std::string& name, const Vec2& p, std::function<void()> action) {
+        ui::Button* b = ui::Button::create();
+        b->ignoreContentAdaptWithSize(false);
+        b->setContentSize(Size(100, 50));
+        b->setPosition(p);
+        b->setName(name);
+        b->addClickEventListener([action](Ref*) { action(); });
+        scene->addChild(b);
+    }
+};
+
+// Frames of 1/60 s without sleeping, until the time is up or the director ends.
+void manualClock(double maxSeconds, const std::function<void()>& afterFrame) {
+    auto* d = Director::getInstance();
+    for (double t = 0; t < maxSeconds && !d->isEnded(); t += kFrame) {
+        d->step(kFrame);
+        afterFrame();
+    }
+}
+
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/gc-runner-XXXXXX";
+        dir = mkdtemp(tmpl);
+        options.assetsDir = dir;
+        options.dataDir = dir + "/data";
+    }
+    void TearDown() override { FileUtils::destroyInstance(); }
+
+    int runScript(const std::string& text) {
+        options.scriptFile = dir + "/play.txt";
+        std::ofstream(options.scriptFile) << text;
+        return runner::run(options, [] { return new TestApp(); }, out, manualClock);
+    }
+
+    std::string dir;
+    runner::Options options;
+    std::ostringstream out;
+};
+
+TEST_F(RunnerTest, TheScriptDecidesHowTheRunEnds) {
+    const struct {
+        const char* script;
+        double seconds;  // 0: the default
+        int code;
+        const char* said;
+    } cases[] = {
+        {"tap Button_bye\nexpect Bye", 0, 0, "script played to its end"},
+        {"# the last action may end the client\ntap Button_end", 0, 0, "script played to its end"},
+        {"timeout 0.5\ntap Button_none", 0, 1, "script failed: DIR/play.txt:2: tap Button_none: no visible node"},
+        {"tap Button_end\nexpect Bye", 0, 1, "DIR/play.txt:2: expect Bye: the client ended before the script did"},
+        {"wait 5\ntap Button_bye", 1.5, 1, "DIR/play.txt:1: wait 5: the run's time (1.5 s) is up"},
+        {"tapp Button_bye", 0, 2, "DIR/play.txt:1: unknown action \"tapp\""},
+    };
+    for (const auto& c : cases) {
+        out.str("");
+        options.seconds.reset();
+        if (c.seconds > 0) options.seconds = c.seconds;
+        EXPECT_EQ(runScript(c.script), c.code) << c.script << "\n" << out.str();
+        std::string said = c.said;
+        if (said.find("DIR") != std::string::npos) said.replace(said.find("DIR"), 3, dir);
+        EXPECT_NE(out.str().find(said), std::string::npos) << c.script << "\n" << out.str();
+    }
+}
+
+TEST_F(RunnerTest, ScriptsSeeTheVariablesSetOnTheCommandLineAndQuietKeepsToFailures) {
+    options.variables = {{"button", "Button_bye"}};
+    options.dumpScreens = false;
+    EXPECT_EQ(runScript("tap ${button}\nexpect Bye"), 0) << out.str();
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(runScript("timeout 0.1\nexpect Nobody"), 1);
+    EXPECT_EQ(out.str().rfind("script failed: ", 0), 0u) << out.str();
+}
+
+TEST_F(RunnerTest, WithoutAScriptTheRunnerPrintsScreensUntilTheTimeIsUp) {
+    options.seconds = 0.2;
+    EXPECT_EQ(runner::run(options, [] { return new TestApp(); }, out, manualClock), 0);
+    EXPECT_EQ(out.str().rfind("=== screen at ", 0), 0u) << out.str();
+    EXPECT_NE(out.str().find("Label \"Label_state\""), std::string::npos) << out.str();
+}
+
+TEST(RunnerOptions, CommandLinesReadOrAreRefused) {
+    const struct {
+        std::vector<const char*> args;
+        const char* refusal;  // nullptr: read
+    } cases[] = {
+        {{"--script", "s.txt", "--set", "a=b=c", "--demo", "--game", "jinhua", "--seconds", "2.5", "--quiet"}, nullptr},
+        {{"--game", "chess"}, "unknown game chess (games: texas, showhand,"},
+        {{"--set", "novalue"}, "--set takes NAME=VALUE, not novalue"},
+        {{"--set", "=x"}, "--set takes NAME=VALUE, not =x"},
+        {{"--seconds", "-1"}, "bad number of seconds: -1"},
+        {{"--script"}, "missing value for --script"},
+        {{"--fast"}, "unknown option --fast"},
+    };
+    for (const auto& c : cases) {
+        std::vector<char*> argv = {const_cast<char*>("gameclient-runner")};
+        for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
+        runner::Options o;
+        std::ostringstream err;
+        const bool read = runner::parseOptions(static_cast<int>(argv.size()), argv.data(), o, err);
+        EXPECT_EQ(read, c.refusal == nullptr) << err.str();
+        if (c.refusal) {
+            EXPECT_EQ(err.str().rfind(c.refusal, 0), 0u) << err.str();
+        } else {
+            EXPECT_EQ(o.scriptFile, "s.txt");
+            EXPECT_EQ(o.variables.at("a"), "b=c");
+            EXPECT_TRUE(o.demo);
+            EXPECT_EQ(o.gameKey, "jinhua");
+            EXPECT_EQ(o.seconds.value_or(0), 2.5);
+            EXPECT_FALSE(o.dumpScreens);
+        }
+    }
+}
+
+TEST(RunnerDemo, VariablesNameTheGamesTabButtonAndFirstRoom) {
+    const struct {
+        const char* game;
+        const char* tab, *button, *room;
+    } cases[] = {
+        {"niuniu", "1001", "10005", "20051"},   {"dizhu", "1001", "10003", "20031"},
+        {"showhand", "1001", "10002", "20021"}, {"yeyeye", "1001", "10011", "20111"},
+        {"shuihu", "1002", "10008", "20081"},   {"niuniu2", "1002", "10012", "20121"},
+        {"uupan", "1002", "10014", "20141"},
+    };
+    for (const auto& c : cases) {
+        runner::Variables v;
+        std::string error;
+        ASSERT_TRUE(runner::demoVariables(c.game, v, error)) << error;
+        EXPECT_EQ(v["game"], c.game);
+        EXPECT_EQ(v["tab_tag"], c.tab) << c.game;
+        EXPECT_EQ(v["game_tag"], c.button) << c.game;
+        EXPECT_EQ(v["room_tag"], c.room) << c.game;
+    }
+    runner::Variables v;
+    std::string error;
+    EXPECT_FALSE(runner::demoVariables("chess", v, error));
+}
+
+TEST(RunnerDemo, TheBuiltInScriptIsTheFileAndReadsForEveryGame) {
+    std::ifstream file(std::string(GC_SOURCE_DIR) + "/runner/scripts/demo-road.txt");
+    std::ostringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(), runner::demoRoadScript());
+
+    for (int game = kFirstGameId; game <= kLastGameId; ++game) {
+        runner::Variables v;
+        std::string error;
+        ASSERT_TRUE(runner::demoVariables(gameKeyOf(game), v, error));
+        runner::Script script;
+        EXPECT_TRUE(runner::parseScript(runner::demoRoadScript(), "demo-road.txt", v, script, error)) << error;
+        EXPECT_NE(script.actions.at(0).source.find("timeout"), std::string::npos);
+    }
+}
+
+}  // namespace
