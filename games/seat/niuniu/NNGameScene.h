@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/loader/ActionTimeline.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
