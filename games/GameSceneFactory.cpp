@@ -1,6 +1,14 @@
 #include "games/GameSceneFactory.h"
 
+#include "games/seat/niuniu/NNGameScene.h"
 #include "games/session/PlainSessionScene.h"
+#include "lobby/PlatformInfo.h"
 
-// Every game runs its session on the plain session screen until its own scene takes its row here.
-engine::Scene* createGameScene(int gameId) { return PlainSessionScene::createScene(gameId); }
+// A game whose own scene is there gets it; every other game runs its session on the plain session
+// screen until its scene takes its row here.
+engine::Scene* createGameScene(int gameId) {
+    switch (gameId) {
+        case GAME_NIUNIU: return NNGameScene::createScene();
+        default: return PlainSessionScene::createScene(gameId);
+    }
+}

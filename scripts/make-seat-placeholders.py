@@ -41,8 +41,9 @@ def write(path, data):
         f.write(data)
 
 
-def sheet(name, size, comment, frames):
-    """frames: (frame name, w, h, colour), packed in shelves from the top-left corner."""
+def sheet(name, size, comment, frames, sort=False):
+    """frames: (frame name, w, h, colour), packed in shelves from the top-left corner; sort: the
+    list's lines in order of the frame names (the packing keeps the order given)."""
     width, height = size
     x = y = shelf = 0
     boxes, lines = [], []
@@ -55,6 +56,8 @@ def sheet(name, size, comment, frames):
         x += w + 2
         shelf = max(shelf, h)
     write(f"Public/{name}.png", png(width, height, boxes))
+    if sort:
+        lines.sort(key=lambda line: line.split(" ")[1])
     text = f"# Frames of {name}.png: {comment}\ntexture {name}.png\n" + "\n".join(lines) + "\n"
     write(f"Public/{name}.plist", text.encode())
 
@@ -117,7 +120,40 @@ def niuniu():
         ("Niuniu/niuniu_xg_guang.png", 180, 80, (255, 230, 150, 160)),
         ("Niuniu/niuniu_xg_jinniu.png", 200, 100, (255, 215, 0, 255)),
     ]
-    sheet("NiuniuRes", (1024, 1024), "niuniu seats and hands", frames)
+    frames += NIUNIU_TABLE
+    sheet("NiuniuRes", (1024, 1024), "niuniu seats, hands and table, one frame a line, sorted by name", frames,
+          sort=True)
+
+
+# The niuniu table scene: its buttons (normal and pressed), the stake labels' beds, the own coins'
+# bed, the status picture, the banker marker and the pictures of the three tip animations.
+BUTTON = (60, 160, 70, 255)
+PRESSED = (40, 110, 50, 255)
+NIUNIU_TABLE = [
+    ("Niuniu/niuniu_an_bainiu_01.png", 160, 64, (230, 140, 40, 255)),
+    ("Niuniu/niuniu_an_bainiu_02.png", 160, 64, (170, 100, 30, 255)),
+    ("Niuniu/niuniu_an_qiangzhuang_01.png", 160, 64, BUTTON),
+    ("Niuniu/niuniu_an_qiangzhuang_02.png", 160, 64, PRESSED),
+    ("Niuniu/niuniu_an_buqiang_01.png", 160, 64, (70, 110, 170, 255)),
+    ("Niuniu/niuniu_an_buqiang_02.png", 160, 64, (50, 80, 120, 255)),
+    ("Niuniu/niuniu_an_chouma_01.png", 110, 64, BUTTON),
+    ("Niuniu/niuniu_an_chouma_02.png", 110, 64, PRESSED),
+    ("Niuniu/niuniu_xs_choumadi.png", 120, 36, (0, 0, 0, 140)),
+    ("Niuniu/niuniu_xs_jinbi.png", 220, 44, (0, 0, 0, 140)),
+    ("Niuniu/niuniu_ts_status.png", 200, 50, TIP),
+    ("Niuniu/niuniu_ts_fenzuzhong.png", 300, 60, TIP),
+    ("Niuniu/niuniu_ts_dian.png", 16, 16, (255, 255, 255, 255)),
+    ("Niuniu/niuniu_ts_kaishipinniu.png", 300, 60, TIP),
+    ("Niuniu/niuniu_ts_dengdaixiazhu.png", 300, 60, TIP),
+    ("Public/gy_xs_zhuangjia.png", 50, 50, (230, 60, 40, 255)),
+]
+
+
+def niuniu_pictures():
+    """The character map of the stake buttons' amounts: the cells of "./0123456789", 20 x 30 each."""
+    chars = "./0123456789"
+    cells = [(i * 20, 0, 20, 30, (250, 240, 200, 255)) for i in range(len(chars))]
+    write("Public/nn_num_chouma.png", png(20 * len(chars), 30, cells))
 
 
 def yeyeye():
@@ -150,5 +186,6 @@ if __name__ == "__main__":
     dzpoke()
     showhand()
     niuniu()
+    niuniu_pictures()
     yeyeye()
     result_pictures()

@@ -17,6 +17,17 @@ namespace {
 
 using gcfake::clientText;
 
+// Fields of the login reply, the table snapshot and the settlement that a seat table's own delegate
+// accepts (one player, "me", at seat 0); the plain session screens do not read them.
+std::vector<std::string> seatFields(int id) {
+    switch (id) {
+        case 1: return {"0", "me", "0", "100", "Hall", "0.1", "1"};
+        case 10: return {"0", "0", "0", "100", "0", "-1", "s#me#1#0#0#0#0#0#"};
+        case 60: return {"1", "0#me#0#1#1#1"};
+        default: return {};
+    }
+}
+
 std::vector<std::string> texts(std::initializer_list<int> ids) {
     std::vector<std::string> out;
     for (int id : ids) out.push_back(clientText(id));
@@ -114,8 +125,8 @@ TEST_F(SessionTest, BackKeyAndOkLeaveEachGameWithItsLeaveMessagesInOrder) {
 
 TEST_F(SessionTest, ExitQuestionCancelledKeepsTheGamePlaying) {
     ASSERT_NE(enterAndLogin(GAME_NIUNIU), nullptr);
-    serverSends(1);
-    serverSends(10);
+    serverSends(1, seatFields(1));
+    serverSends(10, seatFields(10));
     pressBackKey();
     auto dialogs = boxes<UIDialog>();
     ASSERT_EQ(dialogs.size(), 1u);
@@ -154,14 +165,14 @@ TEST_F(SessionTest, HeartbeatStartsAndStopsAsEachGameSays) {
         advance(12);
         EXPECT_EQ(sentSince(from).size(), 1u) << "nothing but the login before the login reply";
         from = mark();
-        serverSends(1);
+        serverSends(1, seatFields(1));
         EXPECT_EQ(sentSince(from), row.onLogin);
         if (row.start != 1) {
             from = mark();
             advance(row.interval + 1);
             EXPECT_EQ(heartbeatsSince(from), 0) << "no heartbeat before the start message";
             from = mark();
-            serverSends(row.start);
+            serverSends(row.start, seatFields(row.start));
             EXPECT_EQ(heartbeatsSince(from), row.beatsAtStart);
         }
         from = mark();
@@ -172,11 +183,11 @@ TEST_F(SessionTest, HeartbeatStartsAndStopsAsEachGameSays) {
         advance(row.interval);
         EXPECT_EQ(heartbeatsSince(from), 2);
         if (row.stop) {
-            serverSends(row.stop);
+            serverSends(row.stop, seatFields(row.stop));
             from = mark();
             advance(3 * row.interval);
             EXPECT_EQ(heartbeatsSince(from), 0) << "stopped by the settlement";
-            serverSends(row.start);
+            serverSends(row.start, seatFields(row.start));
             advance(row.interval + 0.05f);
             EXPECT_EQ(heartbeatsSince(from), 2) << "the next snapshot starts it again";
         }

@@ -1,0 +1,200 @@
+// Niuniu from the hall, end to end: the hall's room list from the fake operator service, the
+// loading screen, the table against the fake game server (both on 127.0.0.1), two whole hands, a
+// link dropped after the settlement (no box; continue reconnects and logs in) and one dropped
+// before it (the "Disconnect" box, whose button leaves for the hall).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/config/Config.h"
+#include "core/net/SocketServer.h"
+#include "core/ui/UIWarning.h"
+#include "engine/cache/TextureCache.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/UrlRecorder.h"
+#include "lobby/GameHallScene.h"
+#include "lobby/HALLMainSceneLayer.h"
+#include "lobby/LoadingScene.h"
+#include "tests/games/seat/niuniu/NNTableFixture.h"
+#include "tests/support/FakeOperatorService.h"
+
+namespace nntest {
+namespace {
+
+constexpr int kWaitMs = 5000;
+constexpr const char* kDataPath = "data/client_data.ashx?";
+constexpr int kRoomId = 7;
+
+class NiuniuEndToEndTest : public NNTableTest {
+protected:
+    void SetUp() override {
+        NNTableTest::SetUp();
+        ASSERT_TRUE(service.start());
+        Config::getInstance()->setPhoneIP(service.baseUrl());
+        Config::getInstance()->setPCIP(service.baseUrl() + "pc/");
+        engine::UrlRecorder::clear();
+        service.onPost(kDataPath, "action=getuserinfo", R"({"nick":"me","bank":"0","qpcoin":"100","dwcoin":"0"})");
+        service.onPost(kDataPath, "action=getnotice", "welcome");
+        service.onPost(kDataPath, "action=getusernotice", R"({"content":""})");
+        const std::string room = "{\"id\":" + std::to_string(kRoomId) +
+                                 ",\"name\":\"Hall\",\"antes\":1.5,\"limitpoint\":100.5,\"roomtype\":0,\"race_time\":\"\","
+                                 "\"Port\":" + std::to_string(server.port()) + ",\"IP\":\"127.0.0.1\"}";
+        service.onPost(kDataPath, "action=getrooms&gid=niuniu", "x[" + room + "]");
+    }
+    void TearDown() override {
+        NNTableTest::TearDown();
+        engine::HttpClient::destroyInstance();
+        Config::destroyInstance();
+        engine::UrlRecorder::clear();
+        service.stop();
+    }
+
+    template <class T>
+    T* runningLayer() const {
+        auto* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene || engine::Director::getInstance()->getNextScene()) return nullptr;
+        for (engine::Node* child : scene->getChildren()) {
+            if (auto* layer = dynamic_cast<T*>(child)) return layer;
+        }
+        return nullptr;
+    }
+    // Answers every HTTP request sent so far, one frame for each reply.
+    void answerAll() {
+        auto* http = engine::HttpClient::getInstance();
+        while (http->pendingCount() > 0) {
+            ASSERT_TRUE(http->waitForNext(kWaitMs));
+            frame();
+        }
+    }
+    // Frames until the loading screen has handed over to a layer of type T.
+    template <class T>
+    T* afterLoading() {
+        EXPECT_TRUE(engine::TextureCache::getInstance()->waitForAsyncLoads(kWaitMs));
+        EXPECT_TRUE(framesUntil([this] { return runningLayer<T>() != nullptr; }));
+        return runningLayer<T>();
+    }
+    HALLMainSceneLayer* hall() const {
+        auto* screen = runningLayer<GameHallScene>();
+        return screen ? screen->getHallLayer() : nullptr;
+    }
+    void tapHall(engine::Node* button) {
+        press(button);
+        answerAll();
+    }
+    // The login of a new connection, field by field.
+    void expectLoginOn(size_t connection) {
+        ASSERT_TRUE(server.waitForConnection(kWaitMs, connection + 1, pump()));
+        ASSERT_TRUE(framesUntil([&] { return !server.receivedOn(connection).empty(); }));
+        EXPECT_EQ(server.receivedOn(connection).front(),
+                  clientText(1, {std::to_string(kRoomId), sessiontest::kAccount, sessiontest::kLoginKey}));
+    }
+
+    // One hand from the game's start to the open result list: the own seat grabs and is the
+    // banker, the others stake, the own hand is shown with the button.
+    void playHand(const std::string& settlement) {
+        send("11@3&1,1,1");
+        send("12@5&2");
+        send("13@2&0");
+        send("12@5&1");
+        ASSERT_TRUE(visible(table->getGrabPanel()));
+        size_t from = mark();
+        press(table->getGrabPanel()->getChildByName("Button_qz"));
+        EXPECT_EQ(sentSince(from), Texts{clientText(12, {"1"})});
+        send("13@1&1");
+        EXPECT_EQ(table->getBankerMarker()->getPosition(), table->getStakeBed(kMe)->getPosition());
+        send("14@8&1,2,5,10,20");
+        EXPECT_FALSE(visible(table->getStakePanel())) << "the banker stakes nothing";
+        send("15@0&2");
+        send("15@2&5");
+        EXPECT_EQ(stringOf(table->getStakeLabel(kBob)), "5");
+        send("51@1#0#1,2,3,4,5#10#5");
+        send("17@");
+        advance(2.2f);
+        for (int view : {kMe, kBob, kZed}) EXPECT_TRUE(cardsShown(view)) << view;
+        send("18@10");
+        advance(1.6f);
+        ASSERT_TRUE(visible(table->getShowButton()));
+        from = mark();
+        press(table->getShowButton());
+        EXPECT_EQ(sentSince(from), Texts{clientText(19)});
+        send("19@1#1,2,3,4,5#10#5");
+        EXPECT_TRUE(visible(table->getHandNode2(kMe)));
+        send("20@1#1#1,2,3,4,5#10#5;0#0#14,15,16,17,18#0#18;2#0#27,28,29,30,31#7#31");
+        EXPECT_TRUE(visible(table->getHandNode(kZed)->getResultNode()));
+        EXPECT_TRUE(visible(table->getHandNode2(kBob)));
+        send("22@1#0#1,2,3,4,5#10#5;0#0#14,15,16,17,18#0#18;2#0#27,28,29,30,31#7#31");
+        send(settlement);
+        EXPECT_TRUE(visible(table->getResultLayer()));
+        EXPECT_FALSE(table->isHeartBeatRunning());
+    }
+
+    gcfake::FakeOperatorService service;
+};
+
+TEST_F(NiuniuEndToEndTest, TwoHandsFromTheHallThenLinksLostAfterAndBeforeTheSettlement) {
+    // The hall: the card tab, niuniu, its room.
+    engine::Director::getInstance()->replaceScene(GameHallScene::createScene());
+    frame();
+    answerAll();
+    ASSERT_NE(hall(), nullptr);
+    tapHall(hall()->getLayoutRoot()->findDescendantByName("Panel_buttons")->getChildByTag(HALLMainSceneLayer::BTN_CARD_TAB));
+    tapHall(hall()->getStrip()->getChildByTag(HALLMainSceneLayer::kGameTag + GAME_NIUNIU));
+    ASSERT_TRUE(hall()->isRoomsShown());
+    tapHall(hall()->getStrip()->getChildByTag(HALLMainSceneLayer::kRoomTag + kRoomId));
+
+    // The loading screen, then the table, which connects and logs in.
+    table = afterLoading<NNGameScene>();
+    ASSERT_NE(table, nullptr);
+    session = table;
+    expectLoginOn(0);
+    send("1@r&me&k&100&Hall&0.1&2");
+    EXPECT_TRUE(visible(table->getWaitingNode()));
+    EXPECT_EQ(stringOf(rootChild("Text_roomname")), "Hall(抽水:10%)");
+    send(kSnapshot);
+    EXPECT_FALSE(visible(table->getWaitingNode()));
+    EXPECT_EQ(stringOf(table->getPlayerNode(kBob)->getNameLabel()), "bob");
+
+    // The first hand and its continue.
+    playHand("60@1&1#me#1#0#7#10;0#zed#0#2#-2#0;2#bob#0#5#-5#7");
+    EXPECT_EQ(stringOf(table->getResultLayer()->getColumn(SeatHandResultLayer::NICKNAME)->getItem(0)), "me");
+    size_t from = mark();
+    press(table->getResultLayer()->getContinueButton());
+    EXPECT_EQ(sentSince(from), Texts{clientText(101)});
+    EXPECT_TRUE(visible(table->getWaitingNode()));
+    send("9@");
+    send(kSnapshot);
+    EXPECT_TRUE(table->isHeartBeatRunning());
+
+    // The second hand; the server then drops the link: no box, and continue reconnects.
+    playHand("60@1&1#me#1#0#3#10;0#zed#0#2#-1#0;2#bob#0#5#-2#7");
+    ASSERT_TRUE(server.dropClient());
+    ASSERT_TRUE(framesUntil([] { return SocketServer::sharedDelegate()->getSocketStatus() == SocketStatusClosed; }));
+    frame();
+    EXPECT_TRUE(boxes<UIWarning>().empty());
+    EXPECT_TRUE(visible(table->getResultLayer()));
+    press(table->getResultLayer()->getContinueButton());
+    expectLoginOn(1);
+    EXPECT_EQ(server.receivedOn(1).size(), 1u) << "no continue request over the closed link";
+    send("1@r&me&k&100&Hall&0.1&2");
+    send(kSnapshot);
+    EXPECT_FALSE(visible(table->getWaitingNode()));
+    EXPECT_TRUE(visible(table->getPlayerNode(kZed)));
+
+    // A third hand, cut before its settlement: the "Disconnect" box, whose button leaves.
+    send("11@3&1,1,1");
+    send("12@5&0");
+    ASSERT_TRUE(server.dropClient());
+    ASSERT_TRUE(framesUntil([this] { return !boxes<UIWarning>().empty(); }));
+    auto warnings = boxes<UIWarning>();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(textOf(warnings[0]), text("Disconnect"));
+    press(warnings[0]->getOkButton());
+    session = table = nullptr;
+    ASSERT_NE(afterLoading<GameHallScene>(), nullptr);
+    answerAll();
+    EXPECT_TRUE(hall()->isCardTab()) << "the hall reopens the tab of the game left";
+    EXPECT_EQ(server.connectionCount(), 2u);
+}
+
+}  // namespace
+}  // namespace nntest
