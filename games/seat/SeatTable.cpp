@@ -13,15 +13,3 @@ std::string seatRoomLabel(const std::string& name, float commission) {
     std::snprintf(text, sizeof text, "%s(%s:%d%%)", name.c_str(), "抽水", fits ? int(percent) : 0);
     return text;
 }
-
-std::vector<int> backwardDealOrder(int playerCount, int banker) {
-    const int count = clampPlayerCount(playerCount, "deal order");
-    const int from = SeatMap::isSeat(banker) ? banker : -1;
-    std::vector<int> seats;
-    for (int n = count - 1; n >= 0; --n) {
-        int seat = n + from + 1;
-        while (seat >= count) seat -= count;
-        seats.push_back(seat);
-    }
-    return seats;
-}

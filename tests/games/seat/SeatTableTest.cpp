@@ -1,3 +1,4 @@
+#include "games/seat/SeatDealOrder.h"
 #include "games/seat/SeatTable.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ TEST(SeatTableTest, DealGoesBackwardFromTheBanker) {
         {9, 2, {2, 1, 0, 4, 3}},
         {0, 2, {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(backwardDealOrder(c.count, c.banker), c.seats) << c.count << " " << c.banker;
+    for (const auto& c : cases) EXPECT_EQ(dealOrderFromBanker(c.count, c.banker), c.seats) << c.count << " " << c.banker;
 }
 
 }  // namespace
