@@ -150,14 +150,14 @@ protected:
         }
         return true;
     }
-    // Delivers the reply to every HTTP request sent so far, one still frame per reply.
+    // Delivers the reply to every HTTP request sent so far, and to those the replies lead to, one
+    // still frame per reply. A screen that a reply opens enters at the road's next frame.
     static bool settle() {
         auto* http = engine::HttpClient::getInstance();
         while (http->pendingCount() > 0) {
             if (!http->waitForNext(kWaitMs)) return false;
             frame(0);
         }
-        frame(0);
         return true;
     }
 
