@@ -79,8 +79,11 @@ protected:
         ASSERT_TRUE(service.start());
         ASSERT_TRUE(server.start());
         answerService();
-        // The game server answers the login with the login reply and the table.
-        server.onReceive(gcfake::Match::id(1), {serverText(1), serverText(10)});
+        // The game server answers the login with niuniu's login reply and a table of three seats
+        // (the own seat 1), on which the table shows and the heartbeat starts.
+        server.onReceive(gcfake::Match::id(1),
+                         {"1@r&me&k&100&Hall&0.1&2",
+                          "10@x&y&1&100&0&-1&sz#zed#1#0#0#0#0#0#Xian;sm#me#1#0#0#0#0#0#Shanghai;sb#bob#1#0#0#0#0#0#Beijing"});
 
         auto* config = Config::getInstance();
         for (auto set : {&Config::setPhoneIP, &Config::setPCIP, &Config::setBeiyongPhoneIP, &Config::setBeiyongPCIP})
