@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+
+#include "tests/support/RefusingPort.h"
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -102,18 +104,6 @@ protected:
     std::vector<Reply> replies;
 };
 
-int closedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
 }  // namespace
 
 TEST_F(HttpClientTest, AnOkReplyKeepsEveryByteAndComesOnlyAtTheFrameBoundary) {
@@ -181,7 +171,8 @@ TEST_F(HttpClientTest, AnEmptyPostIsSent) {
 }
 
 TEST_F(HttpClientTest, ARefusedConnectionFailsWithCurlsMessage) {
-    get("http://127.0.0.1:" + std::to_string(closedPort()) + "/", "refused");
+    gcfake::RefusingPort refusing;
+    get(refusing.url(""), "refused");
     ASSERT_TRUE(deliverUntil(1));
     EXPECT_FALSE(replies[0].succeeded);
     EXPECT_EQ(replies[0].code, 0);
