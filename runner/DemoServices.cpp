@@ -40,8 +40,9 @@ std::string shownText(const std::string& text) {
 }  // namespace
 
 DemoServices::DemoServices() {
+    // The rule runs on the game server's thread, the only one that touches the replies' state.
     gameServer_.addRule({gcfake::Match::any(), {}, false, false, false,
-                         [](const std::string& received) { return demo::gameServerReplies(received); }});
+                         [this](const std::string& received) { return replies_.answer(received); }});
 }
 
 DemoServices::~DemoServices() { stop(); }

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "runner/DemoTables.h"
 #include "tests/support/FakeGameServer.h"
 
 namespace httplib {
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<httplib::Server> http_;
     std::thread httpThread_;
     int operatorPort_ = 0;
+    demo::GameServerReplies replies_;  // used on the game server's thread only
     gcfake::FakeGameServer gameServer_;
 };
 

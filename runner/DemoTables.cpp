@@ -50,23 +50,23 @@ const char* const kRoomListLead = "1";
 
 const int kMsgLogin = 1;
 const int kMsgTableSnapshot = 10;
+const int kMsgGrab = 12;
+const int kMsgStake = 15;
+const int kMsgShow = 19;
 const int kMsgMarquee = 91;
+const int kMsgContinue = 101;
+const int kMsgLeaveGame = 102;
 const int kMsgHeartbeat = 250;
 
 const char* const kHeartbeatReply = "250@1";  // one player online
 const char* const kMarqueeReply = "91@Welcome to the demo table#2";
 const char* const kGold = "10000.00";
 
-// The table snapshot after the login reply, for the games that show their table on it: the own
-// seat 0, no round in progress (10), no banker (-1), then one record per seat.
-struct SnapshotGame {
-    int game;
-    const char* cards;  // the own seat's face-down hand
-};
-const SnapshotGame kSnapshotGames[] = {
-    {GAME_NIUNIU, "0,0,0,0,0"},
-    {GAME_YEYEYE, "0,0,0"},
-};
+// After the login reply, niuniu sits the player at the demo niuniu table (DemoNiuniu.cpp), which
+// sends its table and plays hands. The three-card points game shows its table, with the player
+// alone at it, and plays no hand: the own seat 0, no round in progress (10), no banker (-1), then
+// one record per seat.
+const char* const kYeyeyeOwnCards = "0,0,0";  // face down
 
 // ---------------------------------------------------------------------------------------------
 
@@ -154,8 +154,8 @@ std::string roomList(int game, int gameServerPort) {
     return list + "]";
 }
 
-std::string snapshot(const SnapshotGame& g, const std::string& account) {
-    std::string seats = "demo-seat-0#" + account + "#0#0#" + g.cards + "#0#0#0#Demo town";
+std::string yeyeyeSnapshot(const std::string& account) {
+    std::string seats = "demo-seat-0#" + account + "#0#0#" + kYeyeyeOwnCards + "#0#0#0#Demo town";
     for (int seat = 1; seat < 5; ++seat) seats += ";########";
     return std::to_string(kMsgTableSnapshot) + "@0&0&0&" + kGold + "&10&-1&" + seats;
 }
@@ -195,7 +195,7 @@ int gameOfRoom(int roomId) {
 
 int firstRoomOf(int gameId) { return gameId * 10 + kRooms[0].number; }
 
-std::vector<std::string> gameServerReplies(const std::string& received) {
+std::vector<std::string> GameServerReplies::answer(const std::string& received) {
     // "!^^!<id>@<fields>$$"
     std::string text = received;
     if (text.compare(0, 4, "!^^!") == 0) text.erase(0, 4);
@@ -212,19 +212,32 @@ std::vector<std::string> gameServerReplies(const std::string& received) {
             from = amp + 1;
         }
     }
+    const std::string first = !fields.empty() ? fields[0] : "";
 
     if (id == kMsgHeartbeat) return {kHeartbeatReply};
     if (id == kMsgMarquee) return {kMarqueeReply};
+    if (atNiuniu_) {
+        // The player's moves at the niuniu table.
+        if (id == kMsgGrab) return niuniu_.grab(std::atoi(first.c_str()) != 0);
+        if (id == kMsgStake) return niuniu_.stake(std::atof(first.c_str()));
+        if (id == kMsgShow) return niuniu_.show();
+        if (id == kMsgContinue) return niuniu_.continueToNextHand();
+        if (id == kMsgLeaveGame) niuniu_.leave();
+    }
     if (id != kMsgLogin) return {};
     // The login: room id, account, login key. The reply: room, nickname, -, gold, room name,
     // house cut, base stake, table limit.
-    const std::string room = !fields.empty() ? fields[0] : "";
+    const std::string& room = first;
     const std::string account = fields.size() > 1 ? fields[1] : "";
     std::vector<std::string> replies = {std::to_string(kMsgLogin) + "@" + room + "&" + account + "&0&" + kGold +
                                         "&Demo room " + room + "&0.05&1.00&100.00"};
     const int game = gameOfRoom(std::atoi(room.c_str()));
-    for (const SnapshotGame& g : kSnapshotGames)
-        if (g.game == game) replies.push_back(snapshot(g, account));
+    atNiuniu_ = game == GAME_NIUNIU;
+    if (atNiuniu_) {
+        for (std::string& t : niuniu_.sitDown(account)) replies.push_back(std::move(t));
+    } else if (game == GAME_YEYEYE) {
+        replies.push_back(yeyeyeSnapshot(account));
+    }
     return replies;
 }
 

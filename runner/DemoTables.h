@@ -1,11 +1,14 @@
 // What the runner's demo services answer (runner/DemoServices.h): the operator service's replies
 // to the client's requests and the demo game server's replies to the client's messages. All of it
-// lives in DemoTables.cpp, in one place, so the demo's behaviour reads as a table.
+// lives in DemoTables.cpp, in one place, so the demo's behaviour reads as a table; the hands of the
+// niuniu table are in DemoNiuniu.cpp beside it.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "runner/DemoNiuniu.h"
 
 namespace runner {
 namespace demo {
@@ -27,9 +30,21 @@ int gameOfRoom(int roomId);
 // The id of the first room in a game's room list.
 int firstRoomOf(int gameId);
 
-// The game server's replies (texts without their zero byte) to one text from the client, as it
-// arrives on the wire ("!^^!1@51&demo01&KEY$$").
-std::vector<std::string> gameServerReplies(const std::string& received);
+// The demo game server's side of a connection: its replies (texts without their zero byte) to
+// one text from the client, as it arrives on the wire ("!^^!1@51&demo01&KEY$$"). A login to a
+// niuniu room seats the player at the demo niuniu table, whose hands go on with the player's
+// grab, stake, show and continue.
+class GameServerReplies {
+public:
+    std::vector<std::string> answer(const std::string& received);
+
+    // The niuniu table, for a look at its state.
+    const NiuniuTable& niuniu() const { return niuniu_; }
+
+private:
+    NiuniuTable niuniu_;
+    bool atNiuniu_ = false;  // the last login was to a niuniu room
+};
 
 }  // namespace demo
 }  // namespace runner

@@ -142,10 +142,10 @@ TEST_F(DemoServicesTest, TheGameServerAnswersLoginAndHeartbeatAndKeepsARecord) {
     ASSERT_EQ(gcfake::awaitConnect(fd, 2000), gcfake::ConnectState::Completed);
     const std::string loginText = std::string("!^^!1@51&demo01&KEY$$") + '\0';
     ASSERT_EQ(::send(fd, loginText.data(), loginText.size(), MSG_NOSIGNAL), static_cast<ssize_t>(loginText.size()));
-    const std::vector<std::string> replies = readTexts(fd, 2);
-    ASSERT_EQ(replies.size(), 2u);
+    const std::vector<std::string> replies = readTexts(fd, 4);
+    ASSERT_EQ(replies.size(), 4u);
     EXPECT_EQ(replies[0].rfind("1@51&demo01&", 0), 0u) << replies[0];
-    EXPECT_EQ(replies[1].rfind("10@", 0), 0u) << replies[1];  // niuniu's table
+    EXPECT_EQ(replies[1].rfind("10@", 0), 0u) << replies[1];  // niuniu's table, then its first hand
 
     const std::string heartbeat = std::string("!^^!250@$$") + '\0';
     ASSERT_EQ(::send(fd, heartbeat.data(), heartbeat.size(), MSG_NOSIGNAL), static_cast<ssize_t>(heartbeat.size()));
@@ -169,7 +169,7 @@ TEST(DemoGameServerReplies, EachGameGetsItsLoginReplyAndTheSeatGamesTheirTable) 
         const char* received;
         std::vector<std::string> prefixes;
     } cases[] = {
-        {"!^^!1@51&demo01&KEY$$", {"1@51&demo01&0&", "10@0&0&0&"}},  // niuniu
+        {"!^^!1@51&demo01&KEY$$", {"1@51&demo01&0&", "10@0&0&0&", "11@3&", "12@10&0"}},  // niuniu: a hand begins
         {"!^^!1@111&demo01&KEY$$", {"1@111&demo01&0&", "10@0&0&0&"}},  // three-card points
         {"!^^!1@31&demo01&KEY$$", {"1@31&demo01&0&"}},  // dou dizhu: no table snapshot
         {"!^^!1@7&demo01&KEY$$", {"1@7&demo01&0&"}},    // not a demo room
@@ -180,16 +180,66 @@ TEST(DemoGameServerReplies, EachGameGetsItsLoginReplyAndTheSeatGamesTheirTable) 
         {"garbage", {}},
     };
     for (const auto& c : cases) {
-        const std::vector<std::string> replies = demo::gameServerReplies(c.received);
+        const std::vector<std::string> replies = demo::GameServerReplies().answer(c.received);
         ASSERT_EQ(replies.size(), c.prefixes.size()) << c.received;
         for (size_t i = 0; i < replies.size(); ++i) EXPECT_EQ(replies[i].rfind(c.prefixes[i], 0), 0u) << replies[i];
     }
     // Five seats of nine fields; the own one (seat 0) carries the account.
-    const std::string table = demo::gameServerReplies("!^^!1@51&demo01&KEY$$").at(1);
+    const std::string table = demo::GameServerReplies().answer("!^^!1@51&demo01&KEY$$").at(1);
     const std::string seats = table.substr(table.rfind('&') + 1);
     EXPECT_EQ(std::count(seats.begin(), seats.end(), ';'), 4);
     EXPECT_EQ(std::count(seats.begin(), seats.end(), '#'), 5 * 8);
     EXPECT_EQ(seats.rfind("demo-seat-0#demo01#", 0), 0u) << seats;
+}
+
+TEST(DemoNiuniuTable, HandsAreJudgedAsTheServerOfTheGameJudgesThem) {
+    using Table = runner::demo::NiuniuTable;
+    EXPECT_EQ(Table::cardsOf("AC KS 5D 1X"), (std::vector<int>{1, 52, 18, 0}));
+    const struct {
+        const char* hand;
+        int type;
+        const char* deciding;
+    } cases[] = {
+        {"KS QH 5D 3C 2C", 10, "KS"},  // 5 + 3 + 2, and the two kings' points end in 0: niuniu
+        {"7H 6S 4D 9C 8H", 4, "9C"},   // 7 + 4 + 9, then 6 + 8
+        {"AH 3S 5D 7H 9S", 0, "9S"},   // no three make a multiple of ten
+        {"JC QD KH JS QS", 11, "KH"},  // all court cards: gold niu
+        {"JC QD KH JS TS", 10, "KH"},  // a ten among them: only niuniu
+    };
+    for (const auto& c : cases) {
+        const Table::Judged j = Table::judge(Table::cardsOf(c.hand));
+        EXPECT_EQ(j.type, c.type) << c.hand;
+        EXPECT_EQ(j.deciding, Table::cardsOf(c.deciding).at(0)) << c.hand;
+    }
+    // One type: the higher deciding card wins, by rank and then by suit.
+    EXPECT_TRUE(Table::beats({4, 9}, {4, 8}));
+    EXPECT_TRUE(Table::beats({4, 9 + 39}, {4, 9}));
+    EXPECT_FALSE(Table::beats({3, 52}, {4, 1}));
+}
+
+TEST(DemoNiuniuTable, AHandFromTheLoginToTheNextHandInTheTextsOfTheWire) {
+    runner::demo::GameServerReplies server;
+    using Texts = std::vector<std::string>;
+    ASSERT_EQ(server.answer("!^^!1@51&demo01&KEY$$").size(), 4u);
+    EXPECT_EQ(server.answer("!^^!19@$$"), Texts{}) << "no show before the deal";
+    EXPECT_EQ(server.answer("!^^!12@1$$"), (Texts{"13@0&1", "12@10&1", "13@1&0", "12@10&2", "13@2&1",
+                                                  "14@10&1,2,5,10,20", "15@1&2.00"}));
+    EXPECT_EQ(server.answer("!^^!12@0$$"), Texts{}) << "one grab a hand";
+    EXPECT_EQ(server.answer("!^^!15@3.00$$"), Texts{}) << "not a stake on offer";
+    EXPECT_EQ(server.answer("!^^!15@5.00$$"), (Texts{"15@0&5.00", "51@1#0#52,38,18,3,2#10#52", "17@", "18@15"}));
+    EXPECT_EQ(server.answer("!^^!101@$$"), Texts{}) << "no continue before the settlement";
+    // The player's niuniu beats the banker's niu five: three stakes; the robot's niu four loses one.
+    EXPECT_EQ(server.answer("!^^!19@$$"),
+              (Texts{"19@0#52,38,18,3,2#10#52", "20@1#0#33,45,17,9,34#4#9;2#0#48,21,29,24,5#5#24",
+                     "22@0#0#52,38,18,3,2#10#52;1#0#33,45,17,9,34#4#9;2#0#48,21,29,24,5#5#24",
+                     "60@1&0#demo01#0#5.00#15.00#10;1#Robot Ann#0#2.00#-2.00#4;2#Robot Max#1#0.00#-13.00#5"}));
+    const Texts next = server.answer("!^^!101@$$");
+    ASSERT_EQ(next.size(), 4u);
+    EXPECT_EQ(next[0], "9@");
+    EXPECT_EQ(next[1].rfind("10@0&0&0&10015.00&10&-1&demo-seat-0#demo01#", 0), 0u) << next[1];
+    EXPECT_EQ(next[2], "11@3&1,1,1");
+    EXPECT_EQ(next[3], "12@10&0");
+    EXPECT_EQ(server.niuniu().handsDealt(), 2);
 }
 
 TEST(DemoServicesPort, ATakenOperatorPortIsRefusedAndNothingIsLeftRunning) {

@@ -1,6 +1,7 @@
 // The table part of the demo's road, played by the script player on the client's own niuniu
 // screen against the demo game server: the server's login reply and table start the heartbeat,
-// and the back key with the dialog's OK leaves with the game's leave messages.
+// two hands are played (grab, stake, show, the settlement list, continue) and the back key with
+// the dialog's OK leaves with the game's leave messages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "lobby/PlatformInfo.h"
 #include "runner/DemoServices.h"
 #include "runner/DemoTables.h"
+#include "runner/Runner.h"
 #include "runner/ScriptPlayer.h"
 #include "tests/support/AssetsFixture.h"
 
@@ -50,8 +52,10 @@ protected:
     // Plays frames of 1/60 s with a real millisecond between them, so the sockets keep up.
     ScriptPlayer::State play(const std::string& text, double limit) {
         runner::Script script;
+        runner::Variables variables;
         std::string error;
-        EXPECT_TRUE(runner::parseScript(text, "table.txt", {}, script, error)) << error;
+        EXPECT_TRUE(runner::demoVariables("niuniu", variables, error)) << error;
+        EXPECT_TRUE(runner::parseScript(text, "table.txt", variables, script, error)) << error;
         player = std::make_unique<ScriptPlayer>(std::move(script), log, false);
         for (double played = 0; played < limit; played += kFrame) {
             frame(kFrame);
@@ -67,19 +71,32 @@ protected:
     std::ostringstream log;
 };
 
-TEST_F(DemoTableTest, SittingAtTheTableForHeartbeatsAndLeaving) {
+// The built-in road from the table's comment to the leaving, the hall left out.
+std::string roadAtTheTable() {
+    const std::string road = runner::demoRoadScript();
+    const size_t from = road.find("\n# The table");
+    const size_t to = road.find("\n# Back in the hall");
+    if (from == std::string::npos || to == std::string::npos || to < from) return "expect \"no table part\"";
+    return road.substr(from + 1, to - from);
+}
+
+TEST_F(DemoTableTest, TheRoadAtTheTablePlaysTwoHandsAndLeaves) {
     engine::Director::getInstance()->replaceScene(createGameScene(GAME_NIUNIU));
-    ASSERT_EQ(play("wait 13\nkey back\ntap Node_dialog/Button_ok\nwait 2f", 20), ScriptPlayer::State::Finished)
-        << player->failure();
+    ASSERT_EQ(play(roadAtTheTable() + "wait 2f", 60), ScriptPlayer::State::Finished)
+        << player->failure() << "\n" << log.str();
     ASSERT_TRUE(demo.gameServer().waitForDisconnect(2000, [this] { frame(0); }));
 
+    // What the player did, between the heartbeats and the notice request.
     const std::vector<std::string> got = demo.gameServer().received();
-    ASSERT_GE(got.size(), 5u);
-    EXPECT_EQ(got.front(), "!^^!1@51&demo01&KEY$$");
-    // One heartbeat with the table, then one every 6 s.
-    EXPECT_EQ(std::count(got.begin(), got.end(), "!^^!250@$$"), 3);
-    EXPECT_EQ(got[got.size() - 2], "!^^!8@$$");
-    EXPECT_EQ(got.back(), "!^^!102@$$");
+    std::vector<std::string> moves;
+    for (const std::string& text : got)
+        if (text != "!^^!250@$$" && text != "!^^!91@$$") moves.push_back(text);
+    EXPECT_EQ(moves, (std::vector<std::string>{"!^^!1@51&demo01&KEY$$", "!^^!12@1$$", "!^^!15@5.00$$", "!^^!19@$$",
+                                               "!^^!101@$$", "!^^!12@0$$", "!^^!15@2.00$$", "!^^!19@$$", "!^^!8@$$",
+                                               "!^^!102@$$"}));
+    // A heartbeat with each table.
+    EXPECT_GE(std::count(got.begin(), got.end(), "!^^!250@$$"), 2);
+    EXPECT_EQ(demo.gameServer().connectionCount(), 1u);
     const engine::Scene* now = engine::Director::getInstance()->getRunningScene();
     ASSERT_NE(now, nullptr);
     for (const engine::Node* child : now->getChildren())

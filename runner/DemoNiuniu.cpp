@@ -1,0 +1,266 @@
+#include "runner/DemoNiuniu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace runner {
+namespace demo {
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The table. Texts are "<id>@<fields joined by &>".
+// ---------------------------------------------------------------------------------------------
+
+const int kMsgTableReset = 9;
+const int kMsgTableSnapshot = 10;
+const int kMsgGameBegin = 11;
+const int kMsgGrabPrompt = 12;
+const int kMsgGrabAnswer = 13;
+const int kMsgStakePrompt = 14;
+const int kMsgStake = 15;
+const int kMsgDeal = 17;
+const int kMsgShowPhase = 18;
+const int kMsgShowOne = 19;
+const int kMsgShowAll = 20;
+const int kMsgShowDown = 22;
+const int kMsgOwnCards = 51;
+const int kMsgGameOver = 60;
+
+const double kStartCoins = 10000;
+const char* const kOwnAddress = "Demo town";
+
+// Seats 1 and 2; seat 2 grabs last in every hand and so is its banker.
+struct Robot {
+    const char* name;
+    const char* address;
+};
+const Robot kRobots[] = {
+    {"Robot Ann", "Robot row 1"},
+    {"Robot Max", "Robot row 2"},
+};
+// What the robot on seat 1 stakes, at once, when the stakes open.
+const double kRobotStake = 2;
+
+// Seconds of each turn, as the table offers them (the client shows them on its timers; the demo
+// waits for the player however long it takes).
+const int kGrabSeconds = 10;
+const int kStakeSeconds = 10;
+const int kShowSeconds = 15;
+// The five stakes the stake prompt offers.
+const double kStakes[] = {1, 2, 5, 10, 20};
+
+// The deals, one a hand in turn, seat 0 (the player) first.
+const char* const kDeals[][NiuniuTable::kSeats] = {
+    {"KS QH 5D 3C 2C", "7H 6S 4D 9C 8H", "9S 8D 3H JD 5C"},  // niuniu, niu four, niu five
+    {"3C 8H KD 2S 4C", "AH 3S 5D 7H 9S", "9H 9C 2D QS KH"},  // niu seven, no niu, niuniu
+    {"6C 4H TD 8S 5D", "JC QD KH JS QS", "AD AC 8C 5H 4S"},  // niu three, gold niu, niu nine
+};
+
+// How many stakes the winner of a hand against the banker gets, by the winning hand's type.
+int multiplier(int type) {
+    if (type >= 11) return 5;  // gold niu
+    if (type == 10) return 3;  // niuniu
+    if (type >= 7) return 2;   // niu seven to niu nine
+    return 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::string text(int id, const std::vector<std::string>& fields) {
+    std::string out = std::to_string(id) + "@";
+    for (size_t i = 0; i < fields.size(); ++i) out += (i ? "&" : "") + fields[i];
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& parts, char between) {
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i) out += between;
+        out += parts[i];
+    }
+    return out;
+}
+
+std::string money(double amount) {
+    char out[32];
+    std::snprintf(out, sizeof out, "%.2f", amount);
+    return out;
+}
+
+int rankOf(int card) { return (card - 1) % 13 + 1; }
+int suitOf(int card) { return (card - 1) / 13; }
+int pointsOf(int card) { return std::min(rankOf(card), 10); }
+
+std::string cardList(const std::vector<int>& cards) {
+    std::vector<std::string> codes;
+    for (int card : cards) codes.push_back(std::to_string(card));
+    return joined(codes, ',');
+}
+
+// "cards#type#deciding card" of a hand.
+std::string handText(const std::vector<int>& cards) {
+    const NiuniuTable::Judged j = NiuniuTable::judge(cards);
+    return cardList(cards) + "#" + std::to_string(j.type) + "#" + std::to_string(j.deciding);
+}
+
+}  // namespace
+
+std::vector<int> NiuniuTable::cardsOf(const std::string& hand) {
+    static const std::string kRanks = "A23456789TJQK";
+    static const std::string kSuits = "CDHS";
+    std::vector<int> cards;
+    std::istringstream words(hand);
+    std::string w;
+    while (words >> w) {
+        const size_t rank = w.size() == 2 ? kRanks.find(w[0]) : std::string::npos;
+        const size_t suit = w.size() == 2 ? kSuits.find(w[1]) : std::string::npos;
+        cards.push_back(rank == std::string::npos || suit == std::string::npos ? 0 : int(suit * 13 + rank + 1));
+    }
+    return cards;
+}
+
+NiuniuTable::Judged NiuniuTable::judge(const std::vector<int>& cards) {
+    Judged j;
+    for (int card : cards)
+        if (!j.deciding || rankOf(card) * 4 + suitOf(card) > rankOf(j.deciding) * 4 + suitOf(j.deciding))
+            j.deciding = card;
+    if (cards.size() != size_t(kCards)) return j;
+    if (std::all_of(cards.begin(), cards.end(), [](int c) { return rankOf(c) > 10; })) {
+        j.type = 11;
+        return j;
+    }
+    // A niu: three cards whose points make a multiple of ten; the other two's points, past the
+    // tens, are the niu (none past them: niuniu).
+    int total = 0;
+    for (int card : cards) total += pointsOf(card);
+    for (int a = 0; a < kCards; ++a)
+        for (int b = a + 1; b < kCards; ++b)
+            for (int c = b + 1; c < kCards; ++c)
+                if ((pointsOf(cards[a]) + pointsOf(cards[b]) + pointsOf(cards[c])) % 10 == 0) {
+                    j.type = total % 10 == 0 ? 10 : total % 10;
+                    return j;
+                }
+    return j;
+}
+
+bool NiuniuTable::beats(const Judged& a, const Judged& b) {
+    if (a.type != b.type) return a.type > b.type;
+    return rankOf(a.deciding) * 4 + suitOf(a.deciding) > rankOf(b.deciding) * 4 + suitOf(b.deciding);
+}
+
+const char* const* NiuniuTable::deal() const {
+    return kDeals[size_t(hands_ - 1) % (sizeof kDeals / sizeof kDeals[0])];
+}
+
+// The own seat 0, no hand in play (10), no banker (-1), then one record per seat: serial, name,
+// card state, shown flag, cards, hand type, deciding card, stake, location.
+std::string NiuniuTable::snapshot() const {
+    std::vector<std::string> seats = {"demo-seat-0#" + account_ + "#0#0#0,0,0,0,0#0#0#0#" + kOwnAddress};
+    for (int seat = 1; seat < kSeats; ++seat) {
+        const Robot& r = kRobots[seat - 1];
+        seats.push_back("demo-seat-" + std::to_string(seat) + "#" + r.name + "#0#0#0,0,0,0,0#0#0#0#" + r.address);
+    }
+    while (seats.size() < 5) seats.push_back("########");
+    return text(kMsgTableSnapshot, {"0", "0", "0", money(coins_), "10", "-1", joined(seats, ';')});
+}
+
+std::vector<std::string> NiuniuTable::sitDown(const std::string& account) {
+    *this = NiuniuTable();
+    account_ = account;
+    coins_ = kStartCoins;
+    std::vector<std::string> out = {snapshot()};
+    for (std::string& t : beginHand()) out.push_back(std::move(t));
+    return out;
+}
+
+// Three players in play; the player is asked first.
+std::vector<std::string> NiuniuTable::beginHand() {
+    ++hands_;
+    phase_ = Phase::Grab;
+    std::fill(std::begin(stakes_), std::end(stakes_), 0.0);
+    return {text(kMsgGameBegin, {std::to_string(kSeats), "1,1,1"}),
+            text(kMsgGrabPrompt, {std::to_string(kGrabSeconds), "0"})};
+}
+
+// The player's answer, then the robots': seat 1 does not grab, seat 2 grabs and, the last to grab,
+// is the banker. The stakes open and the robot on seat 1 stakes.
+std::vector<std::string> NiuniuTable::grab(bool grabbed) {
+    if (phase_ != Phase::Grab) return {};
+    phase_ = Phase::Stake;
+    stakes_[1] = kRobotStake;
+    std::vector<std::string> offered;
+    for (double s : kStakes) offered.push_back(std::to_string(int(s)));
+    return {text(kMsgGrabAnswer, {"0", grabbed ? "1" : "0"}),
+            text(kMsgGrabPrompt, {std::to_string(kGrabSeconds), "1"}),
+            text(kMsgGrabAnswer, {"1", "0"}),
+            text(kMsgGrabPrompt, {std::to_string(kGrabSeconds), "2"}),
+            text(kMsgGrabAnswer, {std::to_string(kBanker), "1"}),
+            text(kMsgStakePrompt, {std::to_string(kStakeSeconds), joined(offered, ',')}),
+            text(kMsgStake, {"1", money(kRobotStake)})};
+}
+
+// The player's stake, one of those offered; then the own cards, the deal and the show phase.
+std::vector<std::string> NiuniuTable::stake(double amount) {
+    if (phase_ != Phase::Stake) return {};
+    if (std::none_of(std::begin(kStakes), std::end(kStakes), [amount](double s) { return std::fabs(s - amount) < 0.005; }))
+        return {};
+    phase_ = Phase::Show;
+    stakes_[0] = amount;
+    return {text(kMsgStake, {"0", money(amount)}),
+            text(kMsgOwnCards, {"1#0#" + handText(cardsOf(deal()[0]))}),
+            text(kMsgDeal, {}),
+            text(kMsgShowPhase, {std::to_string(kShowSeconds)})};
+}
+
+// The player's hand on show, then the robots', the show-down (no bonus) and the settlement:
+// each player against the banker, the winner's hand type deciding how many stakes change hands.
+std::vector<std::string> NiuniuTable::show() {
+    if (phase_ != Phase::Show) return {};
+    phase_ = Phase::Settled;
+    std::vector<int> cards[kSeats];
+    Judged judged[kSeats];
+    for (int seat = 0; seat < kSeats; ++seat) {
+        cards[seat] = cardsOf(deal()[seat]);
+        judged[seat] = judge(cards[seat]);
+    }
+    double amounts[kSeats] = {};
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (seat == kBanker) continue;
+        const bool won = beats(judged[seat], judged[kBanker]);
+        const double amount = stakes_[seat] * multiplier(won ? judged[seat].type : judged[kBanker].type);
+        amounts[seat] = won ? amount : -amount;
+        amounts[kBanker] -= amounts[seat];
+    }
+    coins_ += amounts[0];
+
+    std::vector<std::string> robotsShown, showDown, settlement;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const std::string s = std::to_string(seat);
+        if (seat > 0) robotsShown.push_back(s + "#0#" + handText(cards[seat]));
+        showDown.push_back(s + "#0#" + handText(cards[seat]));
+        const std::string name = seat == 0 ? account_ : kRobots[seat - 1].name;
+        settlement.push_back(s + "#" + name + "#" + (seat == kBanker ? "1" : "0") + "#" + money(stakes_[seat]) + "#" +
+                             money(amounts[seat]) + "#" + std::to_string(judged[seat].type));
+    }
+    return {text(kMsgShowOne, {"0#" + handText(cards[0])}),
+            text(kMsgShowAll, {joined(robotsShown, ';')}),
+            text(kMsgShowDown, {joined(showDown, ';')}),
+            text(kMsgGameOver, {"1", joined(settlement, ';')})};
+}
+
+// The table is cleared and shown again (with the coins after the settlement), and the next hand
+// begins.
+std::vector<std::string> NiuniuTable::continueToNextHand() {
+    if (phase_ != Phase::Settled) return {};
+    std::vector<std::string> out = {text(kMsgTableReset, {}), snapshot()};
+    for (std::string& t : beginHand()) out.push_back(std::move(t));
+    return out;
+}
+
+void NiuniuTable::leave() { phase_ = Phase::Away; }
+
+}  // namespace demo
+}  // namespace runner
