@@ -48,7 +48,7 @@ bool readScript(const Options& options, const Variables& variables, std::optiona
     if (!options.scriptFile.empty()) {
         if (!loadScript(options.scriptFile, variables, s, error)) return false;
     } else if (options.demo) {
-        if (!parseScript(demoRoadScript(), "demo-road.txt", variables, s, error)) return false;
+        if (!parseScript(demoRoadScriptFor(options.gameKey), "demo-road.txt", variables, s, error)) return false;
     } else {
         return true;
     }
@@ -125,6 +125,20 @@ void dumpRunningScene(std::ostream& out, bool allNodes) {
 }
 
 const char* demoRoadScript() { return kDemoRoadScript; }
+
+std::string demoRoadScriptFor(const std::string& gameKey) {
+    std::string road = kDemoRoadScript;
+    if (gameKey == "niuniu") return road;
+    // The demo game server plays hands of niuniu only: at another game's table the player stays a
+    // few heartbeats instead of playing.
+    const size_t from = road.find("\n# The table");
+    const size_t to = road.find("\n# Leave from");
+    if (from == std::string::npos || to == std::string::npos || to < from) return road;
+    return road.substr(0, from + 1) +
+           "# The table: the loading screen, the game's screen and its login to the demo game server;\n"
+           "# stay a few heartbeats.\nwait 15\n" +
+           road.substr(to);
+}
 
 bool demoVariables(const std::string& gameKey, Variables& out, std::string& error) {
     const int game = demo::gameOfKey(gameKey);

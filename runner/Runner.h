@@ -43,6 +43,9 @@ void dumpRunningScene(std::ostream& out, bool allNodes);
 
 // The built-in script of --demo (runner/scripts/demo-road.txt, taken in when the runner is built).
 const char* demoRoadScript();
+// The built-in road for a game: the whole road for niuniu, whose hands the demo game server plays;
+// for any other game the table part only waits a few heartbeats.
+std::string demoRoadScriptFor(const std::string& gameKey);
 // The variables --demo gives scripts: account, password, game (the key), game_id, tab_tag (the
 // hall tab of the game), game_tag (its button) and room_tag (its first room's button). False, with
 // the reason, for an unknown game key.

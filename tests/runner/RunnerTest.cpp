@@ -193,8 +193,12 @@ TEST(RunnerDemo, TheBuiltInScriptIsTheFileAndReadsForEveryGame) {
         std::string error;
         ASSERT_TRUE(runner::demoVariables(gameKeyOf(game), v, error));
         runner::Script script;
-        EXPECT_TRUE(runner::parseScript(runner::demoRoadScript(), "demo-road.txt", v, script, error)) << error;
+        const std::string road = runner::demoRoadScriptFor(gameKeyOf(game));
+        EXPECT_TRUE(runner::parseScript(road, "demo-road.txt", v, script, error)) << error;
         EXPECT_NE(script.actions.at(0).source.find("timeout"), std::string::npos);
+        // Only niuniu's table is played; every road leaves the table the same way.
+        EXPECT_EQ(road.find("Button_bainiu") != std::string::npos, game == GAME_NIUNIU) << gameKeyOf(game);
+        EXPECT_NE(road.find("tap Node_dialog/Button_ok"), std::string::npos) << gameKeyOf(game);
     }
 }
 
