@@ -27,8 +27,10 @@
 #include "games/seat/GrabTableRecords.h"
 #include "games/seat/GrabTableSceneCallback.h"
 #include "games/seat/PlayerCount.h"
-#include "games/seat/SeatFields.h"
 #include "games/seat/SeatGameDelegate.h"
+#include "games/seat/SeatMap.h"
+#include "games/session/SessionFields.h"
+#include "games/session/SessionRelay.h"
 
 // The game's own message ids; shared by the grab-the-bank games.
 enum GrabTableMessageID {
@@ -119,7 +121,7 @@ private:
     void onGameOver(const NetMessage& m, const Place& where);
     void onPlayerLink(const NetMessage& m, bool connected, const Place& where);
 
-    SeatSessionRelay<SceneCallback> relay_;
+    SessionRelay<SceneCallback> relay_;
     SceneCallback* scene_;
     SeatRecords<PlayerInfo> players_;
     RoomInfo room_;

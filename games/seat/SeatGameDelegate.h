@@ -1,7 +1,7 @@
 // The delegate part that the five seat card games share, on top of the session part of every
 // game (login, heartbeat, lost-link boxes with the round-over exception, warnings, continue and
-// leave): the resume flag, the leave senders by name, and the relay that routes the session's
-// reports to the game's own scene-callback interface.
+// leave): the resume flag and the leave senders by name. A seat game routes the session's reports
+// to its own scene-callback interface through a SessionRelay (games/session/SessionRelay.h).
 //
 // Resume flag: set by a snapshot of a round in progress (the scene then restores the round);
 // cleared with the round-over flag by the login reply and MsgTableReset.
@@ -13,7 +13,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <string>
 
 #include "games/seat/SeatMessages.h"
 #include "games/session/GameSessionDelegate.h"
@@ -27,7 +26,7 @@ public:
     void sendExit();
 
 protected:
-    // `relay`: the session callback the base reports to (see SeatSessionRelay); `gameId` selects
+    // `relay`: the session callback the base reports to (a SessionRelay); `gameId` selects
     // the game's row of session rules.
     SeatGameDelegate(IGameSessionCallback* relay, int gameId);
 
@@ -39,29 +38,4 @@ protected:
 
 private:
     bool resume_ = false;
-};
-
-// The session's reports, routed to a seat scene: warnings and lost links to its onWarning, the
-// server's notice to its onGameMarquee, the heartbeat to the session scene that runs it.
-template <class SceneCallback>
-class SeatSessionRelay final : public IGameSessionCallback {
-public:
-    SeatSessionRelay(SceneCallback* scene, IGameSessionCallback* session) : scene_(scene), session_(session) {}
-    SeatSessionRelay(const SeatSessionRelay&) = delete;
-    SeatSessionRelay& operator=(const SeatSessionRelay&) = delete;
-
-    void onSessionWarning(const std::string& text, bool fatal) override {
-        std::string copy = text;
-        scene_->onWarning(copy, fatal);
-    }
-    void onSessionMarquee(const std::string& text, int passes) override {
-        std::string copy = text;
-        scene_->onGameMarquee(copy, passes);
-    }
-    void startHeartBeat(int beatsAtOnce) override { session_->startHeartBeat(beatsAtOnce); }
-    void stopHeartBeat() override { session_->stopHeartBeat(); }
-
-private:
-    SceneCallback* scene_;
-    IGameSessionCallback* session_;
 };

@@ -1,4 +1,5 @@
-// The seat map and the counting of players, shared by the five seat games.
+// The seat map, the reading of seats and the counting of players, shared by the seat games (five
+// seats) and dou dizhu (three).
 #include "games/seat/SeatMap.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,78 @@ TEST(SeatMapTest, ANumberOutsideTheTableMapsToNoSeatWithALogLine) {
     }
 }
 
+// Dou dizhu's table: three seats, the same rules within 0 to 2.
+TEST(SeatMapTest, AThreeSeatTableMapsWithinItsThreeSeats) {
+    const SeatMap map(2, 3);
+    EXPECT_EQ(map.seatCount(), 3);
+    const int viewOfSeat[3] = {1, 2, 0};
+    for (int seat = 0; seat < 3; ++seat) EXPECT_EQ(map.toView(seat), viewOfSeat[seat]) << seat;
+    for (int own = 0; own < 3; ++own) {
+        const SeatMap m(own, 3);
+        for (int view = 0; view < 3; ++view) {
+            EXPECT_EQ(m.toView(m.toSeat(view)), view) << own << " " << view;
+            EXPECT_TRUE(SeatMap::isSeat(m.toSeat(view), 3)) << own << " " << view;
+        }
+    }
+
+    const struct {
+        int own;
+        int seat;
+        const char* logged;
+    } cases[] = {
+        {0, 3, "seat map: seat 3 outside 0..2"},
+        {1, 4, "seat map: seat 4 outside 0..2"},
+        {0, -1, "seat map: seat -1 outside 0..2"},
+        {3, 0, "own seat: seat 3 outside 0..2"},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        const SeatMap m(c.own, 3);
+        EXPECT_EQ(m.toView(c.seat), SeatMap::kNoSeat) << c.own << " " << c.seat;
+        EXPECT_TRUE(log.contains(c.logged)) << log.joined();
+    }
+    EXPECT_FALSE(SeatMap::isSeat(3, 3));
+    EXPECT_TRUE(SeatMap::isSeat(3));
+
+    // A table without seats maps nothing (and loops nowhere).
+    engine::LogCapture log;
+    EXPECT_EQ(SeatMap(0, 0).toView(0), SeatMap::kNoSeat);
+    EXPECT_EQ(SeatMap(0, 0).toSeat(0), SeatMap::kNoSeat);
+    EXPECT_EQ(clampPlayerCount(2, "t", 0), 0);
+    EXPECT_EQ(clampPlayerCount(2, "t", -4), 0);
+}
+
+// A seat read from a message: the text of a seat of the table, or refused with a line naming the
+// message.
+TEST(SeatMapTest, ASeatFieldIsReadOnlyWhenItIsASeatOfTheTable) {
+    const MessagePlace place("test game", 10);
+    const struct {
+        const char* text;
+        int seatCount;
+        bool ok;
+        const char* logged;  // "": no log line
+    } cases[] = {
+        {"0", 5, true, ""},
+        {"4", 5, true, ""},
+        {"2", 3, true, ""},
+        {"5", 5, false, "test game message 10: seat 5 outside 0..4"},
+        {"3", 3, false, "test game message 10: seat 3 outside 0..2"},
+        {"-1", 3, false, "test game message 10: seat -1 outside 0..2"},
+        {"", 5, false, "test game message 10: the seat is missing"},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        int seat = -7;
+        EXPECT_EQ(readSeat(c.text, seat, place, c.seatCount), c.ok) << c.text << " of " << c.seatCount;
+        EXPECT_EQ(seat, c.ok ? std::stoi(c.text) : -7) << c.text;
+        if (*c.logged) {
+            EXPECT_TRUE(log.contains(c.logged)) << log.joined();
+        } else {
+            EXPECT_TRUE(log.lines().empty()) << log.joined();
+        }
+    }
+}
+
 TEST(SeatMapTest, PlayerCountIsUsedWithinZeroToFive) {
     engine::LogCapture log;
     EXPECT_EQ(clampPlayerCount(0, "t"), 0);
@@ -54,6 +127,8 @@ TEST(SeatMapTest, PlayerCountIsUsedWithinZeroToFive) {
     EXPECT_EQ(clampPlayerCount(-1, "t"), 0);
     EXPECT_TRUE(log.contains("t: player count 6 used as 5"));
     EXPECT_TRUE(log.contains("t: player count -1 used as 0"));
+    EXPECT_EQ(clampPlayerCount(4, "dou dizhu", 3), 3);
+    EXPECT_TRUE(log.contains("dou dizhu: player count 4 used as 3"));
 }
 
 // Just the fields that the counting rules read.

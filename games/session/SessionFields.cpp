@@ -1,24 +1,12 @@
-#include "games/seat/SeatFields.h"
+#include "games/session/SessionFields.h"
 
 #include "engine/base/Log.h"
-#include "games/seat/SeatMap.h"
 #include "resources/ResourceTables.h"
 
 FieldList::FieldList(const char* text, char separator, const MessagePlace& where) {
     if (!pieces_.parseMessage(-1, text, separator)) {
         engine::log("%s: a list cut at '%c' was refused and reads as empty", where.c_str(), separator);
     }
-}
-
-bool readSeat(const char* text, int& seat, const MessagePlace& where) {
-    if (*text == '\0') {
-        engine::log("%s: the seat is missing", where.c_str());
-        return false;
-    }
-    const int value = NetMessage::stringToInteger(text);
-    if (!SeatMap::checkSeat(value, where.c_str())) return false;
-    seat = value;
-    return true;
 }
 
 bool readTableIndex(const char* text, int count, const char* what, int& value, const MessagePlace& where) {

@@ -1,7 +1,9 @@
-// Reading the fields of the seat games' messages. Numbers travel as decimal text; inside one field
-// the games nest lists with ";" between records, "#" between a record's parts and "," between
-// items. Every reader that feeds an index checks the value and says so in one log line naming the
-// message, so a bad value is dropped instead of reaching an array.
+// Reading the fields of the games' messages, shared by every game. Numbers travel as decimal text;
+// inside one field the games nest lists with ";" between records, "#" between a record's parts and
+// "," between items. A field or piece past the end reads as empty, as NetMessage gives it. Every
+// reader that feeds an index checks the value and says so in one log line naming the message, so a
+// bad value is dropped instead of reaching an array. (A server seat is read by readSeat, beside the
+// seat map in games/seat/SeatMap.h.)
 #pragma once
 
 #include <string>
@@ -40,9 +42,6 @@ private:
     NetMessage pieces_;
 };
 
-// A server seat: false, with a log line, when the text is empty (the seat is missing) or its
-// number lies outside 0 to 4.
-bool readSeat(const char* text, int& seat, const MessagePlace& where);
 // A value of a game's table of `count` entries (a hand type ...): false, with a log line, outside
 // 0 to count - 1.
 bool readTableIndex(const char* text, int count, const char* what, int& value, const MessagePlace& where);

@@ -1,0 +1,153 @@
+// The checked field readers and the session relay that every game's delegate shares.
+#include "games/session/SessionFields.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "games/session/SessionRelay.h"
+
+namespace {
+
+const MessagePlace kPlace("test game", 17);
+
+TEST(SessionFieldsTest, PlacesNameTheMessageAndTheEntry) {
+    EXPECT_STREQ(kPlace.c_str(), "test game message 17");
+    EXPECT_STREQ(MessagePlace(MessagePlace(kPlace, "record", 2), "card", 4).c_str(),
+                 "test game message 17, record 2, card 4");
+}
+
+// A piece past the end reads as empty, as a field past a message's end does; a list the message
+// format refuses reads as no pieces at all, with a log line.
+TEST(SessionFieldsTest, ListsCutAtTheirSeparatorAndReadEmptyPastTheEnd) {
+    const struct {
+        const char* text;
+        char separator;
+        int size;
+        bool empty;
+        const char* second;  // piece 1
+    } cases[] = {
+        {"", ';', 1, true, ""},
+        {"7", ';', 1, false, ""},
+        {"a#b#", '#', 3, false, "b"},
+        {";", ';', 2, false, ""},
+        {"1,2,3", ';', 1, false, ""},
+        {"1,2,3", ',', 3, false, "2"},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        const FieldList list(c.text, c.separator, kPlace);
+        EXPECT_EQ(list.size(), c.size) << c.text;
+        EXPECT_EQ(list.isEmpty(), c.empty) << c.text;
+        EXPECT_STREQ(list.text(1), c.second) << c.text;
+        EXPECT_STREQ(list.text(c.size), "") << c.text;
+        EXPECT_STREQ(list.text(-1), "") << c.text;
+        EXPECT_EQ(list.integer(c.size), 0) << c.text;
+        EXPECT_TRUE(log.lines().empty()) << log.joined();
+    }
+
+    const FieldList numbers("12#-3#2.5#1#0", '#', kPlace);
+    EXPECT_EQ(numbers.integer(0), 12);
+    EXPECT_EQ(numbers.integer(1), -3);
+    EXPECT_FLOAT_EQ(numbers.number(2), 2.5f);
+    EXPECT_TRUE(numbers.flag(3));
+    EXPECT_FALSE(numbers.flag(4));
+
+    std::string tooMany;
+    for (int i = 0; i < 31; ++i) tooMany += i ? ",1" : "1";
+    engine::LogCapture log;
+    const FieldList refused(tooMany.c_str(), ',', kPlace);
+    EXPECT_EQ(refused.size(), 0);
+    EXPECT_TRUE(refused.isEmpty());
+    EXPECT_STREQ(refused.text(0), "");
+    EXPECT_TRUE(log.contains("test game message 17: a list cut at ',' was refused and reads as empty")) << log.joined();
+}
+
+TEST(SessionFieldsTest, TableIndexOutsideTheTableIsRefusedAndNothingWritten) {
+    const struct {
+        const char* text;
+        bool ok;
+        int value;
+    } cases[] = {{"0", true, 0}, {"9", true, 9}, {"10", false, -7}, {"-1", false, -7}, {"999999", false, -7}};
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        int value = -7;
+        EXPECT_EQ(readTableIndex(c.text, 10, "hand type", value, kPlace), c.ok) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+        EXPECT_EQ(log.contains("test game message 17: hand type"), !c.ok) << log.joined();
+    }
+    int value = -7;
+    EXPECT_FALSE(readTableIndex("0", 0, "hand type", value, kPlace)) << "an empty table has no index";
+}
+
+TEST(SessionFieldsTest, CardsAreReadWholeOrNotAtAll) {
+    const struct {
+        const char* text;
+        bool ok;
+        int read;                // -1: left as it was
+        std::vector<int> cards;  // what the three-card hand holds afterwards
+        const char* logged;      // "": no log line
+    } cases[] = {
+        {"1,2,54", true, 3, {1, 2, 54}, ""},
+        {"0,13", true, 2, {0, 13, -1}, ""},
+        {"1,55,2", false, -1, {-1, -1, -1}, "card code 55 outside 0..54"},
+        {"-1,2,3", false, -1, {-1, -1, -1}, "card code -1 outside 0..54"},
+        // Items beyond the hand are not read, so a bad code there does not spoil the hand.
+        {"4,5,6,7,55", true, 3, {4, 5, 6}, "5 cards where at most 3 are read; the rest is ignored"},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        int hand[3] = {-1, -1, -1};
+        int read = -1;
+        EXPECT_EQ(readCards(c.text, 3, hand, read, kPlace), c.ok) << c.text;
+        EXPECT_EQ(read, c.read) << c.text;
+        EXPECT_EQ(std::vector<int>(hand, hand + 3), c.cards) << c.text;
+        if (*c.logged) {
+            EXPECT_TRUE(log.contains(std::string("test game message 17: ") + c.logged)) << log.joined();
+        } else {
+            EXPECT_TRUE(log.lines().empty()) << log.joined();
+        }
+    }
+}
+
+TEST(SessionFieldsTest, CountsAreBoundedByTheLimitWithALogLine) {
+    engine::LogCapture log;
+    EXPECT_EQ(boundedCount(0, 5, "records", kPlace), 0);
+    EXPECT_EQ(boundedCount(5, 5, "records", kPlace), 5);
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(boundedCount(6, 5, "records", kPlace), 5);
+    EXPECT_TRUE(log.contains("test game message 17: 6 records where at most 5 are read; the rest is ignored"));
+}
+
+// The relay hands the session's reports to a game's own callback interface and the heartbeat to
+// the session scene.
+struct GameScene {
+    std::vector<std::string> seen;
+    void onWarning(std::string& text, bool fatal) { seen.push_back((fatal ? "fatal " : "warning ") + text); }
+    void onGameMarquee(std::string& text, int passes) { seen.push_back("notice " + text + " " + std::to_string(passes)); }
+};
+struct SessionScene final : IGameSessionCallback {
+    std::vector<std::string> seen;
+    void onSessionWarning(const std::string& text, bool) override { seen.push_back("warning " + text); }
+    void onSessionMarquee(const std::string& text, int) override { seen.push_back("notice " + text); }
+    void startHeartBeat(int beatsAtOnce) override { seen.push_back("start " + std::to_string(beatsAtOnce)); }
+    void stopHeartBeat() override { seen.push_back("stop"); }
+};
+
+TEST(SessionRelayTest, ReportsGoToTheGameAndTheHeartbeatToTheSession) {
+    GameScene game;
+    SessionScene session;
+    SessionRelay<GameScene> relay(&game, &session);
+    IGameSessionCallback& callback = relay;
+    callback.onSessionWarning("bad", false);
+    callback.onSessionWarning("gone", true);
+    callback.onSessionMarquee("hello", 3);
+    callback.startHeartBeat(2);
+    callback.stopHeartBeat();
+    EXPECT_EQ(game.seen, (std::vector<std::string>{"warning bad", "fatal gone", "notice hello 3"}));
+    EXPECT_EQ(session.seen, (std::vector<std::string>{"start 2", "stop"}));
+}
+
+}  // namespace
