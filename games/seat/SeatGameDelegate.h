@@ -21,7 +21,8 @@ class SeatGameDelegate : public GameSessionDelegate {
 public:
     bool isResume() const { return resume_; }
 
-    // MsgCancelGroup, then the game's leave message: the two leave messages of a seat table.
+    // MsgCancelGroup, then the game's leave message (its row's leaveGameId): the two leave messages
+    // of a seat table.
     void sendCancelGroup();
     void sendExit();
 

@@ -56,49 +56,58 @@ struct HeartbeatStart {
     int beatsAtOnce;
 };
 
+// Every field has the value most games use, so a row states only where its game differs.
 struct GameSessionRules {
-    int gameId;          // PLATFORM_GAMELIST value, 1 to 14
+    int gameId = 0;      // PLATFORM_GAMELIST value, 1 to 14 (0: no game)
     std::string title;   // the game's name on its session screen
 
-    DelegateHandover handover;
-    bool connectBeforeLayout;  // the wheel games connect before they build their nodes
+    DelegateHandover handover = DelegateHandover::OnEnterBeforeLayout;
+    bool connectBeforeLayout = false;  // the wheel games connect before they build their nodes
 
     // Leaving: the messages in order (no fields), and the other steps.
     std::vector<int> leaveMessages;
-    bool showCursorOnLeave;      // the view's mouse cursor is made visible first
-    DesignRestore designRestore;
+    // The game's own leave message (Texas hold'em has its own id). A seat table's leave messages
+    // are MsgCancelGroup and then this one, which SeatGameDelegate::sendExit sends alone.
+    int leaveGameId = SessionMsg::MsgLeaveGame;
+    bool showCursorOnLeave = false;  // the view's mouse cursor is made visible first
+    DesignRestore designRestore = DesignRestore::None;
     // The game's own design size while it is on the stage (0 x 0: the lobby's). The mouse cursor is
     // hidden while it is in force.
-    float stageDesignWidth;
-    float stageDesignHeight;
+    float stageDesignWidth = 0;
+    float stageDesignHeight = 0;
     // The exit question only replaces the scene; the scene's destructor then sends the leave
     // messages, stops the sound and closes the connection. Fatal boxes still run the leave step.
-    bool leaveOnDestroy;
-    bool exitDialogAlwaysNew;  // the exit question uses showMulUIDialog
+    bool leaveOnDestroy = false;
+    bool exitDialogAlwaysNew = false;  // the exit question uses showMulUIDialog
 
     // Heartbeat.
-    float heartbeatInterval;  // seconds
+    float heartbeatInterval = 10;  // seconds
     std::vector<HeartbeatStart> heartbeatStarts;
     std::vector<int> heartbeatSingles;  // messages that send one heartbeat and leave the timer as it is
-    bool heartbeatStopsAtSettlement;
+    bool heartbeatStopsAtSettlement = false;
 
     // Round-over flag: set by the settlement message, cleared by the login reply and the table
     // reset; while it is set a dropped link shows no box.
-    bool hasRoundOverFlag;
-    int settlementId;  // 0: none
-    int continueId;    // 0: the game asks for no next deal
+    bool hasRoundOverFlag = false;
+    int settlementId = 0;  // 0: none
+    int continueId = 0;    // 0: the game asks for no next deal
 
     // Scrolling notice.
-    bool requestsMarquee;  // sends MsgMarquee after the login reply
-    bool showsMarquee;     // shows the server's MsgMarquee on its notice line
-    float noticeX;
-    float noticeY;
+    bool requestsMarquee = false;  // sends MsgMarquee after the login reply
+    bool showsMarquee = false;     // shows the server's MsgMarquee on its notice line
+    float noticeX = 270;
+    float noticeY = 600;
 
     // Looping background music: one of the files, drawn at random (none: no music).
     std::vector<std::string> music;
-    MenuPlacement menu;
-    float boxScale;  // scale of the game's message boxes
+    MenuPlacement menu = MenuPlacement::Default;
+    float boxScale = 1;  // scale of the game's message boxes
 };
 
-// The row of a game (1 to 14); nullptr for any other value.
+// The row of a game (1 to 14); nullptr for any other value, and for a game whose row in the table
+// names another game (with a log line; the table's test keeps that from happening).
 const GameSessionRules* gameSessionRules(int gameId);
+
+// The lookup behind gameSessionRules over any table whose row i is meant for game i + 1: the row of
+// gameId, or nullptr for an id outside the table and, with a log line, for a row of another game.
+const GameSessionRules* findSessionRules(const GameSessionRules* rows, int count, int gameId);
