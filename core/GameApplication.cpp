@@ -10,6 +10,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "games/GameSceneFactory.h"
 #include "lobby/LoginScene.h"
 #include "lobby/PlatformInfo.h"
 
@@ -45,6 +46,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::FileUtils::getInstance()->setSearchPaths(
         {"BackGround", "Csb", "Csi", "Fnt", "Public", "Sound", "GameHall", "Benz", "Animal"});
     Config::getInstance();
+    // The loading screen of the lobby reaches the games' screens, a layer above it, through this.
+    registerGameScenes();
     director->runWithScene(LoginScene::createScene());
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "games/seat/niuniu/NNGameScene.h"
 #include "games/session/PlainSessionScene.h"
+#include "lobby/LoadingScene.h"
 #include "lobby/PlatformInfo.h"
 
 // A game whose own scene is there gets it; every other game runs its session on the plain session
@@ -12,3 +13,5 @@ engine::Scene* createGameScene(int gameId) {
         default: return PlainSessionScene::createScene(gameId);
     }
 }
+
+void registerGameScenes() { LoadingScene::setGameSceneMaker(&createGameScene); }

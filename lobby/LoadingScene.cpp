@@ -7,7 +7,6 @@
 #include "engine/base/Log.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/cache/TextureCache.h"
-#include "games/GameSceneFactory.h"
 #include "lobby/GameHallScene.h"
 #include "lobby/LoginScene.h"
 
@@ -87,6 +86,8 @@ constexpr TargetRun kRuns[] = {
     {GAME_NIUNIU2, {112, 3}}, {GAME_SSGOO, {115, 2}}, {GAME_UUPAN, {117, 2}},   {GAME_LOGIN, {119, 1}},
 };
 
+LoadingScene::GameSceneMaker gameSceneMaker = nullptr;
+
 std::string pictureOf(const char* sheet) { return std::string(sheet) + ".png"; }
 std::string frameListOf(const char* sheet) { return std::string(sheet) + ".plist"; }
 }  // namespace
@@ -96,6 +97,10 @@ LoadingRun loadingRunOf(int target) {
         if (r.target == target) return r.run;
     return {};
 }
+
+void LoadingScene::setGameSceneMaker(GameSceneMaker maker) { gameSceneMaker = maker; }
+
+LoadingScene::GameSceneMaker LoadingScene::getGameSceneMaker() { return gameSceneMaker; }
 
 engine::Scene* LoadingScene::createScene(int target) {
     auto* scene = engine::Scene::create();
@@ -186,10 +191,11 @@ void LoadingScene::changeScene() {
         next = GameHallScene::createScene();
     else if (target_ == GAME_LOGIN)
         next = LoginScene::createScene();
-    else if (isGameId(target_))
-        next = createGameScene(target_);
+    else if (isGameId(target_) && gameSceneMaker)
+        next = gameSceneMaker(target_);
     if (!next) {
-        engine::log("loading: no screen for target %d", target_);
+        engine::log("loading: no screen for target %d%s", target_,
+                    isGameId(target_) && !gameSceneMaker ? " (no game screens were registered)" : "");
         return;
     }
     engine::Director::getInstance()->replaceScene(next);

@@ -1,6 +1,8 @@
 // The loading screen between two screens: drops unused pictures, loads the next screen's sprite
 // sheets in the background while it shows a percentage, then replaces itself with that screen.
-// It is the one place that maps a PLATFORM_GAMELIST value to a screen.
+// It is the one place that maps a target to a screen. The games' screens lie in the layer above the
+// lobby, so it reaches them through the maker that the launch registers (the games'
+// registerGameScenes).
 #pragma once
 
 #include <array>
@@ -29,6 +31,12 @@ LoadingRun loadingRunOf(int target);
 
 class LoadingScene : public engine::Layer {
 public:
+    // Makes the screen of a game (1 to 14); nullptr when it makes none.
+    using GameSceneMaker = engine::Scene* (*)(int gameId);
+    // Set once at launch; nullptr takes it back, and a game target then finds no screen.
+    static void setGameSceneMaker(GameSceneMaker maker);
+    static GameSceneMaker getGameSceneMaker();
+
     // A new scene holding a new loading layer for the target.
     static engine::Scene* createScene(int target);
 

@@ -14,6 +14,8 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "games/GameSceneFactory.h"
+#include "lobby/LoadingScene.h"
 
 namespace {
 class GameApplicationTest : public ::testing::Test {
@@ -22,6 +24,7 @@ protected:
     void TearDown() override {
         engine::Director::destroyInstance();
         app.reset();
+        LoadingScene::setGameSceneMaker(nullptr);
         engine::AudioEngine::getInstance()->clearHistory();
     }
     std::unique_ptr<GameApplication> app;
@@ -40,6 +43,7 @@ TEST_F(GameApplicationTest, LaunchSetsUpTheViewPathsAndFirstScene) {
     EXPECT_EQ(engine::FileUtils::getInstance()->getSearchPaths(), paths);
     EXPECT_EQ(engine::Application::getGLContextAttrs().depthBits, 24);
     EXPECT_EQ(engine::Application::getGLContextAttrs().stencilBits, 8);
+    EXPECT_EQ(LoadingScene::getGameSceneMaker(), &createGameScene) << "the game screens are registered";
     EXPECT_EQ(d->getRunningScene(), nullptr);  // the first scene starts with the first frame
     d->step(0);
     EXPECT_NE(d->getRunningScene(), nullptr);

@@ -12,6 +12,7 @@
 #include "engine/cache/TextureCache.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/UrlRecorder.h"
+#include "games/GameSceneFactory.h"
 #include "lobby/GameHallScene.h"
 #include "lobby/HALLMainSceneLayer.h"
 #include "lobby/LoadingScene.h"
@@ -33,6 +34,7 @@ protected:
         Config::getInstance()->setPhoneIP(service.baseUrl());
         Config::getInstance()->setPCIP(service.baseUrl() + "pc/");
         engine::UrlRecorder::clear();
+        registerGameScenes();
         service.onPost(kDataPath, "action=getuserinfo", R"({"nick":"me","bank":"0","qpcoin":"100","dwcoin":"0"})");
         service.onPost(kDataPath, "action=getnotice", "welcome");
         service.onPost(kDataPath, "action=getusernotice", R"({"content":""})");
@@ -43,6 +45,7 @@ protected:
     }
     void TearDown() override {
         NNTableTest::TearDown();
+        LoadingScene::setGameSceneMaker(nullptr);
         engine::HttpClient::destroyInstance();
         Config::destroyInstance();
         engine::UrlRecorder::clear();

@@ -1,6 +1,6 @@
 // The fixture of the lobby's screen tests: the engine on the manual clock, the shipped assets
 // with the app's search paths, and the fake operator service on 127.0.0.1 as the service and page
-// address.
+// address. The game screens are registered with the loading screen as the launch does.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +17,8 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/UrlRecorder.h"
 #include "engine/ui/Widget.h"
+#include "games/GameSceneFactory.h"
+#include "lobby/LoadingScene.h"
 #include "lobby/PlatformInfo.h"
 #include "tests/support/AssetsFixture.h"
 #include "tests/support/FakeOperatorService.h"
@@ -33,10 +35,12 @@ protected:
         Config::getInstance()->setPhoneIP(service.baseUrl());
         Config::getInstance()->setPCIP(service.baseUrl() + "pc/");
         engine::UrlRecorder::clear();
+        registerGameScenes();
     }
 
     void TearDown() override {
         AssetsFixture::TearDown();
+        LoadingScene::setGameSceneMaker(nullptr);
         engine::HttpClient::destroyInstance();
         QVHttpRequest::destroyInstance();
         PlatformInfo::destroyInstance();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/cache/SpriteFrameCache.h"
@@ -106,6 +107,48 @@ TEST_F(LoadingSceneTest, TargetWithoutAScreenStaysAtOneHundred) {
         EXPECT_EQ(percentText(), "100%");
         EXPECT_TRUE(log.contains("no screen for target " + std::to_string(target))) << log.joined();
     }
+}
+
+// A game target hands over to what the registered maker makes for its id; with no maker, or one
+// that makes nothing, the loading screen stays and says why. The hall and the login screen need no
+// maker.
+std::vector<int> madeFor;
+engine::Scene* recordingMaker(int gameId) {
+    madeFor.push_back(gameId);
+    return gameId == GAME_FISHING ? nullptr : engine::Scene::create();
+}
+
+TEST_F(LoadingSceneTest, GameTargetsGoThroughTheRegisteredMaker) {
+    madeFor.clear();
+    LoadingScene::setGameSceneMaker(&recordingMaker);
+    const struct {
+        int target;
+        bool handsOver;
+    } cases[] = {{GAME_SSGOO, true}, {GAME_UUPAN, true}, {GAME_FISHING, false}, {GAME_LOGIN, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("target " + std::to_string(c.target));
+        engine::LogCapture log;
+        show(LoadingScene::createScene(c.target));
+        ASSERT_TRUE(waitForPictures());
+        ASSERT_TRUE(frameUntil([this] { return percentText() == "100%"; }));
+        frame();
+        EXPECT_EQ(loading() == nullptr, c.handsOver) << log.joined();
+        if (!c.handsOver) {
+            EXPECT_TRUE(log.contains("no screen for target " + std::to_string(c.target))) << log.joined();
+            EXPECT_FALSE(log.contains("registered")) << log.joined();
+        }
+    }
+    EXPECT_EQ(madeFor, (std::vector<int>{GAME_SSGOO, GAME_UUPAN, GAME_FISHING}));
+
+    LoadingScene::setGameSceneMaker(nullptr);
+    engine::LogCapture log;
+    show(LoadingScene::createScene(GAME_UUPAN));
+    ASSERT_TRUE(waitForPictures());
+    ASSERT_TRUE(frameUntil([this] { return percentText() == "100%"; }));
+    frame();
+    ASSERT_NE(loading(), nullptr);
+    EXPECT_TRUE(log.contains("no screen for target 14 (no game screens were registered)")) << log.joined();
+    EXPECT_EQ(madeFor.size(), 3u);
 }
 
 // Pictures that arrive after their loading screen is gone reach nothing.
