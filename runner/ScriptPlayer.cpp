@@ -238,12 +238,22 @@ void ScriptPlayer::tapNode(Node* node, const NodePath& path) {
     tappedPath_ = path.text;
 }
 
-ScriptPlayer::Step ScriptPlayer::tap(const Action& a, std::string& reason) {
+Node* ScriptPlayer::lookUp(const NodePath& path, Step& step, std::string& reason) {
     auto* director = engine::Director::getInstance();
     const engine::Scene* scene = director->getRunningScene();
-    if (!scene || !director->getOpenGLView()) return notYet(reason, "no scene is running");
-    Node* node = findVisible(scene, a.target, 0);
-    if (!node) return notYet(reason, "no visible node " + a.target.text + " on the running scene");
+    if (!scene || !director->getOpenGLView()) {
+        step = notYet(reason, "no scene is running");
+        return nullptr;
+    }
+    Node* node = findVisible(scene, path, 0);
+    if (!node) step = notYet(reason, "no visible node " + path.text + " on the running scene");
+    return node;
+}
+
+ScriptPlayer::Step ScriptPlayer::tap(const Action& a, std::string& reason) {
+    Step step = Step::Done;
+    Node* node = lookUp(a.target, step, reason);
+    if (!node) return step;
     const std::string unreachable = outOfReach(node, a.target);
     if (!unreachable.empty()) return notYet(reason, unreachable);
     tapNode(node, a.target);
@@ -264,15 +274,13 @@ void ScriptPlayer::swipe(const engine::Vec2& from, const engine::Vec2& offset) {
 }
 
 ScriptPlayer::Step ScriptPlayer::drag(const Action& a, std::string& reason) {
-    auto* director = engine::Director::getInstance();
-    const engine::Scene* scene = director->getRunningScene();
-    if (!scene || !director->getOpenGLView()) return notYet(reason, "no scene is running");
-    Node* node = findVisible(scene, a.target, 0);
-    if (!node) return notYet(reason, "no visible node " + a.target.text + " on the running scene");
+    Step step = Step::Done;
+    Node* node = lookUp(a.target, step, reason);
+    if (!node) return step;
     engine::Vec2 targetAt;
     if (!a.until.steps.empty()) {
-        Node* target = findVisible(scene, a.until, 0);
-        if (!target) return notYet(reason, "no visible node " + a.until.text + " on the running scene");
+        Node* target = lookUp(a.until, step, reason);
+        if (!target) return step;
         const std::string unreachable = outOfReach(target, a.until);
         if (unreachable.empty()) return Step::Done;
         targetAt = worldCentre(target);

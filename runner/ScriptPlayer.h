@@ -64,6 +64,10 @@ private:
     Step type(const Action& a, std::string& reason);
     Step erase(const Action& a, std::string& reason);
     Step drag(const Action& a, std::string& reason);
+    // The first visible node that `path` names on the running scene (with a view to touch it
+    // through); nullptr, with `step` (waiting, or failed once the wait limit has passed) when none
+    // is there yet.
+    engine::Node* lookUp(const NodePath& path, Step& step, std::string& reason);
     // One swipe from `from` by `offset`: began, moves at most kDragStep apart, ended.
     void swipe(const engine::Vec2& from, const engine::Vec2& offset);
     Step lookFor(const Action& a, std::string& reason);

@@ -68,6 +68,21 @@ protected:
         return player->state();
     }
     std::string failure() const { return player ? player->failure() : ""; }
+    // Plays "tap FIELD", "wait 2f", "type TEXT" with another scene run right after the tap.
+    State typeOnceTheSceneIsGone(const std::string& field, const std::string& text) {
+        runner::Script script;
+        std::string error;
+        EXPECT_TRUE(runner::parseScript("tap " + field + "\nwait 2f\ntype " + text, "t.txt", {}, script, error));
+        player = std::make_unique<ScriptPlayer>(std::move(script), log, echo);
+        frame();
+        player->onFrame(kFrame);  // the tap
+        Director::getInstance()->replaceScene(Scene::create());
+        for (int i = 0; i < 4; ++i) {
+            frame();
+            player->onFrame(kFrame);
+        }
+        return player->state();
+    }
 
     std::unique_ptr<ScriptPlayer> player;
     std::ostringstream log;
@@ -185,18 +200,7 @@ TEST_F(ScriptPlayerTest, TypeNeedsATappedTextFieldStillOnTheScene) {
     }
 
     EXPECT_EQ(play("tap TextField_name"), State::Finished);
-    runner::Script script;
-    std::string error;
-    ASSERT_TRUE(runner::parseScript("tap TextField_name\nwait 2f\ntype late", "t.txt", {}, script, error));
-    player = std::make_unique<ScriptPlayer>(std::move(script), log, false);
-    frame();
-    player->onFrame(kFrame);  // the tap
-    Director::getInstance()->replaceScene(Scene::create());
-    for (int i = 0; i < 4; ++i) {
-        frame();
-        player->onFrame(kFrame);
-    }
-    EXPECT_EQ(player->state(), State::Failed);
+    EXPECT_EQ(typeOnceTheSceneIsGone("TextField_name", "late"), State::Failed);
     EXPECT_EQ(failure(), "t.txt:3: type late: the text field TextField_name is no longer on the running scene");
 }
 
@@ -219,18 +223,7 @@ TEST_F(ScriptPlayerTest, TheEchoAndFailuresNeverShowTheTextTypedIntoAPasswordFie
 
     // A type that fails at a password field it found: the failure masks the text too.
     log.str("");
-    runner::Script script;
-    std::string error;
-    ASSERT_TRUE(runner::parseScript("tap TextField_password\nwait 2f\ntype hunter2", "t.txt", {}, script, error));
-    player = std::make_unique<ScriptPlayer>(std::move(script), log, true);
-    frame();
-    player->onFrame(kFrame);  // the tap
-    Director::getInstance()->replaceScene(Scene::create());
-    for (int i = 0; i < 4; ++i) {
-        frame();
-        player->onFrame(kFrame);
-    }
-    EXPECT_EQ(player->state(), State::Failed);
+    EXPECT_EQ(typeOnceTheSceneIsGone("TextField_password", "hunter2"), State::Failed);
     EXPECT_EQ(failure(), "t.txt:3: type ********: the text field TextField_password is no longer on the running scene");
     EXPECT_NE(log.str().find("> t.txt:3: type ********\n"), std::string::npos) << log.str();
     EXPECT_EQ(log.str().find("hunter2"), std::string::npos) << log.str();
