@@ -50,7 +50,9 @@ struct NodePath {
     std::string text;  // as written
 };
 
-enum class ActionKind { Tap, Type, Erase, Key, WaitSeconds, WaitFrames, Print, Expect, Find, Gone, Timeout, Drag, Part };
+enum class ActionKind {
+    Tap, Type, Erase, Key, WaitSeconds, WaitFrames, Print, Expect, Find, Gone, Timeout, Drag, Part
+};
 
 struct Action {
     ActionKind kind = ActionKind::Print;

@@ -76,12 +76,14 @@ TEST(FileUtils, AtomicWritesOfTheSamePathAtOnceEachStayWholeAndLeaveNoTemporary)
     std::vector<std::thread> writers;
     for (int w = 0; w < kWriters; ++w)
         writers.emplace_back([&, w] {
-            for (int i = 0; i < kWrites; ++i) failed[w] += !engine::FileUtils::writeFileAtomically(path, texts[w], 0600);
+            for (int i = 0; i < kWrites; ++i)
+                failed[w] += !engine::FileUtils::writeFileAtomically(path, texts[w], 0600);
         });
     for (auto& t : writers) t.join();
     for (int w = 0; w < kWriters; ++w) EXPECT_EQ(failed[w], 0) << "writer " << w;
     const std::string text = PlatformTestDir::read(path);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << "a mix of writes, " << text.size() << " bytes";
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end())
+        << "a mix of writes, " << text.size() << " bytes";
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"settings.txt"});
 }
 
@@ -99,7 +101,8 @@ TEST(FileUtils, AStaleTemporaryOfACrashedRunBreaksNoLaterWriteOrRead) {
     ASSERT_TRUE(engine::FileUtils::readFileAtPath(path, text));
     EXPECT_EQ(text, "new");
     EXPECT_EQ(PlatformTestDir::read(path + ".tmp-Ab12Cd"), "half a wri");  // another's: left alone
-    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"settings.txt", "settings.txt.tmp", "settings.txt.tmp-Ab12Cd"}));
+    EXPECT_EQ(namesIn(dir.path()),
+              (std::set<std::string>{"settings.txt", "settings.txt.tmp", "settings.txt.tmp-Ab12Cd"}));
 }
 
 TEST(FileUtils, AFailedAtomicWriteKeepsTheOldFileAndLeavesNoTemporary) {

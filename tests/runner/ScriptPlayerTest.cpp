@@ -219,7 +219,8 @@ TEST_F(ScriptPlayerTest, TheEchoAndFailuresNeverShowTheTextTypedIntoAPasswordFie
     for (const char* line : {"> t.txt:2: type ********\n", "> t.txt:3: type TextField_name demo01\n",
                              "> t.txt:4: type TextField_password ********\n"})
         EXPECT_NE(echoed.find(line), std::string::npos) << line << " in:\n" << echoed;
-    for (const char* secret : {"secret1", "s3 cr3t", "cr3t"}) EXPECT_EQ(echoed.find(secret), std::string::npos) << echoed;
+    for (const char* secret : {"secret1", "s3 cr3t", "cr3t"})
+        EXPECT_EQ(echoed.find(secret), std::string::npos) << echoed;
 
     // A type that fails at a password field it found: the failure masks the text too.
     log.str("");
@@ -331,7 +332,8 @@ protected:
         strip->setPosition(Vec2(100, 100));
         strip->setInnerContainerSize(Size(1500, 100));
         scene->addChild(strip);
-        for (int i = 0; i < 10; ++i) buttons.push_back(addButton(strip, "Button_game", Vec2(150.0f * i + 75, 50), 100 + i));
+        for (int i = 0; i < 10; ++i)
+            buttons.push_back(addButton(strip, "Button_game", Vec2(150.0f * i + 75, 50), 100 + i));
         addButton(strip, "Button_beyond", Vec2(1600, 50), 199);
     }
     float scrolled() const { return strip->getInnerContainerPosition().x; }
@@ -388,8 +390,10 @@ TEST_F(ScriptPlayerDragTest, ADragThatCannotBringItsNodeWithinReachFailsSayingWh
          "has its centre outside the clipped area of a layout above it)"},
         {"drag Strip -200 0 until Strip/#500",
          "t.txt:2: drag Strip -200 0 until Strip/#500: no visible node Strip/#500 on the running scene (waited 0.2 s)"},
-        {"drag Strip -400 0", "t.txt:2: drag Strip -400 0: the drag would end at (-100, 150), off the screen (waited 0.2 s)"},
-        {"drag Nothing -200 0", "t.txt:2: drag Nothing -200 0: no visible node Nothing on the running scene (waited 0.2 s)"},
+        {"drag Strip -400 0",
+         "t.txt:2: drag Strip -400 0: the drag would end at (-100, 150), off the screen (waited 0.2 s)"},
+        {"drag Nothing -200 0",
+         "t.txt:2: drag Nothing -200 0: no visible node Nothing on the running scene (waited 0.2 s)"},
     };
     for (const auto& c : cases) {
         strip->jumpToLeft();
