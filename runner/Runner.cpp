@@ -9,6 +9,7 @@
 #include "engine/base/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "lobby/HALLMainSceneLayer.h"
 #include "lobby/PlatformInfo.h"
 #include "runner/DemoRoadScript.h"
 #include "runner/DemoServices.h"
@@ -23,13 +24,11 @@ const char* const kUsage =
     "usage: gameclient-runner [--assets DIR] [--data DIR] [--seconds N] [--quiet] [--all-nodes]\n"
     "                         [--script FILE] [--set NAME=VALUE]... [--demo] [--game KEY]\n";
 
-// The games of the hall's card tab; the others are on the arcade tab.
-const int kCardTabGames[] = {GAME_DIZHU, GAME_NIUNIU, GAME_JINHUA, GAME_YEYEYE, GAME_TEXAS, GAME_SHOWHAND};
-// Tags of the hall's buttons: the two tabs, a game's button and a room's button.
-constexpr int kCardTabTag = 1001;
-constexpr int kArcadeTabTag = 1002;
-constexpr int kGameButtonTagBase = 10000;
-constexpr int kRoomButtonTagBase = 20000;
+bool onCardTab(int game) {
+    for (int i = 0; i < HALLMainSceneLayer::kCardGameCount; ++i)
+        if (HALLMainSceneLayer::getGameID(true, i) == game) return true;
+    return false;
+}
 
 std::string gameKeys() {
     std::string keys;
@@ -48,7 +47,7 @@ bool readScript(const Options& options, const Variables& variables, std::optiona
     if (!options.scriptFile.empty()) {
         if (!loadScript(options.scriptFile, variables, s, error)) return false;
     } else if (options.demo) {
-        if (!parseScript(demoRoadScriptFor(options.gameKey), "demo-road.txt", variables, s, error)) return false;
+        if (!demoRoad(options.gameKey, variables, s, error)) return false;
     } else {
         return true;
     }
@@ -57,6 +56,15 @@ bool readScript(const Options& options, const Variables& variables, std::optiona
 }
 
 }  // namespace
+
+std::string defaultDataDir() {
+    // Only an absolute state folder counts, as the base-directory rules of the desktop say.
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && state[0] == '/') return std::string(state) + "/gameclient-runner";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.local/state/gameclient-runner";
+    return "userdata";
+}
 
 bool parseOptions(int argc, char** argv, Options& out, std::ostream& err) {
     static const char* const kWithValue[] = {"--assets", "--data", "--seconds", "--script", "--set", "--game"};
@@ -126,18 +134,14 @@ void dumpRunningScene(std::ostream& out, bool allNodes) {
 
 const char* demoRoadScript() { return kDemoRoadScript; }
 
-std::string demoRoadScriptFor(const std::string& gameKey) {
-    std::string road = kDemoRoadScript;
-    if (gameKey == "niuniu") return road;
+bool demoRoad(const std::string& gameKey, const Variables& variables, Script& out, std::string& error) {
+    Script road;
+    if (!parseScript(kDemoRoadScript, "demo-road.txt", variables, road, error)) return false;
     // The demo game server plays hands of niuniu only: at another game's table the player stays a
     // few heartbeats instead of playing.
-    const size_t from = road.find("\n# The table");
-    const size_t to = road.find("\n# Leave from");
-    if (from == std::string::npos || to == std::string::npos || to < from) return road;
-    return road.substr(0, from + 1) +
-           "# The table: the loading screen, the game's screen and its login to the demo game server;\n"
-           "# stay a few heartbeats.\nwait 15\n" +
-           road.substr(to);
+    const char* const skipped = gameKey == "niuniu" ? kDemoStayPart : kDemoTablePart;
+    out = selectParts(road, [skipped](const std::string& part) { return part != skipped; });
+    return true;
 }
 
 bool demoVariables(const std::string& gameKey, Variables& out, std::string& error) {
@@ -146,15 +150,14 @@ bool demoVariables(const std::string& gameKey, Variables& out, std::string& erro
         error = "unknown game " + gameKey + " (games: " + gameKeys() + ")";
         return false;
     }
-    bool cardTab = false;
-    for (int g : kCardTabGames) cardTab = cardTab || g == game;
     out["account"] = demo::kAccount;
     out["password"] = demo::kPassword;
     out["game"] = gameKey;
     out["game_id"] = std::to_string(game);
-    out["tab_tag"] = std::to_string(cardTab ? kCardTabTag : kArcadeTabTag);
-    out["game_tag"] = std::to_string(kGameButtonTagBase + game);
-    out["room_tag"] = std::to_string(kRoomButtonTagBase + demo::firstRoomOf(game));
+    out["tab_tag"] =
+        std::to_string(onCardTab(game) ? HALLMainSceneLayer::BTN_CARD_TAB : HALLMainSceneLayer::BTN_ARCADE_TAB);
+    out["game_tag"] = std::to_string(HALLMainSceneLayer::kGameTag + game);
+    out["room_tag"] = std::to_string(HALLMainSceneLayer::kRoomTag + demo::firstRoomOf(game));
     return true;
 }
 

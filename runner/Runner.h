@@ -19,9 +19,14 @@ class Application;
 
 namespace runner {
 
+// The stored-settings folder when no --data is given: "gameclient-runner" in the per-user state
+// folder ($XDG_STATE_HOME, else ~/.local/state), so runs never write into the source tree;
+// "userdata" (git ignores it) when neither is known. Created when missing.
+std::string defaultDataDir();
+
 struct Options {
     std::string assetsDir = "assets";
-    std::string dataDir = "userdata";
+    std::string dataDir = defaultDataDir();
     std::optional<double> seconds;  // seconds to run at most; 3 by default, 300 with a script
     bool dumpScreens = true;
     bool dumpAllNodes = false;      // include hidden nodes in dumps
@@ -43,9 +48,14 @@ void dumpRunningScene(std::ostream& out, bool allNodes);
 
 // The built-in script of --demo (runner/scripts/demo-road.txt, taken in when the runner is built).
 const char* demoRoadScript();
-// The built-in road for a game: the whole road for niuniu, whose hands the demo game server plays;
-// for any other game the table part only waits a few heartbeats.
-std::string demoRoadScriptFor(const std::string& gameKey);
+// The parts of the built-in script that are played for one game only: niuniu plays hands at its
+// table (the demo game server deals niuniu only); at any other game's table the player stays a
+// few heartbeats.
+constexpr const char* kDemoTablePart = "table";
+constexpr const char* kDemoStayPart = "stay";
+// The built-in road for a game (its variables from demoVariables): every part but the one of the
+// other games. False, with the reason, when it does not read.
+bool demoRoad(const std::string& gameKey, const Variables& variables, Script& out, std::string& error);
 // The variables --demo gives scripts: account, password, game (the key), game_id, tab_tag (the
 // hall tab of the game), game_tag (its button) and room_tag (its first room's button). False, with
 // the reason, for an unknown game key.

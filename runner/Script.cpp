@@ -110,6 +110,16 @@ long readCount(const std::string& text, const char* what) {
     return v;
 }
 
+// A distance in design points, either way.
+float readDistance(const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end || errno || !std::isfinite(v) || std::fabs(v) > 1e6)
+        throw LineError{"bad distance \"" + text + "\""};
+    return static_cast<float>(v);
+}
+
 NodePath readPath(const std::string& text) {
     NodePath path;
     path.text = text;
@@ -167,6 +177,23 @@ bool readAction(const std::string& line, const Variables& variables, Action& a) 
         a.kind = ActionKind::Type;
         if (tokens.size() == 3) a.target = readPath(tokens[1].text);
         a.text = tokens.back().text;
+        a.hiddenSource =
+            substitute(line.substr(tokens.front().begin, tokens.back().begin - tokens.front().begin), variables) +
+            kHiddenText;
+    } else if (word == "drag") {
+        const char* usage = "a node path and a distance right and up (\"drag ScrollView_games -300 0\"), and "
+                            "maybe \"until\" and the node path to bring within reach";
+        if (tokens.size() != 4 && !(tokens.size() == 6 && tokens[4].text == "until" && !tokens[4].quoted))
+            throw LineError{std::string("drag takes ") + usage};
+        a.kind = ActionKind::Drag;
+        a.target = readPath(tokens[1].text);
+        a.offset = engine::Vec2(readDistance(tokens[2].text), readDistance(tokens[3].text));
+        if (a.offset.x == 0 && a.offset.y == 0) throw LineError{"drag of no distance"};
+        if (tokens.size() == 6) a.until = readPath(tokens[5].text);
+    } else if (word == "part") {
+        expectWords(tokens, 1, 1, "a name");
+        a.kind = ActionKind::Part;
+        a.text = tokens[1].text;
     } else if (word == "erase") {
         expectWords(tokens, 0, 1, "nothing, or a number of characters");
         a.kind = ActionKind::Erase;
@@ -218,6 +245,7 @@ bool parseScript(const std::string& text, const std::string& name, const Variabl
     script.name = name;
     std::istringstream in(text);
     std::string raw;
+    std::string part;
     int number = 0;
     while (std::getline(in, raw)) {
         ++number;
@@ -229,10 +257,20 @@ bool parseScript(const std::string& text, const std::string& name, const Variabl
             error = name + ":" + std::to_string(number) + ": " + e.reason;
             return false;
         }
+        if (a.kind == ActionKind::Part) part = a.text;
+        a.part = part;
         script.actions.push_back(std::move(a));
     }
     out = std::move(script);
     return true;
+}
+
+Script selectParts(const Script& script, const std::function<bool(const std::string& part)>& keep) {
+    Script out;
+    out.name = script.name;
+    for (const Action& a : script.actions)
+        if (keep(a.part)) out.actions.push_back(a);
+    return out;
 }
 
 bool loadScript(const std::string& path, const Variables& variables, Script& out, std::string& error) {

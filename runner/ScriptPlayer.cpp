@@ -1,5 +1,7 @@
 #include "runner/ScriptPlayer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <sstream>
 
@@ -84,6 +86,28 @@ std::string seconds(double s) {
     return out.str();
 }
 
+std::string point(const engine::Vec2& p) {
+    std::ostringstream out;
+    out << "(" << p.x << ", " << p.y << ")";
+    return out.str();
+}
+
+bool onScreen(const engine::Vec2& p) {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    return p.x >= 0 && p.y >= 0 && p.x <= win.width && p.y <= win.height;
+}
+
+// Why a finger cannot touch the centre of `node`, or "" when it can: the centre is off the screen,
+// or outside the clipped area of a layout above it.
+std::string outOfReach(const Node* node, const NodePath& path) {
+    const engine::Vec2 centre = worldCentre(node);
+    if (!onScreen(centre)) return path.text + " has its centre at " + point(centre) + ", off the screen";
+    auto* widget = dynamic_cast<const engine::ui::Widget*>(node);
+    if (widget && !widget->isClippingParentContainsPoint(centre))
+        return path.text + " has its centre outside the clipped area of a layout above it";
+    return "";
+}
+
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(Script script, std::ostream& log, bool echo)
@@ -107,7 +131,11 @@ ScriptPlayer::State ScriptPlayer::onFrame(float dt) {
             started_ = true;
             elapsed_ = 0;
             frames_ = 0;
-            if (echo_) log_ << "> " << script_.name << ":" << a.line << ": " << a.source << "\n";
+            echoed_ = false;
+            hideText_ = false;
+            drags_ = 0;
+            // A typed text is echoed once its field is known.
+            if (a.kind != ActionKind::Type) echo(a);
         }
         std::string reason;
         const Step step = play(a, reason);
@@ -136,9 +164,18 @@ void ScriptPlayer::abort(const std::string& reason) {
 }
 
 void ScriptPlayer::fail(const Action& a, const std::string& reason) {
+    echo(a);
     state_ = State::Failed;
-    failure_ = script_.name + ":" + std::to_string(a.line) + ": " + a.source + ": " + reason;
+    failure_ = script_.name + ":" + std::to_string(a.line) + ": " + shownSource(a) + ": " + reason;
     log_ << "script failed: " << failure_ << "\n";
+}
+
+const std::string& ScriptPlayer::shownSource(const Action& a) const { return hideText_ ? a.hiddenSource : a.source; }
+
+void ScriptPlayer::echo(const Action& a) {
+    if (!echo_ || echoed_) return;
+    echoed_ = true;
+    log_ << "> " << script_.name << ":" << a.line << ": " << shownSource(a) << "\n";
 }
 
 ScriptPlayer::Step ScriptPlayer::play(const Action& a, std::string& reason) {
@@ -146,6 +183,8 @@ ScriptPlayer::Step ScriptPlayer::play(const Action& a, std::string& reason) {
         case ActionKind::Tap: return tap(a, reason);
         case ActionKind::Type: return type(a, reason);
         case ActionKind::Erase: return erase(a, reason);
+        case ActionKind::Drag: return drag(a, reason);
+        case ActionKind::Part: return Step::Done;
         case ActionKind::Key: {
             engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
             if (!view) {
@@ -199,24 +238,72 @@ void ScriptPlayer::tapNode(Node* node, const NodePath& path) {
     tappedPath_ = path.text;
 }
 
-ScriptPlayer::Step ScriptPlayer::tap(const Action& a, std::string& reason) {
+Node* ScriptPlayer::lookUp(const NodePath& path, Step& step, std::string& reason) {
     auto* director = engine::Director::getInstance();
     const engine::Scene* scene = director->getRunningScene();
-    if (!scene || !director->getOpenGLView()) return notYet(reason, "no scene is running");
-    Node* node = findVisible(scene, a.target, 0);
-    if (!node) return notYet(reason, "no visible node " + a.target.text + " on the running scene");
-    const engine::Vec2 centre = worldCentre(node);
-    const engine::Size win = director->getWinSize();
-    if (centre.x < 0 || centre.y < 0 || centre.x > win.width || centre.y > win.height) {
-        std::ostringstream where;
-        where << a.target.text << " has its centre at (" << centre.x << ", " << centre.y << "), off the screen";
-        return notYet(reason, where.str());
+    if (!scene || !director->getOpenGLView()) {
+        step = notYet(reason, "no scene is running");
+        return nullptr;
     }
-    auto* widget = dynamic_cast<engine::ui::Widget*>(node);
-    if (widget && !widget->isClippingParentContainsPoint(centre))
-        return notYet(reason, a.target.text + " has its centre outside the clipped area of a layout above it");
+    Node* node = findVisible(scene, path, 0);
+    if (!node) step = notYet(reason, "no visible node " + path.text + " on the running scene");
+    return node;
+}
+
+ScriptPlayer::Step ScriptPlayer::tap(const Action& a, std::string& reason) {
+    Step step = Step::Done;
+    Node* node = lookUp(a.target, step, reason);
+    if (!node) return step;
+    const std::string unreachable = outOfReach(node, a.target);
+    if (!unreachable.empty()) return notYet(reason, unreachable);
     tapNode(node, a.target);
     return Step::InputDone;
+}
+
+void ScriptPlayer::swipe(const engine::Vec2& from, const engine::Vec2& offset) {
+    using Code = engine::EventTouch::EventCode;
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    const float length = std::sqrt(offset.x * offset.x + offset.y * offset.y);
+    const int moves = std::max(1, static_cast<int>(std::ceil(length / kDragStep)));
+    view->touchAtDesignPoint(Code::BEGAN, 0, from);
+    for (int i = 1; i <= moves; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(moves);
+        view->touchAtDesignPoint(Code::MOVED, 0, engine::Vec2(from.x + offset.x * f, from.y + offset.y * f));
+    }
+    view->touchAtDesignPoint(Code::ENDED, 0, from + offset);
+}
+
+ScriptPlayer::Step ScriptPlayer::drag(const Action& a, std::string& reason) {
+    Step step = Step::Done;
+    Node* node = lookUp(a.target, step, reason);
+    if (!node) return step;
+    engine::Vec2 targetAt;
+    if (!a.until.steps.empty()) {
+        Node* target = lookUp(a.until, step, reason);
+        if (!target) return step;
+        const std::string unreachable = outOfReach(target, a.until);
+        if (unreachable.empty()) return Step::Done;
+        targetAt = worldCentre(target);
+        if (drags_ > 0 && targetAt == untilAt_) {
+            reason = "the last drag did not move " + a.until.text + " (" + unreachable + ")";
+            return Step::Failed;
+        }
+        if (drags_ >= kMaxDrags) {
+            reason = a.until.text + " is still out of reach after " + std::to_string(drags_) + " drags (" +
+                     unreachable + ")";
+            return Step::Failed;
+        }
+    }
+    std::string unreachable = outOfReach(node, a.target);
+    const engine::Vec2 from = worldCentre(node);
+    if (unreachable.empty() && !onScreen(from + a.offset))
+        unreachable = "the drag would end at " + point(from + a.offset) + ", off the screen";
+    if (!unreachable.empty()) return notYet(reason, unreachable);
+    swipe(from, a.offset);
+    if (a.until.steps.empty()) return Step::InputDone;
+    untilAt_ = targetAt;
+    ++drags_;
+    return Step::Waiting;
 }
 
 engine::ui::TextField* ScriptPlayer::tappedField(std::string& reason) {
@@ -240,14 +327,18 @@ ScriptPlayer::Step ScriptPlayer::type(const Action& a, std::string& reason) {
         const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         Node* node = scene ? findVisible(scene, a.target, 0) : nullptr;
         if (!node) return notYet(reason, "no visible node " + a.target.text + " on the running scene");
-        if (!dynamic_cast<engine::ui::TextField*>(node)) {
+        auto* field = dynamic_cast<engine::ui::TextField*>(node);
+        if (!field) {
             reason = a.target.text + " is not a text field";
             return Step::Failed;
         }
+        hideText_ = field->isPasswordEnabled();
         if (!engine::Director::getInstance()->getOpenGLView()) return notYet(reason, "there is no view");
         tapNode(node, a.target);
     }
+    if (auto* last = dynamic_cast<engine::ui::TextField*>(tapped_.get())) hideText_ = last->isPasswordEnabled();
     if (!tappedField(reason)) return Step::Failed;
+    echo(a);
     engine::IMEDispatcher::getInstance()->dispatchInsertText(a.text);
     return Step::InputDone;
 }

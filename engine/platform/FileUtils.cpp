@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -116,32 +117,35 @@ bool FileUtils::makeDirectories(const std::string& path) {
 }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data, unsigned mode) {
-    std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
+    // A name of this write's own beside the target (the rename stays within one file system), so
+    // writes that overlap never share a temporary, and one a crashed run left behind is never
+    // reused: it only sits there.
+    std::string tmp = path + ".tmp-XXXXXX";
+    int fd = ::mkostemp(&tmp[0], O_CLOEXEC);
     if (fd < 0) {
-        engine::log("cannot write %s", tmp.c_str());
+        engine::log("cannot write %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
-    ::fchmod(fd, static_cast<mode_t>(mode));
+    const auto fail = [&](bool open) {
+        const int cause = errno;
+        if (open) ::close(fd);
+        ::unlink(tmp.c_str());
+        engine::log("cannot write %s: %s", path.c_str(), std::strerror(cause));
+        return false;
+    };
+    if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) return fail(true);
     size_t written = 0;
     while (written < data.size()) {
         ssize_t n = ::write(fd, data.data() + written, data.size() - written);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
+            return fail(true);
         }
         written += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
+    if (::fsync(fd) != 0) return fail(true);
+    if (::close(fd) != 0) return fail(false);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(false);
     // Make the rename itself durable.
     std::string dir = path.substr(0, path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/'));
     int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -36,8 +36,10 @@ public:
     std::string getWritablePath() const;
 
     // Writes a file so that a crash mid-write never leaves it broken or empty: write a temporary
-    // file beside it, flush it to disk, then rename it over the old one. `mode` is the permission
-    // of the new file. Returns false on any failure, leaving the old file as it was.
+    // file beside it ("<path>.tmp-" and six characters of its own, new for each write), flush it
+    // to disk, then rename it over the old one. `mode` is the permission of the new file. Returns
+    // false on any failure, leaving the old file as it was and no temporary behind. Writes to the
+    // same path at once each stay whole: the last rename wins.
     static bool writeFileAtomically(const std::string& path, const std::string& data, unsigned mode = 0644);
     // Whole-file read of a path as it is (no search paths; for files below the writable path).
     // Returns false when the file cannot be read, with errno telling why (ENOENT when it is absent).

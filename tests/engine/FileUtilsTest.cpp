@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "PlatformTestDir.h"
 
 namespace {
 std::string makeTempDir() {
@@ -48,4 +55,63 @@ TEST(FileUtils, AtomicWriteReplacesWholeFileWithMode) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_NE(stat((path + ".tmp").c_str(), &st), 0);
     EXPECT_FALSE(engine::FileUtils::writeFileAtomically(dir + "/no/such/dir/x", "x"));
+}
+
+namespace {
+// The names in a folder.
+std::set<std::string> namesIn(const std::string& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.insert(entry.path().filename().string());
+    return names;
+}
+}  // namespace
+
+TEST(FileUtils, AtomicWritesOfTheSamePathAtOnceEachStayWholeAndLeaveNoTemporary) {
+    PlatformTestDir dir;
+    const std::string path = dir.file("settings.txt");
+    constexpr int kWriters = 4, kWrites = 10;
+    std::vector<std::string> texts;
+    for (int w = 0; w < kWriters; ++w) texts.push_back(std::string(16 * 1024, static_cast<char>('a' + w)));
+    std::vector<int> failed(kWriters, 0);
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([&, w] {
+            for (int i = 0; i < kWrites; ++i)
+                failed[w] += !engine::FileUtils::writeFileAtomically(path, texts[w], 0600);
+        });
+    for (auto& t : writers) t.join();
+    for (int w = 0; w < kWriters; ++w) EXPECT_EQ(failed[w], 0) << "writer " << w;
+    const std::string text = PlatformTestDir::read(path);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end())
+        << "a mix of writes, " << text.size() << " bytes";
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"settings.txt"});
+}
+
+TEST(FileUtils, AStaleTemporaryOfACrashedRunBreaksNoLaterWriteOrRead) {
+    PlatformTestDir dir;
+    const std::string path = dir.file("settings.txt");
+    // What a run that died mid-write may have left: a temporary under the old fixed name (here
+    // one that cannot be opened for writing: a folder) and one under a name of its own.
+    ASSERT_TRUE(engine::FileUtils::makeDirectories(path + ".tmp"));
+    PlatformTestDir::write(path + ".tmp-Ab12Cd", "half a wri");
+    PlatformTestDir::write(path, "old");
+
+    ASSERT_TRUE(engine::FileUtils::writeFileAtomically(path, "new", 0600));
+    std::string text;
+    ASSERT_TRUE(engine::FileUtils::readFileAtPath(path, text));
+    EXPECT_EQ(text, "new");
+    EXPECT_EQ(PlatformTestDir::read(path + ".tmp-Ab12Cd"), "half a wri");  // another's: left alone
+    EXPECT_EQ(namesIn(dir.path()),
+              (std::set<std::string>{"settings.txt", "settings.txt.tmp", "settings.txt.tmp-Ab12Cd"}));
+}
+
+TEST(FileUtils, AFailedAtomicWriteKeepsTheOldFileAndLeavesNoTemporary) {
+    PlatformTestDir dir;
+    // The rename fails: the target is a folder that holds a file.
+    const std::string target = dir.file("folder");
+    ASSERT_TRUE(engine::FileUtils::makeDirectories(target));
+    PlatformTestDir::write(target + "/inside.txt", "kept");
+    EXPECT_FALSE(engine::FileUtils::writeFileAtomically(target, "text"));
+    EXPECT_EQ(PlatformTestDir::read(target + "/inside.txt"), "kept");
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"folder"});
 }

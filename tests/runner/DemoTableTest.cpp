@@ -49,13 +49,20 @@ protected:
         demo.stop();
     }
 
-    // Plays frames of 1/60 s with a real millisecond between them, so the sockets keep up.
-    ScriptPlayer::State play(const std::string& text, double limit) {
-        runner::Script script;
+    // Plays the parts of niuniu's road at the table, in frames of 1/60 s with a real millisecond
+    // between them, so the sockets keep up.
+    ScriptPlayer::State playTheTable(double limit) {
+        runner::Script road;
         runner::Variables variables;
         std::string error;
         EXPECT_TRUE(runner::demoVariables("niuniu", variables, error)) << error;
-        EXPECT_TRUE(runner::parseScript(text, "table.txt", variables, script, error)) << error;
+        EXPECT_TRUE(runner::demoRoad("niuniu", variables, road, error)) << error;
+        runner::Script script =
+            runner::selectParts(road, [](const std::string& part) { return part == "table" || part == "leave"; });
+        EXPECT_FALSE(script.actions.empty());
+        runner::Script after;  // two frames more after the leave's last tap
+        EXPECT_TRUE(runner::parseScript("wait 2f", "after", {}, after, error));
+        script.actions.insert(script.actions.end(), after.actions.begin(), after.actions.end());
         player = std::make_unique<ScriptPlayer>(std::move(script), log, false);
         for (double played = 0; played < limit; played += kFrame) {
             frame(kFrame);
@@ -71,18 +78,9 @@ protected:
     std::ostringstream log;
 };
 
-// The built-in road from the table's comment to the leaving, the hall left out.
-std::string roadAtTheTable() {
-    const std::string road = runner::demoRoadScript();
-    const size_t from = road.find("\n# The table");
-    const size_t to = road.find("\n# Back in the hall");
-    if (from == std::string::npos || to == std::string::npos || to < from) return "expect \"no table part\"";
-    return road.substr(from + 1, to - from);
-}
-
 TEST_F(DemoTableTest, TheRoadAtTheTablePlaysTwoHandsAndLeaves) {
     engine::Director::getInstance()->replaceScene(createGameScene(GAME_NIUNIU));
-    ASSERT_EQ(play(roadAtTheTable() + "wait 2f", 60), ScriptPlayer::State::Finished)
+    ASSERT_EQ(playTheTable(60), ScriptPlayer::State::Finished)
         << player->failure() << "\n" << log.str();
     ASSERT_TRUE(demo.gameServer().waitForDisconnect(2000, [this] { frame(0); }));
 

@@ -192,14 +192,50 @@ TEST(RunnerDemo, TheBuiltInScriptIsTheFileAndReadsForEveryGame) {
         runner::Variables v;
         std::string error;
         ASSERT_TRUE(runner::demoVariables(gameKeyOf(game), v, error));
-        runner::Script script;
-        const std::string road = runner::demoRoadScriptFor(gameKeyOf(game));
-        EXPECT_TRUE(runner::parseScript(road, "demo-road.txt", v, script, error)) << error;
-        EXPECT_NE(script.actions.at(0).source.find("timeout"), std::string::npos);
+        runner::Script road;
+        ASSERT_TRUE(runner::demoRoad(gameKeyOf(game), v, road, error)) << error;
+        EXPECT_NE(road.actions.at(0).source.find("timeout"), std::string::npos);
+        std::string parts, played;
+        for (const runner::Action& a : road.actions) {
+            if (a.kind == runner::ActionKind::Part) parts += a.text + " ";
+            played += a.source + "\n";
+        }
         // Only niuniu's table is played; every road leaves the table the same way.
-        EXPECT_EQ(road.find("Button_bainiu") != std::string::npos, game == GAME_NIUNIU) << gameKeyOf(game);
-        EXPECT_NE(road.find("tap Node_dialog/Button_ok"), std::string::npos) << gameKeyOf(game);
+        const bool niuniu = game == GAME_NIUNIU;
+        EXPECT_EQ(parts, niuniu ? "login hall table leave back " : "login hall stay leave back ") << gameKeyOf(game);
+        EXPECT_EQ(played.find("Button_bainiu") != std::string::npos, niuniu) << gameKeyOf(game);
+        EXPECT_NE(played.find("tap Node_dialog/Button_ok"), std::string::npos) << gameKeyOf(game);
     }
+}
+
+TEST(RunnerOptions, StoredSettingsGoToThePerUserStateFolderByDefault) {
+    struct Env {
+        const char* state;
+        const char* home;
+        const char* dir;
+    } const cases[] = {
+        {"/x/state", "/home/p", "/x/state/gameclient-runner"},
+        {nullptr, "/home/p", "/home/p/.local/state/gameclient-runner"},
+        {"relative/state", "/home/p", "/home/p/.local/state/gameclient-runner"},
+        {nullptr, nullptr, "userdata"},
+    };
+    const char* was[] = {getenv("XDG_STATE_HOME"), getenv("HOME")};
+    const std::string saved[] = {was[0] ? was[0] : "", was[1] ? was[1] : ""};
+    const auto put = [](const char* name, const char* value) {
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    };
+    for (const Env& c : cases) {
+        put("XDG_STATE_HOME", c.state);
+        put("HOME", c.home);
+        EXPECT_EQ(runner::defaultDataDir(), c.dir);
+        EXPECT_EQ(runner::Options().dataDir, c.dir);
+    }
+    put("XDG_STATE_HOME", was[0] ? saved[0].c_str() : nullptr);
+    put("HOME", was[1] ? saved[1].c_str() : nullptr);
 }
 
 }  // namespace

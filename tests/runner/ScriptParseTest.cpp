@@ -14,18 +14,26 @@ using runner::ActionKind;
 // The parts of an action that its kind uses, in one line.
 std::string describe(const Action& a) {
     static const char* kinds[] = {"tap", "type", "erase", "key", "wait", "wait-frames", "print", "expect", "find",
-                                  "gone", "timeout"};
+                                  "gone", "timeout", "drag", "part"};
     std::ostringstream out;
     out << kinds[static_cast<int>(a.kind)];
-    for (const auto& step : a.target.steps) {
-        out << (&step == &a.target.steps.front() ? " at " : "/");
-        if (step.byTag) {
-            out << "tag " << step.tag;
-        } else {
-            out << step.name;
+    const auto path = [&out](const runner::NodePath& p) {
+        for (const auto& step : p.steps) {
+            out << (&step == &p.steps.front() ? "" : "/");
+            if (step.byTag) {
+                out << "tag " << step.tag;
+            } else {
+                out << step.name;
+            }
         }
-    }
-    if (a.kind == ActionKind::Type || a.kind == ActionKind::Expect) out << " [" << a.text << "]";
+    };
+    if (!a.target.steps.empty()) out << " at ";
+    path(a.target);
+    if (a.kind == ActionKind::Drag) out << " by " << a.offset.x << "," << a.offset.y;
+    if (!a.until.steps.empty()) out << " until ";
+    path(a.until);
+    if (a.kind == ActionKind::Type || a.kind == ActionKind::Expect || a.kind == ActionKind::Part)
+        out << " [" << a.text << "]";
     if (a.kind == ActionKind::Key) out << " key " << static_cast<int>(a.key);
     if (a.kind == ActionKind::WaitSeconds || a.kind == ActionKind::Timeout) out << " " << a.seconds << " s";
     if (a.kind == ActionKind::WaitFrames || a.kind == ActionKind::Erase) out << " " << a.count;
@@ -72,6 +80,12 @@ TEST(ScriptParse, EveryActionReadsItsWords) {
         {"find Node_dialog/Button_ok", "find at Node_dialog/Button_ok"},
         {"gone #8765", "gone at tag 8765"},
         {"tap #1000 # the login button", "tap at tag 1000"},
+        {"drag ScrollView_games -300 0", "drag at ScrollView_games by -300,0"},
+        {"drag Panel/#7 12.5 -40", "drag at Panel/tag 7 by 12.5,-40"},
+        {"drag ScrollView_games -300 0 until ScrollView_games/#10001",
+         "drag at ScrollView_games by -300,0 until ScrollView_games/tag 10001"},
+        {"part table", "part [table]"},
+        {"part table # niuniu's hands", "part [table]"},
     };
     for (const auto& c : cases) EXPECT_EQ(parseOne(c.line), c.read) << c.line;
 }
@@ -84,6 +98,42 @@ TEST(ScriptParse, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {
     EXPECT_EQ(script.actions[0].line, 4);
     EXPECT_EQ(script.actions[0].source, "tap A");
     EXPECT_EQ(script.actions[1].line, 7);
+}
+
+TEST(ScriptParse, PartLinesNameThePartOfTheActionsAfterThem) {
+    runner::Script script;
+    std::string error;
+    ASSERT_TRUE(runner::parseScript("tap A\npart one\n# tap X\ntap B\n\npart two\ntap C\ntap D\npart one\ntap E",
+                                    "s", {}, script, error))
+        << error;
+    std::string parts;
+    for (const Action& a : script.actions) parts += a.source + "@" + a.part + "; ";
+    EXPECT_EQ(parts, "tap A@; part one@one; tap B@one; part two@two; tap C@two; tap D@two; part one@one; tap E@one; ");
+
+    const runner::Script kept = runner::selectParts(script, [](const std::string& part) { return part != "two"; });
+    EXPECT_EQ(kept.name, "s");
+    std::string lines;
+    for (const Action& a : kept.actions) lines += std::to_string(a.line) + " ";
+    EXPECT_EQ(lines, "1 2 4 9 10 ");
+}
+
+TEST(ScriptParse, TheHiddenSourceOfATypeMasksOnlyItsText) {
+    const runner::Variables vars = {{"password", "pw 1234"}};
+    const struct {
+        const char* line;
+        const char* hidden;
+    } cases[] = {
+        {"type secret1", "type ********"},
+        {"type ${password}", "type ********"},
+        {"  type TextField_password   \"two words\"  # the password", "type TextField_password   ********"},
+        {"type \"Field ${password}\" ${password}", "type \"Field pw 1234\" ********"},
+    };
+    for (const auto& c : cases) {
+        runner::Script script;
+        std::string error;
+        ASSERT_TRUE(runner::parseScript(c.line, "t.txt", vars, script, error)) << error;
+        EXPECT_EQ(script.actions.at(0).hiddenSource, c.hidden) << c.line;
+    }
 }
 
 TEST(ScriptParse, VariablesFillWordsButNotComments) {
@@ -127,6 +177,17 @@ TEST(ScriptParse, BadLinesNameTheirLineAndFault) {
         {"expect \"a\" b", "t.txt:1: quote the whole text, or none of it"},
         {"tap ${nobody}", "t.txt:1: unknown variable \"nobody\""},
         {"tap ${open", "t.txt:1: \"${\" without its \"}\""},
+        {"drag ScrollView_games", "t.txt:1: drag takes a node path and a distance right and up"},
+        {"drag ScrollView_games -300", "t.txt:1: drag takes a node path and a distance right and up"},
+        {"drag A -300 0 till B", "t.txt:1: drag takes a node path and a distance right and up"},
+        {"drag A -300 0 until", "t.txt:1: drag takes a node path and a distance right and up"},
+        {"drag A -300 0 \"until\" B", "t.txt:1: drag takes a node path and a distance right and up"},
+        {"drag A left 0", "t.txt:1: bad distance \"left\""},
+        {"drag A 1e9 0", "t.txt:1: bad distance \"1e9\""},
+        {"drag A 0 0", "t.txt:1: drag of no distance"},
+        {"drag A -300 0 until B//C", "t.txt:1: empty step in the node path \"B//C\""},
+        {"part", "t.txt:1: part takes a name"},
+        {"part a b", "t.txt:1: part takes a name"},
     };
     for (const auto& c : cases) {
         runner::Script script;

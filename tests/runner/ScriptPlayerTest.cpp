@@ -59,7 +59,7 @@ protected:
         runner::Script script;
         std::string error;
         EXPECT_TRUE(runner::parseScript(text, "t.txt", {}, script, error)) << error;
-        player = std::make_unique<ScriptPlayer>(std::move(script), log, false);
+        player = std::make_unique<ScriptPlayer>(std::move(script), log, echo);
         for (played = 0; played < limit;) {
             frame(kFrame);
             played += kFrame;
@@ -68,9 +68,25 @@ protected:
         return player->state();
     }
     std::string failure() const { return player ? player->failure() : ""; }
+    // Plays "tap FIELD", "wait 2f", "type TEXT" with another scene run right after the tap.
+    State typeOnceTheSceneIsGone(const std::string& field, const std::string& text) {
+        runner::Script script;
+        std::string error;
+        EXPECT_TRUE(runner::parseScript("tap " + field + "\nwait 2f\ntype " + text, "t.txt", {}, script, error));
+        player = std::make_unique<ScriptPlayer>(std::move(script), log, echo);
+        frame();
+        player->onFrame(kFrame);  // the tap
+        Director::getInstance()->replaceScene(Scene::create());
+        for (int i = 0; i < 4; ++i) {
+            frame();
+            player->onFrame(kFrame);
+        }
+        return player->state();
+    }
 
     std::unique_ptr<ScriptPlayer> player;
     std::ostringstream log;
+    bool echo = false;     // the player echoes the actions into `log`
     double played = 0;     // stepped seconds since the play began
     double clickedAt = -1; // `played` at the last click
     std::map<Button*, int> clicks;
@@ -184,19 +200,34 @@ TEST_F(ScriptPlayerTest, TypeNeedsATappedTextFieldStillOnTheScene) {
     }
 
     EXPECT_EQ(play("tap TextField_name"), State::Finished);
-    runner::Script script;
-    std::string error;
-    ASSERT_TRUE(runner::parseScript("tap TextField_name\nwait 2f\ntype late", "t.txt", {}, script, error));
-    player = std::make_unique<ScriptPlayer>(std::move(script), log, false);
-    frame();
-    player->onFrame(kFrame);  // the tap
-    Director::getInstance()->replaceScene(Scene::create());
-    for (int i = 0; i < 4; ++i) {
-        frame();
-        player->onFrame(kFrame);
-    }
-    EXPECT_EQ(player->state(), State::Failed);
+    EXPECT_EQ(typeOnceTheSceneIsGone("TextField_name", "late"), State::Failed);
     EXPECT_EQ(failure(), "t.txt:3: type late: the text field TextField_name is no longer on the running scene");
+}
+
+TEST_F(ScriptPlayerTest, TheEchoAndFailuresNeverShowTheTextTypedIntoAPasswordField) {
+    TextField* password = addField("TextField_password", Vec2(600, 300));
+    password->setPasswordEnabled(true);
+    TextField* name = addField("TextField_name", Vec2(600, 200));
+    echo = true;
+    EXPECT_EQ(play("tap TextField_password\ntype secret1\ntype TextField_name demo01\n"
+                   "type TextField_password \"s3 cr3t\" # the rest\nprint"),
+              State::Finished)
+        << failure();
+    EXPECT_EQ(password->getString(), "secret1s3 cr3t");
+    EXPECT_EQ(name->getString(), "demo01");
+    const std::string echoed = log.str();
+    for (const char* line : {"> t.txt:2: type ********\n", "> t.txt:3: type TextField_name demo01\n",
+                             "> t.txt:4: type TextField_password ********\n"})
+        EXPECT_NE(echoed.find(line), std::string::npos) << line << " in:\n" << echoed;
+    for (const char* secret : {"secret1", "s3 cr3t", "cr3t"})
+        EXPECT_EQ(echoed.find(secret), std::string::npos) << echoed;
+
+    // A type that fails at a password field it found: the failure masks the text too.
+    log.str("");
+    EXPECT_EQ(typeOnceTheSceneIsGone("TextField_password", "hunter2"), State::Failed);
+    EXPECT_EQ(failure(), "t.txt:3: type ********: the text field TextField_password is no longer on the running scene");
+    EXPECT_NE(log.str().find("> t.txt:3: type ********\n"), std::string::npos) << log.str();
+    EXPECT_EQ(log.str().find("hunter2"), std::string::npos) << log.str();
 }
 
 TEST_F(ScriptPlayerTest, KeysArePressedAndReleased) {
@@ -224,6 +255,7 @@ TEST_F(ScriptPlayerTest, WaitsLetTimeOrFramesPassAndEachInputTakesAFrame) {
         {"wait 0\nwait 0f\ntap Button_go", kFrame},
         {"key tab\nkey tab\ntap Button_go", 3 * kFrame},  // one input a frame
         {"print\nfind Button_go\ntimeout 3\ntap Button_go", kFrame},  // the others take no frame
+        {"part one\ntap Button_go\npart two", kFrame},
     };
     for (const auto& c : cases) {
         clickedAt = -1;
@@ -285,6 +317,90 @@ TEST_F(ScriptPlayerTest, PrintShowsTheVisibleNodesAndAbortNamesTheActionPlayed) 
     player->abort("the run's time is up");
     EXPECT_EQ(player->state(), State::Failed);
     EXPECT_EQ(failure(), "t.txt:1: wait 5: the run's time is up");
+}
+
+// A strip like the hall's: a horizontal scroll view of 400 x 100 at (100, 100) over a row of
+// 1500 x 100 holding ten buttons 150 apart (tags 100 to 109) and one past its end (tag 199).
+class ScriptPlayerDragTest : public ScriptPlayerTest {
+protected:
+    void SetUp() override {
+        ScriptPlayerTest::SetUp();
+        strip = ScrollView::create();
+        strip->setName("Strip");
+        strip->setDirection(ScrollView::Direction::HORIZONTAL);
+        strip->setContentSize(Size(400, 100));
+        strip->setPosition(Vec2(100, 100));
+        strip->setInnerContainerSize(Size(1500, 100));
+        scene->addChild(strip);
+        for (int i = 0; i < 10; ++i)
+            buttons.push_back(addButton(strip, "Button_game", Vec2(150.0f * i + 75, 50), 100 + i));
+        addButton(strip, "Button_beyond", Vec2(1600, 50), 199);
+    }
+    float scrolled() const { return strip->getInnerContainerPosition().x; }
+
+    ScrollView* strip = nullptr;
+    std::vector<Button*> buttons;
+};
+
+TEST_F(ScriptPlayerDragTest, ADragSwipesTheStripWithoutPressingWhatItCrosses) {
+    // It begins at the strip's centre, over the second button.
+    EXPECT_EQ(play("drag Strip -200 0"), State::Finished) << failure();
+    EXPECT_EQ(scrolled(), -200);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(play("drag Strip 150 0\ntap #102"), State::Finished) << failure();
+    EXPECT_EQ(scrolled(), -50);
+    EXPECT_EQ(clicks[buttons[2]], 1);
+    EXPECT_NEAR(clickedAt, 2 * kFrame, kFrame / 2);  // the drag took a frame
+}
+
+TEST_F(ScriptPlayerDragTest, DragUntilSwipesOnceAFrameUntilTheNodeCanBeTapped) {
+    const struct {
+        const char* script;
+        float scrolled;
+        int frames;  // until the tap
+    } cases[] = {
+        {"drag Strip -200 0 until Strip/#101\ntap Strip/#101", 0, 1},  // in reach already
+        {"drag Strip -200 0 until Strip/#108\ntap Strip/#108", -1000, 6},
+        {"drag Strip -200 0 until Strip/#109\ntap Strip/#109", -1100, 7},  // the last swipe stops at the end
+    };
+    for (const auto& c : cases) {
+        strip->jumpToLeft();
+        clicks.clear();
+        EXPECT_EQ(play(c.script), State::Finished) << c.script << ": " << failure();
+        EXPECT_EQ(scrolled(), c.scrolled) << c.script;
+        EXPECT_EQ(clicks.size(), 1u) << c.script;
+        EXPECT_NEAR(clickedAt, c.frames * kFrame, kFrame / 2) << c.script;
+    }
+    EXPECT_EQ(clicks[buttons[9]], 1);
+}
+
+TEST_F(ScriptPlayerDragTest, ADragThatCannotBringItsNodeWithinReachFailsSayingWhy) {
+    const struct {
+        const char* script;
+        const char* failure;
+    } cases[] = {
+        {"drag Strip 200 0 until Strip/#108",
+         "t.txt:2: drag Strip 200 0 until Strip/#108: the last drag did not move Strip/#108 (Strip/#108 has its "
+         "centre at (1375, 150), off the screen)"},
+        {"drag Strip -200 0 until Strip/#199",
+         "t.txt:2: drag Strip -200 0 until Strip/#199: the last drag did not move Strip/#199 (Strip/#199 has its "
+         "centre outside the clipped area of a layout above it)"},
+        {"drag Strip -15 0 until Strip/#108",
+         "t.txt:2: drag Strip -15 0 until Strip/#108: Strip/#108 is still out of reach after 30 drags (Strip/#108 "
+         "has its centre outside the clipped area of a layout above it)"},
+        {"drag Strip -200 0 until Strip/#500",
+         "t.txt:2: drag Strip -200 0 until Strip/#500: no visible node Strip/#500 on the running scene (waited 0.2 s)"},
+        {"drag Strip -400 0",
+         "t.txt:2: drag Strip -400 0: the drag would end at (-100, 150), off the screen (waited 0.2 s)"},
+        {"drag Nothing -200 0",
+         "t.txt:2: drag Nothing -200 0: no visible node Nothing on the running scene (waited 0.2 s)"},
+    };
+    for (const auto& c : cases) {
+        strip->jumpToLeft();
+        EXPECT_EQ(play(std::string("timeout 0.2\n") + c.script), State::Failed) << c.script;
+        EXPECT_EQ(failure(), c.failure);
+    }
+    EXPECT_TRUE(clicks.empty());
 }
 
 }  // namespace
