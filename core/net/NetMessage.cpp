@@ -69,38 +69,81 @@ bool tooManyPieces() {
     return false;
 }
 
-// Finds the pieces of a text that fits a buffer in one pass over it, and whether the byte `stray`
-// occurs in it (when `stray` is not the separator); false (with a log line) when there are more
-// than 30 pieces. With SSE2, sixteen bytes are compared with both at once.
-bool findPieces(const char* text, size_t length, char separator, Pieces& pieces, char stray = '\0',
-                bool* strayFound = nullptr) {
+// Finds the pieces of a text that fits a buffer in one pass over it; false (with a log line) when
+// there are more than 30 of them. With SSE2, sixteen bytes are compared at once.
+bool findPieces(const char* text, size_t length, char separator, Pieces& pieces) {
     unsigned count = 0;
-    bool stray_ = false;
     size_t i = 0;
 #if defined(__SSE2__)
     const __m128i separators = _mm_set1_epi8(separator);
-    const __m128i strays = _mm_set1_epi8(stray);
     for (; i + 16 <= length; i += 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-        unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, separators)));
-        if (strayFound && _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, strays)) != 0) stray_ = true;
-        for (; found != 0; found &= found - 1) {
+        for (unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, separators))); found != 0;
+             found &= found - 1) {
             if (count == NetMessage::kMaxObjects - 1) return tooManyPieces();
             pieces.ends[count++] = uint16_t(i + unsigned(__builtin_ctz(found)));
         }
     }
 #endif
     for (; i < length; ++i) {
-        if (text[i] == separator) {
-            if (count == NetMessage::kMaxObjects - 1) return tooManyPieces();
-            pieces.ends[count++] = uint16_t(i);
-        } else if (strayFound && text[i] == stray) {
-            stray_ = true;
-        }
+        if (text[i] != separator) continue;
+        if (count == NetMessage::kMaxObjects - 1) return tooManyPieces();
+        pieces.ends[count++] = uint16_t(i);
     }
     pieces.ends[count++] = uint16_t(length);
     pieces.count = count;
-    if (strayFound) *strayFound = stray_;
+    return true;
+}
+
+// The received form in one pass: where the first id separator is (`at`, the length when there is
+// none), the pieces of the text after it, and whether a second id separator follows (the caller
+// refuses the text then). False (with a log line) when there are more than 30 pieces.
+bool scanReceived(const char* text, size_t length, char idSeparator, char fieldSeparator, size_t& at,
+                  Pieces& pieces, bool& secondId) {
+    unsigned count = 0;
+    bool seen = false;
+    at = length;
+    secondId = false;
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i ids = _mm_set1_epi8(idSeparator);
+    const __m128i separators = _mm_set1_epi8(fieldSeparator);
+    for (; i + 16 <= length; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const unsigned idBits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, ids)));
+        unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, separators)));
+        if (idBits != 0) {
+            if (seen || (idBits & (idBits - 1)) != 0) {
+                secondId = true;
+                return true;
+            }
+            const unsigned first = unsigned(__builtin_ctz(idBits));
+            seen = true;
+            at = i + first;
+            found &= ~((2u << first) - 1);  // only the separators after it
+        }
+        if (!seen) continue;
+        for (; found != 0; found &= found - 1) {
+            if (count == NetMessage::kMaxObjects - 1) return tooManyPieces();
+            pieces.ends[count++] = uint16_t(i + unsigned(__builtin_ctz(found)) - at - 1);
+        }
+    }
+#endif
+    for (; i < length; ++i) {
+        if (text[i] == idSeparator) {
+            if (seen) {
+                secondId = true;
+                return true;
+            }
+            seen = true;
+            at = i;
+        } else if (seen && text[i] == fieldSeparator) {
+            if (count == NetMessage::kMaxObjects - 1) return tooManyPieces();
+            pieces.ends[count++] = uint16_t(i - at - 1);
+        }
+    }
+    pieces.ends[count++] = uint16_t(seen ? length - at - 1 : 0);
+    pieces.count = count;
     return true;
 }
 
@@ -260,22 +303,26 @@ void NetMessage::keepAndCut(const char* text, const uint16_t* ends, unsigned cou
 
 bool NetMessage::parseText(const char* text, size_t length, char idSeparator, char fieldSeparator) {
     if (!fitsBuffer(length)) return false;
-    const char* at = static_cast<const char*>(std::memchr(text, idSeparator, length));
-    size_t idLength = at ? size_t(at - text) : length;
-    const char* rest = at ? at + 1 : text + length;
-    size_t restLength = at ? length - idLength - 1 : 0;
     Pieces pieces;
+    size_t idLength = length;
     bool secondId = false;
-    if (!findPieces(rest, restLength, fieldSeparator, pieces, idSeparator,
-                    idSeparator != fieldSeparator ? &secondId : nullptr)) {
-        return false;
+    if (idSeparator != fieldSeparator) {
+        if (!scanReceived(text, length, idSeparator, fieldSeparator, idLength, pieces, secondId)) return false;
+    } else {
+        // Every further separator is a second id separator.
+        const char* at = static_cast<const char*>(std::memchr(text, idSeparator, length));
+        idLength = at ? size_t(at - text) : length;
+        const size_t restLength = at ? length - idLength - 1 : 0;
+        secondId = at && std::memchr(at + 1, idSeparator, restLength);
+        pieces.count = 1;
+        pieces.ends[0] = uint16_t(restLength);
     }
-    if (secondId || (idSeparator == fieldSeparator && pieces.count > 1)) {
+    if (secondId) {
         engine::log("message text refused: a second '%c'", idSeparator);
         return false;
     }
     id_ = uint32_t(parseDecimal(text, idLength));
-    keepAndCut(rest, pieces.ends, pieces.count, fieldSeparator);
+    keepAndCut(idLength < length ? text + idLength + 1 : text + length, pieces.ends, pieces.count, fieldSeparator);
     return true;
 }
 
