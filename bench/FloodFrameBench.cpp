@@ -9,17 +9,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <poll.h>
 #include <time.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
+#include "bench/LoopbackSender.h"
 #include "core/net/SocketServer.h"
 #include "engine/base/Director.h"
 #include "engine/cache/SpriteFrameCache.h"
@@ -50,24 +48,6 @@ std::string floodBlock() {
     return block;
 }
 
-void floodUntilStopped(int listenFd, const std::string& block, const std::atomic<bool>& stop) {
-    int fd = -1;
-    while (fd < 0 && !stop) {
-        pollfd p{listenFd, POLLIN, 0};
-        if (::poll(&p, 1, 10) > 0) fd = gcfake::acceptLoopback(listenFd);
-    }
-    size_t offset = 0;
-    while (fd >= 0 && !stop) {
-        pollfd p{fd, POLLOUT, 0};
-        if (::poll(&p, 1, 10) <= 0) continue;
-        const ssize_t n = ::send(fd, block.data() + offset, block.size() - offset, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-        if (n <= 0) break;
-        offset = (offset + size_t(n)) % block.size();
-    }
-    if (fd >= 0) ::close(fd);
-}
-
 void BM_LongestFrameWhileAServerFloods(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     auto* director = engine::Director::getInstance();
@@ -93,7 +73,7 @@ void BM_LongestFrameWhileAServerFloods(benchmark::State& state) {
 
     const std::string block = floodBlock();
     std::atomic<bool> stop{false};
-    std::thread sender(floodUntilStopped, listenFd, std::cref(block), std::cref(stop));
+    std::thread sender(benchsupport::sendUntilStopped, listenFd, std::cref(block), std::cref(stop));
 
     director->runWithScene(createGameScene(1));
     director->step(0);

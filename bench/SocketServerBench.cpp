@@ -12,10 +12,10 @@
 #include <string>
 #include <thread>
 
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "bench/LoopbackSender.h"
 #include "core/net/SocketServer.h"
 #include "engine/base/Director.h"
 #include "tests/support/LoopbackSockets.h"
@@ -55,25 +55,6 @@ std::string buildBlock() {
     return block;
 }
 
-// Accepts one connection and writes the block over and over until told to stop or the peer goes.
-void sendUntilStopped(int listenFd, const std::string& block, const std::atomic<bool>& stop) {
-    int fd = -1;
-    while (fd < 0 && !stop) {
-        pollfd p{listenFd, POLLIN, 0};
-        if (::poll(&p, 1, 10) > 0) fd = gcfake::acceptLoopback(listenFd);
-    }
-    size_t offset = 0;
-    while (fd >= 0 && !stop) {
-        pollfd p{fd, POLLOUT, 0};
-        if (::poll(&p, 1, 10) <= 0) continue;
-        const ssize_t n = ::send(fd, block.data() + offset, block.size() - offset, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-        if (n <= 0) break;
-        offset = (offset + size_t(n)) % block.size();
-    }
-    if (fd >= 0) ::close(fd);
-}
-
 void BM_SocketServerDeliversLoopbackMessages(benchmark::State& state) {
     auto* director = engine::Director::getInstance();
     const int listenFd = gcfake::openLoopbackListener(0, 1);
@@ -83,7 +64,7 @@ void BM_SocketServerDeliversLoopbackMessages(benchmark::State& state) {
     }
     const std::string block = buildBlock();
     std::atomic<bool> stop{false};
-    std::thread sender(sendUntilStopped, listenFd, std::cref(block), std::cref(stop));
+    std::thread sender(benchsupport::sendUntilStopped, listenFd, std::cref(block), std::cref(stop));
 
     CountingDelegate delegate;
     SocketServer* net = SocketServer::sharedDelegate();
@@ -151,8 +132,8 @@ void BM_DeliveryAgainstRawRecvLoop(benchmark::State& state) {
     }
     const std::string block = buildBlock();
     std::atomic<bool> stop{false};
-    std::thread rawSender(sendUntilStopped, rawListen, std::cref(block), std::cref(stop));
-    std::thread netSender(sendUntilStopped, netListen, std::cref(block), std::cref(stop));
+    std::thread rawSender(benchsupport::sendUntilStopped, rawListen, std::cref(block), std::cref(stop));
+    std::thread netSender(benchsupport::sendUntilStopped, netListen, std::cref(block), std::cref(stop));
     const int rawFd = connectRaw(rawListen);
 
     CountingDelegate delegate;
