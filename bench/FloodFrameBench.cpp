@@ -1,7 +1,7 @@
 // The longest frame while a game server floods the client: a game's screen (the plain session
 // screen, with its session delegate) is connected to a sender thread on 127.0.0.1 that writes
 // warnings and heartbeat replies as fast as the socket takes them, and the main thread runs full
-// Director::step frames, 2 ms apart so that the socket is full at each. Reported over 600 frames a
+// Director::step frames (the kinds of flood below), 2 ms apart so that the socket is full at each. Reported over 600 frames a
 // run: the longest frame, the 99th percentile and the median, in milliseconds of wall time (the
 // goal: the longest at most 4 ms), and the longest and 99th percentile of the main thread's own
 // processor time.
@@ -38,11 +38,17 @@ double threadMilliseconds() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-// Nine warnings and a heartbeat reply, repeated.
-std::string floodBlock() {
+// Argument 0: the shortest warnings ("254@w"), so that each frame meets the message budget.
+// Argument 1: nine warnings of about 45 bytes and a heartbeat reply, so that each frame meets the
+// byte budget.
+std::string floodBlock(int kind) {
     std::string block;
     for (int i = 0; i < 1000; ++i) {
-        block += (i % 10 == 9) ? std::string("250@") : "254@the table is closing for maintenance " + std::to_string(i);
+        if (kind == 0) {
+            block += "254@w";
+        } else {
+            block += (i % 10 == 9) ? std::string("250@") : "254@the table is closing for maintenance " + std::to_string(i);
+        }
         block += '\0';
     }
     return block;
@@ -71,7 +77,7 @@ void BM_LongestFrameWhileAServerFloods(benchmark::State& state) {
     info->setAccount("alice");
     info->setSerialID("key-1");
 
-    const std::string block = floodBlock();
+    const std::string block = floodBlock(int(state.range(0)));
     std::atomic<bool> stop{false};
     std::thread sender(benchsupport::sendUntilStopped, listenFd, std::cref(block), std::cref(stop));
 
@@ -115,6 +121,6 @@ void BM_LongestFrameWhileAServerFloods(benchmark::State& state) {
     PlatformInfo::destroyInstance();
 }
 
-BENCHMARK(BM_LongestFrameWhileAServerFloods)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_LongestFrameWhileAServerFloods)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
