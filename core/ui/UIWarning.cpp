@@ -17,7 +17,9 @@ const char* const kLayout = "UIWarning.csb";
 struct Shelf {
     std::vector<UIWarning*> slots;
 };
-std::unordered_map<const engine::Node*, Shelf> shelves;
+using Shelves = std::unordered_map<const engine::Node*, Shelf>;
+// Never destroyed, so that a box freed late in the process's exit still finds it.
+Shelves& shelves = *new Shelves();
 
 bool holds(const engine::Node* parent, size_t slot, const UIWarning* box) {
     return box && box->getParent() == parent && box->getTag() == UIWarning::kFirstTag - int(slot);

@@ -6,7 +6,8 @@
 // Each box takes the first free tag on its parent counting down from 50000 as its tag and its
 // z-order: a box shown while another is up lies beneath it, and every box has its own tag. The
 // tags from 50000 down belong to the warning boxes: a parent keeps a record of its open boxes by
-// tag, so placing a box looks at that record, never at the parent's other children.
+// tag, so placing a box looks at that record (at most eight boxes and those with a callback),
+// never at the parent's other children.
 //
 // At most kMaxOpen boxes are open on one parent: a box without a callback shown past that is not
 // built, only logged (the first of a frame with its text, then one line with the number of the
