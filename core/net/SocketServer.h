@@ -25,8 +25,10 @@
 // is left (texts already read, bytes still in the socket) follows in the next frames, in order:
 // each poll first delivers the texts read earlier, then reads. A peer's close is reported only
 // after every text that came before it was delivered. The encryption mode that received texts
-// are read in is taken at the start of each poll. 4096 messages of a few bytes (a flood of
-// warnings) cost about a millisecond, and 100,000 of them pass in 25 frames.
+// are read in is taken at the start of each poll. The numbers: 4096 short messages (a flood of
+// warnings that the game drops) take about 0.3 ms of a frame, and 100,000 of them pass in 25
+// frames, well within the second after which the next message (a table snapshot) must have
+// arrived; 64 KiB is eight reads of the buffer, about 650 messages of 100 bytes.
 //
 // Sending: one send of the bytes. What the socket does not take at once is kept in the write list
 // and written, in order, by the poll while the socket is writable; while the list holds anything,
