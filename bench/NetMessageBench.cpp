@@ -19,6 +19,21 @@ void reportAllocations(benchmark::State& state, const AllocationCounter& counter
         benchmark::Counter(double(counter.count()), benchmark::Counter::kAvgIterations);
 }
 
+// The connection's job for one received text, over and over: a new message parsed from it in the
+// encryption mode given, then its last field read.
+void parseEach(benchmark::State& state, const std::string& text, const char* mode, int lastField) {
+    GameConfig::getInstance()->setisEncrypt(mode);
+    state.counters["bytes"] = double(text.size());
+    AllocationCounter counter;
+    for (auto _ : state) {
+        NetMessage m;
+        m.parseReceived(text.data(), text.size());
+        benchmark::DoNotOptimize(m.getObject(lastField));
+    }
+    reportAllocations(state, counter);
+    GameConfig::getInstance()->setisEncrypt("0");
+}
+
 // A sender's whole job: a new message, its id, 10 fields and the wire text (plain mode).
 void BM_BuildAndPackage10Fields(benchmark::State& state) {
     GameConfig::getInstance()->setisEncrypt("0");
@@ -39,20 +54,12 @@ BENCHMARK(BM_BuildAndPackage10Fields);
 
 // The connection's job for one received text: a new message filled from 30 fields, ~900 bytes.
 void BM_Parse30FieldsOf900Bytes(benchmark::State& state) {
-    GameConfig::getInstance()->setisEncrypt("0");
     std::string text = "10";
     for (int i = 0; i < 30; ++i) {
         text += i == 0 ? '@' : '&';
         text += std::to_string(i) + "#" + std::string(26, char('a' + i % 26));
     }
-    state.counters["bytes"] = double(text.size());
-    AllocationCounter counter;
-    for (auto _ : state) {
-        NetMessage m;
-        m.parseReceived(text.data(), text.size());
-        benchmark::DoNotOptimize(m.getObject(29));
-    }
-    reportAllocations(state, counter);
+    parseEach(state, text, "0", 29);
 }
 BENCHMARK(BM_Parse30FieldsOf900Bytes);
 
@@ -88,17 +95,7 @@ size_t scanFields(const std::string& text) {
     return found + 1;
 }
 
-void BM_Parse10FieldsOf200Bytes(benchmark::State& state) {
-    GameConfig::getInstance()->setisEncrypt("0");
-    const std::string text = tenFieldsOf200Bytes();
-    AllocationCounter counter;
-    for (auto _ : state) {
-        NetMessage m;
-        m.parseReceived(text.data(), text.size());
-        benchmark::DoNotOptimize(m.getObject(9));
-    }
-    reportAllocations(state, counter);
-}
+void BM_Parse10FieldsOf200Bytes(benchmark::State& state) { parseEach(state, tenFieldsOf200Bytes(), "0", 9); }
 BENCHMARK(BM_Parse10FieldsOf200Bytes);
 
 void BM_MemchrScan10FieldsOf200Bytes(benchmark::State& state) {
@@ -144,17 +141,7 @@ BENCHMARK(BM_ParseAgainstMemchrScan);
 
 // The same message in the encryption mode "1": deciphered, then parsed (the goal: at most 1 us).
 void BM_ParseEnciphered10FieldsOf200Bytes(benchmark::State& state) {
-    GameConfig::getInstance()->setisEncrypt("1");
-    const std::string cipher = xxtea_encrypt(tenFieldsOf200Bytes(), buildsettings::kMessageKey);
-    state.counters["bytes"] = double(cipher.size());
-    AllocationCounter counter;
-    for (auto _ : state) {
-        NetMessage m;
-        m.parseReceived(cipher.data(), cipher.size());
-        benchmark::DoNotOptimize(m.getObject(9));
-    }
-    reportAllocations(state, counter);
-    GameConfig::getInstance()->setisEncrypt("0");
+    parseEach(state, xxtea_encrypt(tenFieldsOf200Bytes(), buildsettings::kMessageKey), "1", 9);
 }
 BENCHMARK(BM_ParseEnciphered10FieldsOf200Bytes);
 
