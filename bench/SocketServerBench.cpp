@@ -55,6 +55,17 @@ std::string buildBlock() {
     return block;
 }
 
+// Points the shared connection at the listener with the delegate and steps frames until it is up.
+void connectTo(int listenFd, CountingDelegate& delegate) {
+    SocketServer* net = SocketServer::sharedDelegate();
+    net->setDelegate(&delegate);
+    net->setInetAddress(InetAddress("127.0.0.1", uint16_t(gcfake::localPort(listenFd))));
+    net->connect();
+    for (int i = 0; i < 100000 && !delegate.connected && net->getSocketStatus() == SocketStatusConnecting; ++i) {
+        engine::Director::getInstance()->step(0);
+    }
+}
+
 void BM_SocketServerDeliversLoopbackMessages(benchmark::State& state) {
     auto* director = engine::Director::getInstance();
     const int listenFd = gcfake::openLoopbackListener(0, 1);
@@ -67,13 +78,7 @@ void BM_SocketServerDeliversLoopbackMessages(benchmark::State& state) {
     std::thread sender(benchsupport::sendUntilStopped, listenFd, std::cref(block), std::cref(stop));
 
     CountingDelegate delegate;
-    SocketServer* net = SocketServer::sharedDelegate();
-    net->setDelegate(&delegate);
-    net->setInetAddress(InetAddress("127.0.0.1", uint16_t(gcfake::localPort(listenFd))));
-    net->connect();
-    for (int i = 0; i < 100000 && !delegate.connected && net->getSocketStatus() == SocketStatusConnecting; ++i) {
-        director->step(0);
-    }
+    connectTo(listenFd, delegate);
     if (!delegate.connected) state.SkipWithError("no connection");
 
     const size_t first = delegate.messages;
@@ -137,13 +142,7 @@ void BM_DeliveryAgainstRawRecvLoop(benchmark::State& state) {
     const int rawFd = connectRaw(rawListen);
 
     CountingDelegate delegate;
-    SocketServer* net = SocketServer::sharedDelegate();
-    net->setDelegate(&delegate);
-    net->setInetAddress(InetAddress("127.0.0.1", uint16_t(gcfake::localPort(netListen))));
-    net->connect();
-    for (int i = 0; i < 100000 && !delegate.connected && net->getSocketStatus() == SocketStatusConnecting; ++i) {
-        director->step(0);
-    }
+    connectTo(netListen, delegate);
     if (!delegate.connected || rawFd < 0) state.SkipWithError("no connection");
 
     Clock::duration rawTime{}, netTime{};

@@ -160,8 +160,6 @@ void cut(NetMessage::Slots& slots, const char* text, const uint16_t* ends, unsig
 
 }  // namespace
 
-NetMessage::NetMessage() : type_(MessageTypeText), id_(kUnsetID), count_(0), fieldsEnd_(0) { data_[0] = '\0'; }
-
 MessageType NetMessage::getmMessageType() const { return type_; }
 
 void NetMessage::setmMessageType(MessageType type) { type_ = type; }

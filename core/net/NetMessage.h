@@ -29,7 +29,7 @@ public:
     using Slots = char[kMaxObjects][kTextSize];
 
     // Type 0, id unset, empty text, no fields.
-    NetMessage();
+    NetMessage() : type_(MessageTypeText), id_(kUnsetID), count_(0), fieldsEnd_(0) { data_[0] = '\0'; }
     ~NetMessage() = default;  // deliberately not virtual: a plain value class
 
     virtual MessageType getmMessageType() const;
