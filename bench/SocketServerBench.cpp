@@ -1,17 +1,21 @@
 // Messages per second that the game-server connection delivers to its delegate: a sender thread
 // on 127.0.0.1 writes 100-byte messages (99 bytes of text and the zero byte) as fast as the socket
-// takes them, and the main thread steps frames, whose poll reads, cuts, parses and delivers.
+// takes them, and the main thread steps frames, whose poll reads, cuts, parses and delivers. The
+// second case times, in turns, the connection and a plain recv loop that only finds the zero bytes,
+// each on its own sender, and reports the ratio of their rates (the goal: at most 2).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "bench/LoopbackSender.h"
 #include "core/net/SocketServer.h"
 #include "engine/base/Director.h"
 #include "tests/support/LoopbackSockets.h"
@@ -51,23 +55,15 @@ std::string buildBlock() {
     return block;
 }
 
-// Accepts one connection and writes the block over and over until told to stop or the peer goes.
-void sendUntilStopped(int listenFd, const std::string& block, const std::atomic<bool>& stop) {
-    int fd = -1;
-    while (fd < 0 && !stop) {
-        pollfd p{listenFd, POLLIN, 0};
-        if (::poll(&p, 1, 10) > 0) fd = gcfake::acceptLoopback(listenFd);
+// Points the shared connection at the listener with the delegate and steps frames until it is up.
+void connectTo(int listenFd, CountingDelegate& delegate) {
+    SocketServer* net = SocketServer::sharedDelegate();
+    net->setDelegate(&delegate);
+    net->setInetAddress(InetAddress("127.0.0.1", uint16_t(gcfake::localPort(listenFd))));
+    net->connect();
+    for (int i = 0; i < 100000 && !delegate.connected && net->getSocketStatus() == SocketStatusConnecting; ++i) {
+        engine::Director::getInstance()->step(0);
     }
-    size_t offset = 0;
-    while (fd >= 0 && !stop) {
-        pollfd p{fd, POLLOUT, 0};
-        if (::poll(&p, 1, 10) <= 0) continue;
-        const ssize_t n = ::send(fd, block.data() + offset, block.size() - offset, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-        if (n <= 0) break;
-        offset = (offset + size_t(n)) % block.size();
-    }
-    if (fd >= 0) ::close(fd);
 }
 
 void BM_SocketServerDeliversLoopbackMessages(benchmark::State& state) {
@@ -79,16 +75,10 @@ void BM_SocketServerDeliversLoopbackMessages(benchmark::State& state) {
     }
     const std::string block = buildBlock();
     std::atomic<bool> stop{false};
-    std::thread sender(sendUntilStopped, listenFd, std::cref(block), std::cref(stop));
+    std::thread sender(benchsupport::sendUntilStopped, listenFd, std::cref(block), std::cref(stop));
 
     CountingDelegate delegate;
-    SocketServer* net = SocketServer::sharedDelegate();
-    net->setDelegate(&delegate);
-    net->setInetAddress(InetAddress("127.0.0.1", uint16_t(gcfake::localPort(listenFd))));
-    net->connect();
-    for (int i = 0; i < 100000 && !delegate.connected && net->getSocketStatus() == SocketStatusConnecting; ++i) {
-        director->step(0);
-    }
+    connectTo(listenFd, delegate);
     if (!delegate.connected) state.SkipWithError("no connection");
 
     const size_t first = delegate.messages;
@@ -108,5 +98,83 @@ void BM_SocketServerDeliversLoopbackMessages(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SocketServerDeliversLoopbackMessages)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Connects a plain non-blocking socket to the listener; -1 when it does not connect.
+int connectRaw(int listenFd) {
+    const int fd = gcfake::startLoopbackConnect(gcfake::localPort(listenFd));
+    if (fd < 0) return -1;
+    if (gcfake::awaitConnect(fd, 2000) != gcfake::ConnectState::Completed) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The least a receiver can do: recv into a buffer until `count` zero bytes were seen.
+bool rawReceive(int fd, size_t count) {
+    static char buffer[SocketServer::kReadBufferSize];
+    size_t seen = 0;
+    while (seen < count) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+        if (n <= 0) return false;
+        for (const char* p = buffer; (p = static_cast<const char*>(std::memchr(p, '\0', size_t(buffer + n - p))));
+             ++p) {
+            ++seen;
+        }
+    }
+    return true;
+}
+
+void BM_DeliveryAgainstRawRecvLoop(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    auto* director = engine::Director::getInstance();
+    const int rawListen = gcfake::openLoopbackListener(0, 1);
+    const int netListen = gcfake::openLoopbackListener(0, 1);
+    if (rawListen < 0 || netListen < 0) {
+        state.SkipWithError("cannot listen on 127.0.0.1");
+        return;
+    }
+    const std::string block = buildBlock();
+    std::atomic<bool> stop{false};
+    std::thread rawSender(benchsupport::sendUntilStopped, rawListen, std::cref(block), std::cref(stop));
+    std::thread netSender(benchsupport::sendUntilStopped, netListen, std::cref(block), std::cref(stop));
+    const int rawFd = connectRaw(rawListen);
+
+    CountingDelegate delegate;
+    connectTo(netListen, delegate);
+    if (!delegate.connected || rawFd < 0) state.SkipWithError("no connection");
+
+    Clock::duration rawTime{}, netTime{};
+    size_t rawMessages = 0, netMessages = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        if (!rawReceive(rawFd, kMessagesPerIteration)) state.SkipWithError("raw connection lost");
+        const auto t1 = Clock::now();
+        const size_t target = delegate.messages + kMessagesPerIteration;
+        while (delegate.messages < target && delegate.connected) director->step(1.0f / 60);
+        const auto t2 = Clock::now();
+        rawTime += t1 - t0;
+        netTime += t2 - t1;
+        rawMessages += kMessagesPerIteration;
+        netMessages += kMessagesPerIteration;
+    }
+    const double rawRate = double(rawMessages) / std::chrono::duration<double>(rawTime).count();
+    const double netRate = double(netMessages) / std::chrono::duration<double>(netTime).count();
+    state.counters["raw_msgs_per_s"] = rawRate;
+    state.counters["net_msgs_per_s"] = netRate;
+    state.counters["ratio"] = rawRate / netRate;
+
+    stop = true;
+    if (rawFd >= 0) ::close(rawFd);
+    rawSender.join();
+    netSender.join();
+    SocketServer::destroyInstance();
+    ::close(rawListen);
+    ::close(netListen);
+    engine::Director::destroyInstance();
+}
+
+BENCHMARK(BM_DeliveryAgainstRawRecvLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

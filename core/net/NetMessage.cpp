@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/BuildSettings.h"
 #include "core/config/GameConfig.h"
@@ -61,21 +64,87 @@ struct Pieces {
     uint16_t ends[NetMessage::kMaxObjects];
 };
 
-// Finds the pieces of a text that fits a buffer; false (with a log line) when there are more than
-// 30 of them.
+bool tooManyPieces() {
+    engine::log("message text refused: more than %u fields", NetMessage::kMaxObjects);
+    return false;
+}
+
+// Finds the pieces of a text that fits a buffer in one pass over it; false (with a log line) when
+// there are more than 30 of them. With SSE2, sixteen bytes are compared at once.
 bool findPieces(const char* text, size_t length, char separator, Pieces& pieces) {
-    const char* p = text;
-    const char* end = text + length;
-    for (;;) {
-        const char* q = static_cast<const char*>(std::memchr(p, separator, size_t(end - p)));
-        if (pieces.count == NetMessage::kMaxObjects) {
-            engine::log("message text refused: more than %u fields", NetMessage::kMaxObjects);
-            return false;
+    unsigned count = 0;
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i separators = _mm_set1_epi8(separator);
+    for (; i + 16 <= length; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        for (unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, separators))); found != 0;
+             found &= found - 1) {
+            if (count == NetMessage::kMaxObjects - 1) return tooManyPieces();
+            pieces.ends[count++] = uint16_t(i + unsigned(__builtin_ctz(found)));
         }
-        pieces.ends[pieces.count++] = uint16_t((q ? q : end) - text);
-        if (!q) return true;
-        p = q + 1;
     }
+#endif
+    for (; i < length; ++i) {
+        if (text[i] != separator) continue;
+        if (count == NetMessage::kMaxObjects - 1) return tooManyPieces();
+        pieces.ends[count++] = uint16_t(i);
+    }
+    pieces.ends[count++] = uint16_t(length);
+    pieces.count = count;
+    return true;
+}
+
+// The received form in one pass: where the first id separator is (`at`, the length when there is
+// none), the pieces of the text after it, and whether a second id separator follows (the caller
+// refuses the text then). False (with a log line) when there are more than 30 pieces.
+bool scanReceived(const char* text, size_t length, char idSeparator, char fieldSeparator, size_t& at,
+                  Pieces& pieces, bool& secondId) {
+    unsigned count = 0;
+    bool seen = false;
+    at = length;
+    secondId = false;
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i ids = _mm_set1_epi8(idSeparator);
+    const __m128i separators = _mm_set1_epi8(fieldSeparator);
+    for (; i + 16 <= length; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const unsigned idBits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, ids)));
+        unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, separators)));
+        if (idBits != 0) {
+            if (seen || (idBits & (idBits - 1)) != 0) {
+                secondId = true;
+                return true;
+            }
+            const unsigned first = unsigned(__builtin_ctz(idBits));
+            seen = true;
+            at = i + first;
+            found &= ~((2u << first) - 1);  // only the separators after it
+        }
+        if (!seen) continue;
+        for (; found != 0; found &= found - 1) {
+            if (count == NetMessage::kMaxObjects - 1) return tooManyPieces();
+            pieces.ends[count++] = uint16_t(i + unsigned(__builtin_ctz(found)) - at - 1);
+        }
+    }
+#endif
+    for (; i < length; ++i) {
+        if (text[i] == idSeparator) {
+            if (seen) {
+                secondId = true;
+                return true;
+            }
+            seen = true;
+            at = i;
+        } else if (seen && text[i] == fieldSeparator) {
+            if (count == NetMessage::kMaxObjects - 1) return tooManyPieces();
+            pieces.ends[count++] = uint16_t(i - at - 1);
+        }
+    }
+    pieces.ends[count++] = uint16_t(seen ? length - at - 1 : 0);
+    pieces.count = count;
+    return true;
 }
 
 // Copies each piece into the next slot, ended by a zero byte.
@@ -90,11 +159,6 @@ void cut(NetMessage::Slots& slots, const char* text, const uint16_t* ends, unsig
 }
 
 }  // namespace
-
-NetMessage::NetMessage() : type_(MessageTypeText), id_(kUnsetID), count_(0) {
-    data_[0] = '\0';
-    for (auto& slot : objects_) slot[0] = '\0';
-}
 
 MessageType NetMessage::getmMessageType() const { return type_; }
 
@@ -123,8 +187,11 @@ bool NetMessage::addObject(const char* text) {
     if (!text || count_ >= kMaxObjects) return false;
     size_t length = strnlen(text, kTextSize);
     if (length >= kTextSize) return false;
-    std::memcpy(objects_[count_], text, length + 1);
-    ++count_;
+    // 30 fields below 1024 bytes each always fit; the text may be one of this message's fields.
+    std::memmove(fields_ + fieldsEnd_, text, length);
+    fields_[fieldsEnd_ + length] = '\0';
+    starts_[count_++] = uint16_t(fieldsEnd_);
+    fieldsEnd_ += uint32_t(length + 1);
     return true;
 }
 
@@ -137,12 +204,12 @@ void NetMessage::writePlain(char* out, const char* idText, size_t idLength) cons
     std::memcpy(p, idText, idLength);
     p += idLength;
     *p++ = '@';
-    for (unsigned i = 0; i < count_; ++i) {
-        if (i > 0) *p++ = '&';
-        size_t length = std::strlen(objects_[i]);
-        std::memcpy(p, objects_[i], length);
-        p += length;
-    }
+    // The fields lie one after another, each ended by a zero byte: the zero bytes between them
+    // become the separators.
+    const size_t fieldBytes = fieldsEnd_ > 0 ? fieldsEnd_ - 1 : 0;
+    std::memcpy(p, fields_, fieldBytes);
+    for (unsigned i = 1; i < count_; ++i) p[starts_[i] - 1] = '&';
+    p += fieldBytes;
     std::memcpy(p, "$$", 3);
 }
 
@@ -150,8 +217,7 @@ int NetMessage::createPackage() {
     if (id_ == kUnsetID) return 0;
     char idText[12];
     size_t idLength = formatSigned(int32_t(id_), idText);
-    size_t length = 4 + idLength + 1 + 2 + (count_ > 0 ? count_ - 1 : 0);
-    for (unsigned i = 0; i < count_; ++i) length += std::strlen(objects_[i]);
+    size_t length = 4 + idLength + 1 + 2 + (fieldsEnd_ > 0 ? fieldsEnd_ - 1 : 0);
     if (length >= kTextSize) {
         engine::log("message %d not built: wire text of %zu bytes, limit %zu", int32_t(id_), length,
                     kTextSize - 1);
@@ -161,6 +227,7 @@ int NetMessage::createPackage() {
     const std::string mode = GameConfig::getInstance()->getisEncrypt();
     bool escape = mode == "9";
     if (!escape && mode != "1") {
+        parsedPending_ = false;  // the wire text replaces the parsed text
         writePlain(data_, idText, idLength);
         return 1;
     }
@@ -179,6 +246,7 @@ int NetMessage::createPackage() {
                     int32_t(id_), wireLength, kTextSize - 1);
         return 0;
     }
+    parsedPending_ = false;  // the wire text replaces the parsed text
     if (!escape) {
         std::memcpy(data_, cipher, size_t(cipherLength) + 1);
         return 1;
@@ -197,32 +265,62 @@ int NetMessage::createPackage() {
     return 1;
 }
 
-int NetMessage::getLength() const { return int(strnlen(data_, kTextSize)) + 1; }
+const char* NetMessage::getMessageData() const {
+    showParsedText();
+    return data_;
+}
 
-void NetMessage::keepAndCut(const char* text, const uint16_t* ends, unsigned count) {
-    // The text may lie in this message's own buffers, so it is moved into the text buffer first
-    // and cut from there.
-    size_t length = ends[count - 1];
-    std::memmove(data_, text, length);
+int NetMessage::getLength() const { return int(strnlen(getMessageData(), kTextSize)) + 1; }
+
+void NetMessage::showParsedText() const {
+    if (!parsedPending_) return;
+    parsedPending_ = false;
+    const size_t length = starts_[parsedCount_ - 1] + std::strlen(fields_ + starts_[parsedCount_ - 1]);
+    std::memcpy(data_, fields_, length);
     data_[length] = '\0';
-    cut(objects_, data_, ends, count);
+    for (unsigned i = 1; i < parsedCount_; ++i) data_[starts_[i] - 1] = parsedSeparator_;
+}
+
+void NetMessage::keepAndCut(const char* text, const uint16_t* ends, unsigned count, char separator) {
+    // The text may lie in this message's own fields (memmove), or in its text buffer, which shows
+    // the text when a caller holds a pointer into it.
+    size_t length = ends[count - 1];
+    std::memmove(fields_, text, length);
+    size_t begin = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        starts_[i] = uint16_t(begin);
+        fields_[ends[i]] = '\0';
+        begin = ends[i] + 1u;
+    }
     count_ = count;
+    fieldsEnd_ = uint32_t(length + 1);
+    parsedCount_ = uint16_t(count);
+    parsedSeparator_ = separator;
+    parsedPending_ = true;
 }
 
 bool NetMessage::parseText(const char* text, size_t length, char idSeparator, char fieldSeparator) {
     if (!fitsBuffer(length)) return false;
-    const char* at = static_cast<const char*>(std::memchr(text, idSeparator, length));
-    size_t idLength = at ? size_t(at - text) : length;
-    const char* rest = at ? at + 1 : text + length;
-    size_t restLength = at ? length - idLength - 1 : 0;
-    if (at && std::memchr(rest, idSeparator, restLength)) {
+    Pieces pieces;
+    size_t idLength = length;
+    bool secondId = false;
+    if (idSeparator != fieldSeparator) {
+        if (!scanReceived(text, length, idSeparator, fieldSeparator, idLength, pieces, secondId)) return false;
+    } else {
+        // Every further separator is a second id separator.
+        const char* at = static_cast<const char*>(std::memchr(text, idSeparator, length));
+        idLength = at ? size_t(at - text) : length;
+        const size_t restLength = at ? length - idLength - 1 : 0;
+        secondId = at && std::memchr(at + 1, idSeparator, restLength);
+        pieces.count = 1;
+        pieces.ends[0] = uint16_t(restLength);
+    }
+    if (secondId) {
         engine::log("message text refused: a second '%c'", idSeparator);
         return false;
     }
-    Pieces pieces;
-    if (!findPieces(rest, restLength, fieldSeparator, pieces)) return false;
     id_ = uint32_t(parseDecimal(text, idLength));
-    keepAndCut(rest, pieces.ends, pieces.count);
+    keepAndCut(idLength < length ? text + idLength + 1 : text + length, pieces.ends, pieces.count, fieldSeparator);
     return true;
 }
 
@@ -232,7 +330,7 @@ bool NetMessage::splitText(uint32_t id, const char* text, char separator) {
     Pieces pieces;
     if (!fitsBuffer(length) || !findPieces(text, length, separator, pieces)) return false;
     id_ = id;
-    keepAndCut(text, pieces.ends, pieces.count);
+    keepAndCut(text, pieces.ends, pieces.count, separator);
     return true;
 }
 
@@ -249,7 +347,13 @@ bool NetMessage::parseMessage(int id, const char* text, char separator) {
     return splitText(uint32_t(id), text, separator);
 }
 
+bool NetMessage::receivedTextsEnciphered() { return GameConfig::getInstance()->getisEncrypt() == "1"; }
+
 bool NetMessage::parseReceived(const char* text, size_t length) {
+    return parseReceived(text, length, receivedTextsEnciphered());
+}
+
+bool NetMessage::parseReceived(const char* text, size_t length, bool enciphered) {
     if (!text) {
         text = "";
         length = 0;
@@ -259,7 +363,7 @@ bool NetMessage::parseReceived(const char* text, size_t length) {
         return false;
     }
     char plain[kTextSize];
-    if (GameConfig::getInstance()->getisEncrypt() == "1") {
+    if (enciphered) {
         int n = xxtea_decrypt_to(text, length, buildsettings::kMessageKey, plain, sizeof plain);
         if (n < 0) {
             std::memcpy(plain, kDecryptFailed, sizeof kDecryptFailed);
@@ -287,5 +391,5 @@ int NetMessage::split(Slots& slots, const char* text, char separator) {
 
 const char* NetMessage::getObject(int i) const {
     if (i < 0 || unsigned(i) >= count_) return "";
-    return objects_[i];
+    return fields_ + starts_[i];
 }

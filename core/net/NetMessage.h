@@ -7,7 +7,10 @@
 //
 // Messages are fixed-size records with inline storage, used as local objects: building, parsing
 // and splitting never touch the heap. Limits: at most 30 fields; a field, the message text and the
-// whole wire text are each shorter than 1024 bytes.
+// whole wire text are each shorter than 1024 bytes. The fields lie one after another, each ended
+// by a zero byte, in one store of room for 30 fields at their limit; a new message clears nothing
+// but its counts, and a parse writes only the bytes of the text, so the connection's per-message
+// cost follows the text's length, not the record's size.
 #pragma once
 
 #include <cstddef>
@@ -26,7 +29,7 @@ public:
     using Slots = char[kMaxObjects][kTextSize];
 
     // Type 0, id unset, empty text, no fields.
-    NetMessage();
+    NetMessage() : type_(MessageTypeText), id_(kUnsetID), count_(0), fieldsEnd_(0) { data_[0] = '\0'; }
     ~NetMessage() = default;  // deliberately not virtual: a plain value class
 
     virtual MessageType getmMessageType() const;
@@ -52,7 +55,7 @@ public:
     int createPackage();
     // The text buffer: the wire text after createPackage, the text after the first "@" after
     // parsing a received text, the split text after a field split.
-    const char* getMessageData() const { return data_; }
+    const char* getMessageData() const;
     // Bytes to send: the wire text's length plus its terminating zero byte.
     int getLength() const;
 
@@ -78,6 +81,11 @@ public:
     // breaks the limits above, is dropped with a log line and false is returned: the connection
     // then delivers nothing for it.
     bool parseReceived(const char* text, size_t length);
+    // The same with the encryption mode given: deciphered when `enciphered` (the connection reads
+    // the mode once per poll).
+    bool parseReceived(const char* text, size_t length, bool enciphered);
+    // Whether the stored encryption mode is the one received texts are deciphered in ("1").
+    static bool receivedTextsEnciphered();
 
     // Cuts the text at every separator into consecutive slots, each piece ended by a zero byte:
     // the number of pieces is the number of separators plus 1 (empty pieces count). Returns that
@@ -93,9 +101,11 @@ public:
     void setMessageType(MessageType type) { type_ = type; }
 
 private:
-    // Moves a text within the limits into the text buffer and cuts it there into `count` fields
-    // that end at the offsets `ends` (the last one ends the text).
-    void keepAndCut(const char* text, const uint16_t* ends, unsigned count);
+    // Cuts a text within the limits into `count` fields that end at the offsets `ends` (the last
+    // one ends the text); the text buffer shows it joined by `separator` again when it is asked for.
+    void keepAndCut(const char* text, const uint16_t* ends, unsigned count, char separator);
+    // Writes the text of the last parse into the text buffer, if it is not there yet.
+    void showParsedText() const;
     bool parseText(const char* text, size_t length, char idSeparator, char fieldSeparator);
     bool splitText(uint32_t id, const char* text, char separator);
     // Writes the plain wire text, whose length the caller has checked, and its zero byte.
@@ -103,7 +113,14 @@ private:
 
     MessageType type_;
     uint32_t id_;
-    char data_[kTextSize];
-    Slots objects_;
     uint32_t count_;
+    uint32_t fieldsEnd_;               // bytes of `fields_` in use
+    uint16_t starts_[kMaxObjects];     // where field i begins in `fields_`
+    // After a parse the text buffer is written only when it is read: until then it is the first
+    // `parsedCount_` fields joined by `parsedSeparator_`.
+    mutable bool parsedPending_ = false;
+    char parsedSeparator_ = '\0';
+    uint16_t parsedCount_ = 0;
+    mutable char data_[kTextSize];
+    char fields_[kMaxObjects * kTextSize];
 };

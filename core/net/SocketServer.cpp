@@ -24,7 +24,7 @@ void SocketServer::destroyInstance() {
     delete server;
 }
 
-SocketServer::SocketServer() { readBuffer_[0] = '\0'; }
+SocketServer::SocketServer() = default;
 
 SocketServer::~SocketServer() {
     if (sharedServer == this) sharedServer = nullptr;
@@ -49,8 +49,9 @@ void SocketServer::unregisterPoll() {
 }
 
 void SocketServer::clearBuffers() {
+    readStart_ = 0;
+    readScanned_ = 0;
     readLength_ = 0;
-    readBuffer_[0] = '\0';
     discardingText_ = false;
     writeList_.clear();
     writeOffset_ = 0;
@@ -138,61 +139,72 @@ void SocketServer::pollConnect(float dt) {
 }
 
 void SocketServer::pollConnected() {
-    const uint64_t session = session_;
-    while (socket_.isReadable()) {
-        if (runRead() != ReadResult::More) break;
+    enciphered_ = NetMessage::receivedTextsEnciphered();
+    unsigned messagesLeft = kPollMessageBudget;
+    size_t bytesLeft = kPollByteBudget;
+    for (;;) {
+        // The delegate closed or reconnected: the rest belonged to the old connection and went
+        // with it.
+        if (!deliverTexts(messagesLeft)) return;
+        if (messagesLeft == 0 || bytesLeft == 0) break;  // the rest waits for the next frame
+        makeRoom();
+        const size_t room = kReadBufferSize - readLength_;
+        const long n = socket_.readSocket(readBuffer_ + readLength_, room < bytesLeft ? room : bytesLeft);
+        if (n < 0 && nothingNow(errno)) break;
+        if (n <= 0) {
+            endConnection(SocketStatusClosed);
+            if (delegate_) delegate_->onDisconnected();
+            return;
+        }
+        readLength_ += size_t(n);
+        bytesLeft -= size_t(n);
     }
-    if (session_ == session) flushWriteList();
+    flushWriteList();
 }
 
-SocketServer::ReadResult SocketServer::runRead() {
-    long n = socket_.readSocket(readBuffer_ + readLength_, kReadBufferSize - readLength_);
-    if (n < 0 && nothingNow(errno)) return ReadResult::Nothing;
-    if (n <= 0) {
-        endConnection(SocketStatusClosed);
-        if (delegate_) delegate_->onDisconnected();
-        return ReadResult::Closed;
-    }
-    return deliverTexts(readLength_ + size_t(n)) ? ReadResult::More : ReadResult::Closed;
-}
-
-bool SocketServer::deliverTexts(size_t length) {
+bool SocketServer::deliverTexts(unsigned& messagesLeft) {
     const uint64_t session = session_;
-    // The bytes held back from earlier reads hold no zero byte, so the search starts at the new ones.
-    size_t start = 0;
-    size_t scan = readLength_;
-    while (scan < length) {
-        const char* zero = static_cast<const char*>(std::memchr(readBuffer_ + scan, '\0', length - scan));
-        if (!zero) break;
+    while (messagesLeft > 0 && readScanned_ < readLength_) {
+        const char* zero =
+            static_cast<const char*>(std::memchr(readBuffer_ + readScanned_, '\0', readLength_ - readScanned_));
+        if (!zero) {
+            readScanned_ = readLength_;
+            break;
+        }
+        const size_t start = readStart_;
         const size_t end = size_t(zero - readBuffer_);
+        readStart_ = readScanned_ = end + 1;
         if (discardingText_) {
             discardingText_ = false;  // the end of a text that was dropped
         } else if (end > start) {
+            --messagesLeft;
             deliver(readBuffer_ + start, end - start);
-            // The delegate closed or reconnected: the rest of this read belonged to the old
-            // connection and is dropped with it.
             if (session_ != session) return false;
         }
-        start = end + 1;
-        scan = start;
     }
-    size_t rest = length - start;
-    if (discardingText_) {
-        rest = 0;
-    } else if (rest == kReadBufferSize) {
-        engine::log("received text dropped: no end of message within %zu bytes", kReadBufferSize);
-        discardingText_ = true;
-        rest = 0;
-    }
-    if (rest > 0 && start > 0) std::memmove(readBuffer_, readBuffer_ + start, rest);
-    readLength_ = rest;
-    readBuffer_[rest] = '\0';
     return true;
+}
+
+void SocketServer::makeRoom() {
+    const size_t rest = readLength_ - readStart_;
+    if (discardingText_ || rest == kReadBufferSize) {
+        if (!discardingText_) {
+            engine::log("received text dropped: no end of message within %zu bytes", kReadBufferSize);
+            discardingText_ = true;
+        }
+        readStart_ = readScanned_ = readLength_ = 0;
+        return;
+    }
+    if (readStart_ == 0) return;
+    if (rest > 0) std::memmove(readBuffer_, readBuffer_ + readStart_, rest);
+    readStart_ = 0;
+    readScanned_ = rest;
+    readLength_ = rest;
 }
 
 void SocketServer::deliver(const char* text, size_t length) {
     NetMessage message;
-    if (!message.parseReceived(text, length)) return;  // beyond the limits: logged and dropped
+    if (!message.parseReceived(text, length, enciphered_)) return;  // beyond the limits: logged and dropped
     if (delegate_) delegate_->onMessageReceived(message);
 }
 

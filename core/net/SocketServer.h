@@ -20,6 +20,16 @@
 // the 8192-byte read buffer is dropped whole with a log line, up to its zero byte. The bytes held
 // back for an unfinished text belong to one connection: every connect and close empties them.
 //
+// The per-frame budget: one poll reads at most 64 KiB (kPollByteBudget) and delivers at most 4096
+// messages (kPollMessageBudget), so a server that sends without pause cannot hold a frame. What
+// is left (texts already read, bytes still in the socket) follows in the next frames, in order:
+// each poll first delivers the texts read earlier, then reads. A peer's close is reported only
+// after every text that came before it was delivered. The encryption mode that received texts
+// are read in is taken at the start of each poll. The numbers: 4096 short messages (a flood of
+// warnings that the game drops) take about 0.3 ms of a frame, and 100,000 of them pass in 25
+// frames, well within the second after which the next message (a table snapshot) must have
+// arrived; 64 KiB is eight reads of the buffer, about 650 messages of 100 bytes.
+//
 // Sending: one send of the bytes. What the socket does not take at once is kept in the write list
 // and written, in order, by the poll while the socket is writable; while the list holds anything,
 // later sends are appended to it, so nothing is sent ahead of older bytes. The list, too, belongs
@@ -40,6 +50,8 @@
 class SocketServer : public engine::Ref {
 public:
     static constexpr size_t kReadBufferSize = 8192;
+    static constexpr size_t kPollByteBudget = 64 * 1024;
+    static constexpr unsigned kPollMessageBudget = 4096;
     static constexpr float kDefaultConnectTimeout = 30.0f;
 
     // The shared instance, made on first use: status 0, time-out 30 s, no delegate.
@@ -89,19 +101,18 @@ protected:
     ~SocketServer() override;
 
 private:
-    enum class ReadResult { More, Nothing, Closed };
-
     void registerPoll();
     void unregisterPoll();
     // Ends the current connection: poll off, descriptor closed, buffers emptied, the new status.
     void endConnection(SocketStatus status);
     void pollConnect(float dt);
     void pollConnected();
-    // One recv and the delivery of every text it completes.
-    ReadResult runRead();
-    // Delivers the texts in the read buffer's first `length` bytes; keeps the unfinished rest.
-    // False when the delegate ended the connection during a delivery.
-    bool deliverTexts(size_t length);
+    // Delivers the complete texts in the read buffer, while `messagesLeft` lasts. False when the
+    // delegate ended the connection during a delivery.
+    bool deliverTexts(unsigned& messagesLeft);
+    // Before a read: moves the unfinished text to the buffer's start, or drops it when it fills
+    // the whole buffer.
+    void makeRoom();
     void deliver(const char* text, size_t length);
     void flushWriteList();
     void clearBuffers();
@@ -113,9 +124,14 @@ private:
     size_t writeOffset_ = 0;  // bytes of the first block already sent
     InetAddress address_;
     TcpSocket socket_;
-    char readBuffer_[kReadBufferSize + 1];
-    size_t readLength_ = 0;        // bytes held back for an unfinished text
+    char readBuffer_[kReadBufferSize];
+    // The read buffer holds [readStart_, readLength_): texts not yet delivered, then an unfinished
+    // one; [readStart_, readScanned_) holds no zero byte.
+    size_t readStart_ = 0;
+    size_t readScanned_ = 0;
+    size_t readLength_ = 0;
     bool discardingText_ = false;  // inside a text that did not fit the read buffer
+    bool enciphered_ = false;      // the encryption mode of this poll's texts
     SocketStatus status_ = SocketStatusClosed;
     INetDelegate* delegate_ = nullptr;
     // Counts connections begun and ended, so a delivery loop notices that the delegate closed or

@@ -4,9 +4,18 @@
 // without a callback OK removes the box.
 //
 // Each box takes the first free tag on its parent counting down from 50000 as its tag and its
-// z-order: a box shown while another is up lies beneath it, and every box has its own tag.
+// z-order: a box shown while another is up lies beneath it, and every box has its own tag. The
+// tags from 50000 down belong to the warning boxes: a parent keeps a record of its open boxes by
+// tag, so placing a box looks at that record (at most eight boxes and those with a callback),
+// never at the parent's other children.
+//
+// At most kMaxOpen boxes are open on one parent: a box without a callback shown past that is not
+// built, only logged (the first of a frame with its text, then one line with the number of the
+// others), and showWarning returns nullptr. A box with a callback (its button leaves the game) is
+// always shown. So a server that sends warnings without end costs a look-up each, not a box.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "core/ui/UIMessageBox.h"
@@ -14,9 +23,11 @@
 class UIWarning : public coreui::MessageBox {
 public:
     static constexpr int kFirstTag = 50000;
+    static constexpr size_t kMaxOpen = 8;
 
     // Adds a new box to the parent and returns it; nullptr (and nothing added) when it cannot be
-    // built (no parent, or the layout is missing or lacks a child).
+    // built (no parent, or the layout is missing or lacks a child), or when it has no callback and
+    // kMaxOpen boxes are open on the parent.
     static UIWarning* showWarning(const std::string& text, engine::Node* parent,
                                   engine::SEL_CallFuncN callback = nullptr);
     // The same operation; the games use it with a callback that leaves the game.
@@ -28,7 +39,11 @@ public:
 
     engine::ui::Button* getOkButton() const { return ok_; }
 
+    // The boxes open on the parent (those of its record still its children under their tags).
+    static size_t openCount(const engine::Node* parent);
+
     UIWarning() = default;
+    ~UIWarning() override;
 
 protected:
     void onOk();

@@ -6,15 +6,17 @@ namespace {
 
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-// The 6-bit value of an alphabet character, or -1.
-int sextet(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
+// The 6-bit value of each byte that is an alphabet character, 0xff for every other byte.
+struct SextetTable {
+    unsigned char value[256];
+    constexpr SextetTable() : value() {
+        for (int c = 0; c < 256; ++c) value[c] = 0xff;
+        for (int i = 0; i < 64; ++i) value[static_cast<unsigned char>(kAlphabet[i])] = static_cast<unsigned char>(i);
+    }
+};
+constexpr SextetTable kSextets;
+
+inline unsigned sextet(char c) { return kSextets.value[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
@@ -49,23 +51,38 @@ std::string base64_encode(const unsigned char* bytes, size_t length) {
 
 bool base64_decode_to(const char* text, size_t length, unsigned char* out, size_t capacity,
                       size_t* decodedLength) {
-    size_t chars = 0;
-    while (chars < length && sextet(static_cast<unsigned char>(text[chars])) >= 0) ++chars;
+    // Whole groups of four alphabet characters are decoded in one pass while the output surely
+    // fits; the group holding the first other character (or the text's end) and what follows it
+    // are counted first, as the rest of the text.
+    unsigned char* p = out;
+    size_t i = 0;
+    if (length / 4 * 3 + 2 <= capacity) {
+        for (; i + 4 <= length; i += 4) {
+            const unsigned a = sextet(text[i]), b = sextet(text[i + 1]), c = sextet(text[i + 2]), d = sextet(text[i + 3]);
+            if ((a | b | c | d) & 0x80) break;
+            const uint32_t v = a << 18 | b << 12 | c << 6 | d;
+            p[0] = static_cast<unsigned char>(v >> 16);
+            p[1] = static_cast<unsigned char>(v >> 8);
+            p[2] = static_cast<unsigned char>(v);
+            p += 3;
+        }
+    }
+    size_t chars = i;
+    while (chars < length && sextet(text[chars]) != 0xff) ++chars;
     size_t rest = chars % 4;
     size_t total = chars / 4 * 3 + (rest >= 2 ? rest - 1 : 0);
     if (total > capacity) return false;
 
-    unsigned char* p = out;
-    uint32_t acc = 0;
-    for (size_t i = 0; i < chars; ++i) {
-        acc = acc << 6 | uint32_t(sextet(static_cast<unsigned char>(text[i])));
-        if (i % 4 == 3) {
-            *p++ = static_cast<unsigned char>(acc >> 16);
-            *p++ = static_cast<unsigned char>(acc >> 8);
-            *p++ = static_cast<unsigned char>(acc);
-            acc = 0;
-        }
+    for (; i + 4 <= chars; i += 4) {
+        const uint32_t v = sextet(text[i]) << 18 | sextet(text[i + 1]) << 12 | sextet(text[i + 2]) << 6 |
+                           sextet(text[i + 3]);
+        p[0] = static_cast<unsigned char>(v >> 16);
+        p[1] = static_cast<unsigned char>(v >> 8);
+        p[2] = static_cast<unsigned char>(v);
+        p += 3;
     }
+    uint32_t acc = 0;
+    for (; i < chars; ++i) acc = acc << 6 | sextet(text[i]);
     if (rest == 2) {
         *p++ = static_cast<unsigned char>(acc >> 4);
     } else if (rest == 3) {

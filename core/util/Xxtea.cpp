@@ -21,12 +21,23 @@ void loadKey(const char* key, uint32_t k[4]) {
 }
 
 // Little-endian words from bytes; the last word is filled with zero bytes.
+// On a little-endian machine a word's bytes lie in memory in that order, so both are copies.
+constexpr bool kLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+
 void toWords(const unsigned char* bytes, size_t length, uint32_t* words) {
     std::memset(words, 0, (length + 3) / 4 * 4);
+    if (kLittleEndian) {
+        std::memcpy(words, bytes, length);
+        return;
+    }
     for (size_t i = 0; i < length; ++i) words[i / 4] |= uint32_t(bytes[i]) << (8 * (i % 4));
 }
 
 void toBytes(const uint32_t* words, size_t length, unsigned char* bytes) {
+    if (kLittleEndian) {
+        std::memcpy(bytes, words, length);
+        return;
+    }
     for (size_t i = 0; i < length; ++i) bytes[i] = static_cast<unsigned char>(words[i / 4] >> (8 * (i % 4)));
 }
 

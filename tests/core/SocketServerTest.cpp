@@ -558,3 +558,70 @@ TEST_F(SocketServerTest, DestroyingTheSharedInstanceClosesWithoutAReport) {
 }
 
 }  // namespace
+
+// A server that sends without pause cannot hold a frame: each poll delivers at most 4096 messages
+// and reads at most 64 KiB; the rest follows in the next frames in order, and the peer's close
+// comes after the last of it.
+TEST_F(SocketServerTest, EachPollKeepsToItsBudgetAndTheRestFollowsInOrder) {
+    struct Case {
+        const char* name;
+        size_t count;
+        size_t padding;                     // bytes of each text's one field
+        std::vector<size_t> perFrame;       // messages delivered in each frame
+    };
+    const Case cases[] = {
+        {"short texts meet the message budget", 10000, 3, {4096, 4096, 1808}},
+        // 1000 bytes a text with the zero byte: 65 of them end within 64 KiB.
+        {"long texts meet the byte budget", 100, 992, {65, 35}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshConnection();
+        delegate.clear();
+        std::string burst;
+        for (size_t i = 0; i < c.count; ++i) {
+            std::string id = std::to_string(i % 10000);
+            id.resize(5, ' ');
+            burst += id + "@" + std::string(c.padding, 'p') + '\0';
+        }
+        ASSERT_TRUE(server.sendRaw(burst));
+        ASSERT_TRUE(server.waitUntilSent(kWaitMs));
+        ASSERT_TRUE(server.dropClient());
+        const auto messages = [&] { return delegate.events.size() - delegate.count("disconnected"); };
+        for (size_t expected : c.perFrame) {
+            const size_t before = messages();
+            frame();
+            EXPECT_EQ(messages() - before, expected);
+        }
+        frame();
+        ASSERT_EQ(delegate.events.size(), c.count + 1);
+        for (size_t i = 0; i < c.count; ++i) {
+            ASSERT_EQ(delegate.events[i], std::to_string(i % 10000) + ":" + std::string(c.padding, 'p'));
+        }
+        EXPECT_EQ(delegate.events.back(), "disconnected");
+        expectStatus(SocketStatusClosed);
+    }
+}
+
+// A close from inside a message, in the middle of a budget's worth, drops the rest of the read.
+TEST_F(SocketServerTest, DelegateThatClosesInsideABurstEndsTheBurst) {
+    freshConnection();
+    delegate.clear();
+    std::string burst;
+    for (int i = 0; i < 6000; ++i) burst += std::to_string(i) + "@x" + '\0';
+    delegate.onMessage = [&](NetMessage& message) {
+        if (message.getMessageID() == 5000) net->close();
+    };
+    ASSERT_TRUE(server.sendRaw(burst));
+    ASSERT_TRUE(server.waitUntilSent(kWaitMs));
+    frame();
+    EXPECT_EQ(delegate.events.size(), 4096u);
+    frame();
+    ASSERT_EQ(delegate.events.size(), 5002u);
+    EXPECT_EQ(delegate.events[5000], "5000:x");
+    EXPECT_EQ(delegate.events.back(), "disconnected");
+    frame();
+    EXPECT_EQ(delegate.events.size(), 5002u);
+    expectStatus(SocketStatusClosed);
+    delegate.onMessage = nullptr;
+}

@@ -134,6 +134,14 @@ TEST_F(NetMessageTest, ParsesReceivedTexts) {
         {"-3@q", uint32_t(-3), {"q"}, "q"},
         {" 12x@&&", 12, {"", "", ""}, "&&"},
         {"5@\xe4\xbd\xa0&\xe5\xa5\xbd", 5, {"\xe4\xbd\xa0", "\xe5\xa5\xbd"}, "\xe4\xbd\xa0&\xe5\xa5\xbd"},
+        // Separators before the id separator belong to the id; texts past 16 bytes, with the id
+        // separator and the fields' ends on both sides of every 16-byte step.
+        {"1&2@a&b", 1, {"a", "b"}, "a&b"},
+        {"000000000000045@x&&yy", 45, {"x", "", "yy"}, "x&&yy"},
+        {"1234567890123456@q", 2147483647, {"q"}, "q"},
+        {"9&&&&&&&&&&&&&&&&&&@0123456789abcde&0123456789abcdef&&z", 9,
+         {"0123456789abcde", "0123456789abcdef", "", "z"}, "0123456789abcde&0123456789abcdef&&z"},
+        {"77&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&", 77, {""}, ""},
     };
     for (const auto& c : cases) {
         auto m = newMessage();
@@ -216,6 +224,9 @@ TEST_F(NetMessageTest, TextsBeyondTheLimitsAreRefusedWhole) {
     const std::pair<std::string, const char*> refused[] = {
         {atLimit + "z", "1024 bytes"},
         {"7@a@b", "a second '@'"},
+        {"7@0123456789abcdef0123456789@b", "a second '@' sixteen bytes on"},
+        {"7@012345678901@@", "a second '@' in the same sixteen bytes"},
+        {"7&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&@" + joined(31, '&'), "31 fields after separators in the id"},
         {"7@" + joined(31, '&'), "31 fields"},
     };
     for (const auto& [text, why] : refused) {

@@ -66,6 +66,41 @@ TEST_F(MessageBoxTest, WarningsTakeTagsCountingDownAndTheFirstLiesOnTop) {
     EXPECT_EQ(UIWarning::showWarning("four", owner)->getTag(), 50000);
 }
 
+// A parent holds at most eight boxes: a warning past them is logged, not built (one line for the
+// first of a frame, one with the count of the others); a box with a callback is always shown; a
+// box removed by its parent frees its tag for the next.
+TEST_F(MessageBoxTest, WarningsPastTheBoundAreLoggedAndALeavingBoxIsAlwaysShown) {
+    for (size_t i = 0; i < UIWarning::kMaxOpen; ++i) {
+        UIWarning* box = UIWarning::showWarning("w" + std::to_string(i), owner);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getTag(), 50000 - int(i));
+    }
+    engine::LogCapture log;
+    const size_t children = owner->getChildrenCount();
+    EXPECT_EQ(UIWarning::showWarning("past one", owner), nullptr);
+    EXPECT_EQ(UIWarning::showMulWarning("past two", owner), nullptr);
+    EXPECT_EQ(UIWarning::showWarning("past three", owner), nullptr);
+    EXPECT_EQ(owner->getChildrenCount(), children);
+    EXPECT_EQ(log.lines().size(), 1u) << log.joined();
+    EXPECT_TRUE(log.contains("past one"));
+    frame();
+    EXPECT_TRUE(log.contains("2 more warnings not shown")) << log.joined();
+
+    UIWarning* leaving = UIWarning::showMulWarning("lost", owner, kOnBox);
+    ASSERT_NE(leaving, nullptr);
+    EXPECT_EQ(leaving->getTag(), 49992);
+    EXPECT_EQ(UIWarning::openCount(owner), 9u);
+
+    owner->removeChildByTag(49995);
+    owner->removeChildByTag(50000);
+    UIWarning* again = UIWarning::showWarning("again", owner);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getTag(), 50000);
+    EXPECT_EQ(UIWarning::showWarning("full again", owner), nullptr);
+    tapOn(again->getOkButton());  // the box on top closes, and its tag is the next one's
+    EXPECT_EQ(UIWarning::showWarning("after ok", owner)->getTag(), 50000);
+}
+
 TEST_F(MessageBoxTest, WarningWithACallbackStaysUntilTheCallbackRemovesIt) {
     UIWarning* box = UIWarning::showWarning("lost", owner, kOnBox);
     ASSERT_NE(box, nullptr);
