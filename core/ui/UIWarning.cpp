@@ -1,5 +1,7 @@
 #include "core/ui/UIWarning.h"
 
+#include <functional>
+#include <queue>
 #include <unordered_map>
 #include <vector>
 
@@ -11,32 +13,22 @@
 namespace {
 const char* const kLayout = "UIWarning.csb";
 
-// The open boxes of one parent by tag: slot i holds the box of tag 50000 - i, or null. A slot
-// whose box has left the parent (or changed its tag) counts as free; a box's destructor empties
-// its slot, so no slot points to a freed box.
+// The open boxes of one parent by tag: slot i holds the box of tag 50000 - i, or null. A box
+// leaves its slot when it is cleaned up (removed from its parent, or with its parent's tree) or
+// destroyed, whichever comes first; emptied slots wait in a min-heap, so a placement takes the
+// lowest free tag in O(log n) whatever is open, and never looks at the parent's other children.
 struct Shelf {
     std::vector<UIWarning*> slots;
+    std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> freed;  // may hold stale slots
+    size_t open = 0;
 };
 using Shelves = std::unordered_map<const engine::Node*, Shelf>;
 // Never destroyed, so that a box freed late in the process's exit still finds it.
 Shelves& shelves = *new Shelves();
 
-bool holds(const engine::Node* parent, size_t slot, const UIWarning* box) {
-    return box && box->getParent() == parent && box->getTag() == UIWarning::kFirstTag - int(slot);
-}
-
-// Frees the slots whose boxes left, drops the free ones at the end; returns the boxes still open.
-size_t tidy(const engine::Node* parent, Shelf& shelf) {
-    size_t open = 0;
-    for (size_t i = 0; i < shelf.slots.size(); ++i) {
-        if (holds(parent, i, shelf.slots[i])) {
-            ++open;
-        } else {
-            shelf.slots[i] = nullptr;
-        }
-    }
-    while (!shelf.slots.empty() && !shelf.slots.back()) shelf.slots.pop_back();
-    return open;
+size_t openOn(const engine::Node* parent) {
+    auto found = shelves.find(parent);
+    return found == shelves.end() ? 0 : found->second.open;
 }
 
 // Dropped boxes are logged as the first of a frame with its text, then one line with the count
@@ -63,12 +55,9 @@ void logDropped(const std::string& text) {
 }  // namespace
 
 UIWarning* UIWarning::showWarning(const std::string& text, engine::Node* parent, engine::SEL_CallFuncN callback) {
-    if (parent && !callback) {
-        auto found = shelves.find(parent);
-        if (found != shelves.end() && tidy(parent, found->second) >= kMaxOpen) {
-            logDropped(text);
-            return nullptr;
-        }
+    if (parent && !callback && openOn(parent) >= kMaxOpen) {
+        logDropped(text);
+        return nullptr;
     }
     return engine::createWithInit<UIWarning>(text, parent, callback);
 }
@@ -77,10 +66,7 @@ UIWarning* UIWarning::showMulWarning(const std::string& text, engine::Node* pare
     return showWarning(text, parent, callback);
 }
 
-size_t UIWarning::openCount(const engine::Node* parent) {
-    auto found = shelves.find(parent);
-    return found == shelves.end() ? 0 : tidy(parent, found->second);
-}
+size_t UIWarning::openCount(const engine::Node* parent) { return openOn(parent); }
 
 bool UIWarning::init(const std::string& text, engine::Node* parent, engine::SEL_CallFuncN callback) {
     if (!buildMessageBox(text, parent, callback, "Node_warning")) return false;
@@ -90,24 +76,49 @@ bool UIWarning::init(const std::string& text, engine::Node* parent, engine::SEL_
         if (type == engine::ui::Widget::TouchEventType::ENDED) onOk();
     });
     Shelf& shelf = shelves[parent];
-    size_t slot = 0;
-    while (slot < shelf.slots.size() && holds(parent, slot, shelf.slots[slot])) ++slot;
-    if (slot == shelf.slots.size()) shelf.slots.push_back(nullptr);
-    shelf.slots[slot] = this;
-    const int tag = kFirstTag - int(slot);
+    while (!shelf.freed.empty() &&
+           (shelf.freed.top() >= shelf.slots.size() || shelf.slots[shelf.freed.top()])) {
+        shelf.freed.pop();  // a slot taken again or dropped from the end since it was freed
+    }
+    if (shelf.freed.empty()) {
+        slot_ = shelf.slots.size();
+        shelf.slots.push_back(nullptr);
+    } else {
+        slot_ = shelf.freed.top();
+        shelf.freed.pop();
+    }
+    shelf.slots[slot_] = this;
+    ++shelf.open;
+    shelved_ = true;
+    const int tag = kFirstTag - int(slot_);
     parent->addChild(this, tag, tag);
     placeAtCentre();
     return true;
 }
 
-UIWarning::~UIWarning() {
+UIWarning::~UIWarning() { unshelve(); }
+
+void UIWarning::cleanup() {
+    unshelve();
+    MessageBox::cleanup();
+}
+
+void UIWarning::unshelve() {
+    if (!shelved_) return;
+    shelved_ = false;
     auto found = shelves.find(parentNode_);
     if (found == shelves.end()) return;
-    for (UIWarning*& box : found->second.slots) {
-        if (box == this) box = nullptr;
+    Shelf& shelf = found->second;
+    if (slot_ < shelf.slots.size() && shelf.slots[slot_] == this) {
+        shelf.slots[slot_] = nullptr;
+        --shelf.open;
+        shelf.freed.push(slot_);
     }
-    while (!found->second.slots.empty() && !found->second.slots.back()) found->second.slots.pop_back();
-    if (found->second.slots.empty()) shelves.erase(found);
+    if (shelf.open == 0) {
+        shelves.erase(found);
+        return;
+    }
+    while (!shelf.slots.back()) shelf.slots.pop_back();  // an open box remains, so this stops
 }
 
 void UIWarning::onOk() {

@@ -6,8 +6,8 @@
 // Each box takes the first free tag on its parent counting down from 50000 as its tag and its
 // z-order: a box shown while another is up lies beneath it, and every box has its own tag. The
 // tags from 50000 down belong to the warning boxes: a parent keeps a record of its open boxes by
-// tag, so placing a box looks at that record (at most eight boxes and those with a callback),
-// never at the parent's other children.
+// tag, so placing a box costs a look-up in that record (O(log n) in the boxes with a callback,
+// the only ones that can exceed the bound), never a search of the parent's other children.
 //
 // At most kMaxOpen boxes are open on one parent: a box without a callback shown past that is not
 // built, only logged (the first of a frame with its text, then one line with the number of the
@@ -44,9 +44,17 @@ public:
 
     UIWarning() = default;
     ~UIWarning() override;
+    // A box cleaned up (removed from its parent, or with its parent's tree) frees its tag.
+    void cleanup() override;
 
 protected:
     void onOk();
 
     engine::ui::Button* ok_ = nullptr;
+
+private:
+    void unshelve();
+
+    size_t slot_ = 0;       // this box's place in its parent's record: tag 50000 - slot
+    bool shelved_ = false;  // holds that place
 };
