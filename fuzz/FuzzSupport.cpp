@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -60,6 +61,11 @@ void setUpOnce() {
     director->setOpenGLView(view);
     director->runWithScene(engine::Scene::create());
     director->step(0);
+}
+
+void fault(const char* what) {
+    std::fprintf(stderr, "fuzz target fault: %s\n", what);
+    std::abort();
 }
 
 const std::string& scratchDir() { return g_scratch; }

@@ -19,6 +19,10 @@ namespace gcfuzz {
 // path, and the engine's log silenced (GC_FUZZ_LOG=1 in the environment keeps it).
 void setUpOnce();
 
+// A broken property of the code under test: prints what broke and aborts, so the fuzzer keeps
+// the input as a crash.
+[[noreturn]] void fault(const char* what);
+
 // A folder of this process below the system's temporary folder, made by setUpOnce.
 const std::string& scratchDir();
 // Writes a file into the scratch folder and returns its path.

@@ -11,8 +11,6 @@
 // At the end the listener writes a zero byte and a barrier message, and frames run until the
 // barrier arrived: the poll may read a little at a time, so nothing is assumed about one frame.
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,11 +52,6 @@ public:
     bool lost = false;
 };
 
-[[noreturn]] void fault(const char* what) {
-    std::fprintf(stderr, "fuzz_connection: %s\n", what);
-    std::abort();
-}
-
 // The messages the stream must give: its texts between zero bytes, parsed as the connection does.
 std::vector<Received> expectedOf(const std::string& stream) {
     std::vector<Received> expected;
@@ -82,7 +75,7 @@ std::string barrierText(const std::string& mode, int serial) {
     if (mode != "1") return plain;
     char cipher[kXxteaEncryptedLimit + 1];
     int n = xxtea_encrypt_to(plain.data(), plain.size(), buildsettings::kMessageKey, cipher, sizeof cipher);
-    if (n < 0) fault("barrier not enciphered");
+    if (n < 0) gcfuzz::fault("barrier not enciphered");
     return std::string(cipher, size_t(n));
 }
 
@@ -110,10 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto* socket = SocketServer::sharedDelegate();
     socket->setDelegate(&recorder);
     socket->setInetAddress(InetAddress("127.0.0.1", uint16_t(g_peer->port())));
-    if (!socket->connect()) fault("connect to the loopback listener refused");
-    if (!g_peer->accept()) fault("no connection arrived");
+    if (!socket->connect()) gcfuzz::fault("connect to the loopback listener refused");
+    if (!g_peer->accept()) gcfuzz::fault("no connection arrived");
     for (int i = 0; i < 1000 && !recorder.connected; ++i) gcfuzz::runFrames(1, 0);
-    if (!recorder.connected) fault("the connect did not complete");
+    if (!recorder.connected) gcfuzz::fault("the connect did not complete");
 
     std::string stream;
     size_t i = 1;
@@ -131,12 +124,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             i += take;
         }
         stream += chunk;
-        if (!g_peer->write(chunk.data(), chunk.size())) fault("the listener could not write");
+        if (!g_peer->write(chunk.data(), chunk.size())) gcfuzz::fault("the listener could not write");
         gcfuzz::runFrames(1, 1.0f / 60);
     }
     const std::string barrier = std::string(1, '\0') + barrierText(mode, serial) + std::string(1, '\0');
     stream += barrier;
-    if (!g_peer->write(barrier.data(), barrier.size())) fault("the listener could not write");
+    if (!g_peer->write(barrier.data(), barrier.size())) gcfuzz::fault("the listener could not write");
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     auto barrierSeen = [&] {
@@ -144,12 +137,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                recorder.received.back().fields == std::vector<std::string>{std::to_string(serial)};
     };
     while (!barrierSeen()) {
-        if (recorder.lost) fault("the connection ended while reading");
-        if (std::chrono::steady_clock::now() > deadline) fault("the barrier message never arrived");
+        if (recorder.lost) gcfuzz::fault("the connection ended while reading");
+        if (std::chrono::steady_clock::now() > deadline) gcfuzz::fault("the barrier message never arrived");
         gcfuzz::runFrames(1, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(20));
     }
-    if (recorder.received != expectedOf(stream)) fault("the messages delivered differ from the stream's texts");
+    if (recorder.received != expectedOf(stream)) gcfuzz::fault("the messages delivered differ from the stream's texts");
 
     socket->close();
     socket->setDelegate(nullptr);

@@ -6,8 +6,6 @@
 // Input: byte 0 picks the mode (bits 0-1) and the list separator (bits 2-4); the rest, up to its
 // first zero byte (the connection never hands over a zero byte), is the received text.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -22,18 +20,13 @@ namespace {
 const char* const kModes[] = {"0", "1", "9", "0"};
 const char kSeparators[] = {';', ',', '#', '&', '@', '|', ':', '%'};
 
-[[noreturn]] void fault(const char* what) {
-    std::fprintf(stderr, "fuzz_netmessage: %s\n", what);
-    std::abort();
-}
-
 // Every parse leaves a message within the documented limits.
 void checkLimits(const NetMessage& m) {
-    if (m.getObjcetCount() > NetMessage::kMaxObjects) fault("more than 30 fields");
+    if (m.getObjcetCount() > NetMessage::kMaxObjects) gcfuzz::fault("more than 30 fields");
     for (unsigned i = 0; i < m.getObjcetCount(); ++i) {
-        if (strnlen(m.getObject(int(i)), NetMessage::kTextSize) >= NetMessage::kTextSize) fault("field unterminated");
+        if (strnlen(m.getObject(int(i)), NetMessage::kTextSize) >= NetMessage::kTextSize) gcfuzz::fault("field unterminated");
     }
-    if (*m.getObject(int(m.getObjcetCount())) != '\0' || *m.getObject(-1) != '\0') fault("field past the end not empty");
+    if (*m.getObject(int(m.getObjcetCount())) != '\0' || *m.getObject(-1) != '\0') gcfuzz::fault("field past the end not empty");
 }
 
 // The fields joined by the separator give back the text they were cut from.
@@ -43,7 +36,7 @@ void checkJoin(const NetMessage& m, const std::string& text, char separator) {
         if (i > 0) joined += separator;
         joined += m.getObject(int(i));
     }
-    if (joined != text) fault("fields do not join to the text");
+    if (joined != text) gcfuzz::fault("fields do not join to the text");
 }
 
 void readNumbers(const NetMessage& m) {
@@ -88,7 +81,7 @@ void rebuild(const NetMessage& received, const std::string& mode) {
     }
     char back[NetMessage::kTextSize + 8];
     const int n = xxtea_decrypt_to(wire.data(), wire.size(), buildsettings::kMessageKey, back, sizeof back);
-    if (n < 0 || std::string(back, size_t(n)) != plain) fault("enciphered wire text does not decipher to the plain one");
+    if (n < 0 || std::string(back, size_t(n)) != plain) gcfuzz::fault("enciphered wire text does not decipher to the plain one");
 }
 
 }  // namespace
@@ -114,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const size_t at = text.find('@');
             checkJoin(m, at == std::string::npos ? "" : text.substr(at + 1), '&');
             if (std::string(m.getMessageData()) != (at == std::string::npos ? "" : text.substr(at + 1)))
-                fault("message text is not the text after the id");
+                gcfuzz::fault("message text is not the text after the id");
         }
         readNumbers(m);
         rebuild(m, mode);
@@ -143,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (other.parseMessage("7", text.c_str(), separator)) {
         checkLimits(other);
         checkJoin(other, text, separator);
-        if (other.getMessageID() != 7) fault("id text not kept");
+        if (other.getMessageID() != 7) gcfuzz::fault("id text not kept");
     }
 
     static NetMessage::Slots slots;
@@ -151,18 +144,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (pieces >= 0) {
         std::string joined;
         for (int i = 0; i < pieces; ++i) {
-            if (strnlen(slots[i], NetMessage::kTextSize) >= NetMessage::kTextSize) fault("slot unterminated");
+            if (strnlen(slots[i], NetMessage::kTextSize) >= NetMessage::kTextSize) gcfuzz::fault("slot unterminated");
             if (i > 0) joined += separator;
             joined += slots[i];
         }
-        if (joined != text) fault("slots do not join to the text");
+        if (joined != text) gcfuzz::fault("slots do not join to the text");
         // Splitting a slot's own text again into the slots reads it before writing over it.
         const char inner = separator == ';' ? ',' : ';';
         const std::string first = slots[0];
         const int again = NetMessage::split(slots, slots[0], inner);
         const long cuts = std::count(first.begin(), first.end(), inner);
-        if ((again < 0) != (cuts >= long(NetMessage::kMaxObjects))) fault("a slot's own text split wrongly");
-        if (again >= 0 && std::string(slots[0]) != first.substr(0, first.find(inner))) fault("a slot's own text split wrongly");
+        if ((again < 0) != (cuts >= long(NetMessage::kMaxObjects))) gcfuzz::fault("a slot's own text split wrongly");
+        if (again >= 0 && std::string(slots[0]) != first.substr(0, first.find(inner))) gcfuzz::fault("a slot's own text split wrongly");
     }
     GameConfig::getInstance()->setisEncrypt("0");
     return 0;

@@ -1,8 +1,6 @@
 // The stored settings on a hostile file: the input is <writable path>/UserDefault.txt, loaded by
 // the engine's store and read by GameConfig (with the sealed password opened by the protected
 // store under a fixed installation key). What GameConfig then saves must load back unchanged.
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "core/config/Config.h"
@@ -17,11 +15,6 @@ namespace {
 // The installation key the seeds' sealed password was made with.
 const char kKey[] = "fuzz-key-0123456789abcdef-012345";
 static_assert(sizeof kKey - 1 == 32, "an installation key is 32 bytes");
-
-[[noreturn]] void fault(const char* what) {
-    std::fprintf(stderr, "fuzz_settings: %s\n", what);
-    std::abort();
-}
 
 void dropInstances() {
     GameConfig::destroyInstance();
@@ -55,7 +48,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     auto* files = engine::FileUtils::getInstance();
     engine::FileUtils::makeDirectories(files->getWritablePath());
     if (!engine::FileUtils::writeFileAtomically(engine::ProtectedStore::keyFilePath(), std::string(kKey, 32), 0600))
-        fault("no key file");
+        gcfuzz::fault("no key file");
     Config::getInstance();
     return 0;
 }
@@ -64,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dropInstances();
     const std::string path = engine::FileUtils::getInstance()->getWritablePath() + "UserDefault.txt";
     if (!engine::FileUtils::writeFileAtomically(path, std::string(reinterpret_cast<const char*>(data), size), 0600))
-        fault("cannot write the settings file");
+        gcfuzz::fault("cannot write the settings file");
 
     GameConfig* config = GameConfig::getInstance();
     auto* store = engine::UserDefault::getInstance();
@@ -76,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Values loaded = valuesOf(*config);
     config->saveData();
     dropInstances();
-    if (!(valuesOf(*GameConfig::getInstance()) == loaded)) fault("saved settings did not load back the same");
+    if (!(valuesOf(*GameConfig::getInstance()) == loaded)) gcfuzz::fault("saved settings did not load back the same");
     dropInstances();
     return 0;
 }
