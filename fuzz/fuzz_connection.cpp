@@ -70,8 +70,8 @@ std::vector<Received> expectedOf(const std::string& stream) {
 }
 
 // The barrier's wire text in the mode (the connection deciphers in mode "1" only).
-std::string barrierText(const std::string& mode, int serial) {
-    std::string plain = std::to_string(kBarrierId) + "@" + std::to_string(serial);
+std::string barrierText(const std::string& mode) {
+    const std::string plain = std::to_string(kBarrierId) + "@end";
     if (mode != "1") return plain;
     char cipher[kXxteaEncryptedLimit + 1];
     int n = xxtea_encrypt_to(plain.data(), plain.size(), buildsettings::kMessageKey, cipher, sizeof cipher);
@@ -93,8 +93,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    static int serial = 0;
-    ++serial;
     const std::string mode = kModes[data[0] & 3];
     GameConfig::getInstance()->setisEncrypt(mode);
 
@@ -127,22 +125,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!g_peer->write(chunk.data(), chunk.size())) gcfuzz::fault("the listener could not write");
         gcfuzz::runFrames(1, 1.0f / 60);
     }
-    const std::string barrier = std::string(1, '\0') + barrierText(mode, serial) + std::string(1, '\0');
+    const std::string barrier = std::string(1, '\0') + barrierText(mode) + std::string(1, '\0');
     stream += barrier;
     if (!g_peer->write(barrier.data(), barrier.size())) gcfuzz::fault("the listener could not write");
 
+    // The barrier is the last message the stream gives, so everything has arrived once as many
+    // messages as expected were delivered.
+    const std::vector<Received> expected = expectedOf(stream);
+    if (expected.empty() || expected.back().id != kBarrierId) gcfuzz::fault("the barrier does not end the stream");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    auto barrierSeen = [&] {
-        return !recorder.received.empty() && recorder.received.back().id == kBarrierId &&
-               recorder.received.back().fields == std::vector<std::string>{std::to_string(serial)};
-    };
-    while (!barrierSeen()) {
+    while (recorder.received.size() < expected.size()) {
         if (recorder.lost) gcfuzz::fault("the connection ended while reading");
         if (std::chrono::steady_clock::now() > deadline) gcfuzz::fault("the barrier message never arrived");
         gcfuzz::runFrames(1, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(20));
     }
-    if (recorder.received != expectedOf(stream)) gcfuzz::fault("the messages delivered differ from the stream's texts");
+    if (recorder.received != expected) gcfuzz::fault("the messages delivered differ from the stream's texts");
 
     socket->close();
     socket->setDelegate(nullptr);
