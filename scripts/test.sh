@@ -43,9 +43,10 @@ if [ "$fuzz_seconds" -gt 0 ]; then
   fi
   run_target() {
     local name=$1 dir=$runs/$1
-    mkdir -p "$dir/new" "$dir/artifacts"
-    # The outer limit only catches a target that stops answering altogether.
-    timeout --kill-after=10 $((fuzz_seconds + 120)) "build-fuzz/fuzz/fuzz_$name" \
+    mkdir -p "$dir/new" "$dir/artifacts" "$dir/tmp"
+    # The outer limit only catches a target that stops answering altogether. The files a target
+    # writes (settings, text tables) go below its own TMPDIR.
+    TMPDIR=$PWD/$dir/tmp timeout --kill-after=10 $((fuzz_seconds + 120)) "build-fuzz/fuzz/fuzz_$name" \
       -max_total_time="$fuzz_seconds" -timeout=5 -rss_limit_mb=2560 -detect_leaks=1 \
       -print_final_stats=1 -artifact_prefix="$dir/artifacts/" "$dir/new" "fuzz/corpus/$name" \
       >"$dir/log" 2>&1 && echo 0 >"$dir/status" || echo $? >"$dir/status"
