@@ -30,7 +30,9 @@ namespace {
 constexpr size_t kCredentialBuffer = 150;  // the text holds at most 149 characters
 
 bool parseObject(const std::string& body, rapidjson::Document& doc) {
-    doc.Parse(body.c_str(), body.size());
+    // The iterative parse keeps its nesting on the heap: a text nested thousands deep is
+    // refused or read, never a stack overflow.
+    doc.Parse<rapidjson::kParseIterativeFlag>(body.c_str(), body.size());
     return !doc.HasParseError() && doc.IsObject();
 }
 
@@ -142,7 +144,9 @@ bool readRoomList(const std::string& body, std::vector<Room>& out) {
     if (body.empty()) return false;
     rapidjson::Document doc;
     std::string rest = body.substr(1);
-    doc.Parse(rest.c_str(), rest.size());
+    // The iterative parse keeps its nesting on the heap: a text nested thousands deep is
+    // refused or read, never a stack overflow.
+    doc.Parse<rapidjson::kParseIterativeFlag>(rest.c_str(), rest.size());
     if (doc.HasParseError() || !doc.IsArray()) return false;
     out.clear();
     for (const auto& e : doc.GetArray()) {

@@ -30,7 +30,9 @@ bool ChineseConfig::parseConfig() {
         return false;
     }
     std::string text = files->getStringFromFile(kTextFile);
-    doc_.Parse(text.c_str(), text.size());
+    // The iterative parse keeps its nesting on the heap: a text nested thousands deep is
+    // refused or read, never a stack overflow.
+    doc_.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (doc_.HasParseError() || !doc_.IsObject()) {
         engine::log("get json data err!");
         return false;

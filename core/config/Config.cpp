@@ -39,7 +39,9 @@ bool Config::parseConfig() {
     }
     const std::string json = base64_decode(files->getStringFromFile(kAddressFile));
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
+    // The iterative parse keeps its nesting on the heap: a text nested thousands deep is
+    // refused or read, never a stack overflow.
+    doc.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
     if (doc.HasParseError() || !doc.IsArray()) {
         engine::log("get json data err!");
         return false;

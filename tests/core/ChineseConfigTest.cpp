@@ -36,6 +36,13 @@ TEST_F(ChineseConfigTest, LooksUpExactKeysAndGivesEmptyForTheRest) {
     EXPECT_EQ(t->getValueByName("count"), "");  // not a string: empty, not a crash
 }
 
+const std::string kDeepArray(200000, '[');
+const std::string kDeepObject = [] {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += "{\"a\":";
+    return text;
+}();
+
 TEST_F(ChineseConfigTest, MissingOrBrokenFileLogsOnceAndGivesEmptyTexts) {
     struct Case {
         const char* content;  // nullptr: no file at all
@@ -44,6 +51,9 @@ TEST_F(ChineseConfigTest, MissingOrBrokenFileLogsOnceAndGivesEmptyTexts) {
         {nullptr, "json file is not find [chinese.json]"},
         {"{broken", "get json data err!"},
         {"[\"a\"]", "get json data err!"},
+        // Nested far deeper than a recursive parse has stack for.
+        {kDeepArray.c_str(), "get json data err!"},
+        {kDeepObject.c_str(), "get json data err!"},
     };
     for (const auto& c : cases) {
         ::unlink((dir + "/chinese.json").c_str());

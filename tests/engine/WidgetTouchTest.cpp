@@ -101,16 +101,16 @@ TEST_F(WidgetTouch, FrontMostButtonWins) {
         int winner;  // 1 or 2
     };
     const Case cases[] = {
-        {"equal z: the later-added", [this](Node* r, Button*& a, Button*& b) {
+        {"equal z: the later-added", [](Node* r, Button*& a, Button*& b) {
              a = addButton(r, Vec2(400, 300));
              b = addButton(r, Vec2(400, 300));
          }, 2},
-        {"higher z first, though added earlier", [this](Node* r, Button*& a, Button*& b) {
+        {"higher z first, though added earlier", [](Node* r, Button*& a, Button*& b) {
              a = addButton(r, Vec2(400, 300));
              a->setLocalZOrder(5);
              b = addButton(r, Vec2(400, 300));
          }, 1},
-        {"inside a later-added panel", [this](Node* r, Button*& a, Button*& b) {
+        {"inside a later-added panel", [](Node* r, Button*& a, Button*& b) {
              Node* p1 = Node::create();
              Node* p2 = Node::create();
              r->addChild(p1);
@@ -118,7 +118,7 @@ TEST_F(WidgetTouch, FrontMostButtonWins) {
              b = addButton(p2, Vec2(400, 300));
              a = addButton(p1, Vec2(400, 300));
          }, 2},
-        {"a panel's z beats its children's order", [this](Node* r, Button*& a, Button*& b) {
+        {"a panel's z beats its children's order", [](Node* r, Button*& a, Button*& b) {
              Node* p1 = Node::create();
              Node* p2 = Node::create();
              r->addChild(p1, 1);

@@ -135,3 +135,27 @@ TEST(OperatorService, NoticeAndServerAddressReplies) {
     EXPECT_FALSE(readGameIp("{}", ip, port));
     EXPECT_FALSE(readGameIp(R"({"a":1})", ip, port));
 }
+
+// A reply nested far deeper than a recursive parse has stack for is refused by every reader, and
+// a deep but well-formed room list is read as a list without rooms.
+TEST(OperatorService, DeeplyNestedRepliesAreRefusedWithoutExhaustingTheStack) {
+    const std::string deepArray(200000, '[');
+    std::string deepObject;
+    for (int i = 0; i < 100000; ++i) deepObject += "{\"msg\":";
+    for (const std::string& body : {deepArray, deepObject, "[" + deepArray, "x" + deepObject}) {
+        LoginReply login;
+        EXPECT_FALSE(readLoginReply(body, login));
+        CoinsReply coins;
+        EXPECT_FALSE(readCoinsReply(body, coins));
+        std::vector<Room> rooms;
+        EXPECT_FALSE(readRoomList(body, rooms));
+        std::string content;
+        EXPECT_FALSE(readUserNotice(body, content));
+        std::string ip;
+        int port = 0;
+        EXPECT_FALSE(readGameIp(body, ip, port));
+    }
+    std::vector<Room> rooms{Room{}};
+    EXPECT_TRUE(readRoomList("x" + std::string(100000, '[') + std::string(100000, ']'), rooms));
+    EXPECT_TRUE(rooms.empty());
+}

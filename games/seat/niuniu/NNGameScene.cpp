@@ -29,7 +29,6 @@ constexpr const char* kStakeTip = "Action/niuniu/nn_ts_dengdaixiazhu.csb";
 constexpr const char* kBankerFrame = "Public/gy_xs_zhuangjia.png";
 constexpr int kWaitingLastFrame = 70;
 constexpr int kTipLastFrame = 60;
-constexpr int kMenuZOrder = 1;
 
 constexpr const char* kSoundClick = "Sound/niuniu/nn_btn_click.mp3";
 constexpr const char* kSoundStart = "Sound/niuniu/nn_game_start.mp3";

@@ -34,6 +34,8 @@ TEST_F(ConfigTest, ReadsTheAddressesFromTheArrayLaterElementsWinning) {
     EXPECT_EQ(config->getIP(), "http://b/");
 }
 
+const std::string kDeepArray(200000, '[');
+
 TEST_F(ConfigTest, UnusableFilesLogOnceAndLeaveEveryAddressEmpty) {
     struct Case {
         const char* plainJson;  // encoded before writing; nullptr: see raw
@@ -44,6 +46,8 @@ TEST_F(ConfigTest, UnusableFilesLogOnceAndLeaveEveryAddressEmpty) {
         {R"({"phoneIP":"http://a/"})", nullptr, "get json data err!"},
         {R"([{"phoneIP":"http://a/"})", nullptr, "get json data err!"},
         {nullptr, R"([{"phoneIP":"http://a/"}])", "get json data err!"},  // plain JSON, not Base64
+        // Nested far deeper than a recursive parse has stack for.
+        {kDeepArray.c_str(), nullptr, "get json data err!"},
     };
     for (const auto& c : cases) {
         ::unlink(dir().file("config.json").c_str());

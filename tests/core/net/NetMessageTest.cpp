@@ -16,8 +16,10 @@
 
 namespace {
 
-// Messages are about 31 KB each; tests keep them on the heap.
-std::unique_ptr<NetMessage> newMessage() { return std::make_unique<NetMessage>(); }
+// Messages are about 31 KB each; tests keep them on the heap. The message class is a plain value
+// without a virtual destructor, so the heap copy is held through a final type of its own.
+struct HeapMessage final : NetMessage {};
+std::unique_ptr<HeapMessage> newMessage() { return std::make_unique<HeapMessage>(); }
 struct SlotsBox {
     NetMessage::Slots slots;
 };
