@@ -17,6 +17,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "bench/BenchScreen.h"
 #include "bench/LoopbackSender.h"
 #include "core/net/SocketServer.h"
 #include "engine/base/Director.h"
@@ -56,13 +57,7 @@ std::string floodBlock(int kind) {
 
 void BM_LongestFrameWhileAServerFloods(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    auto* director = engine::Director::getInstance();
-    auto* view = engine::GLView::create("bench");
-    view->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::SHOW_ALL);
-    director->setOpenGLView(view);
-    auto* files = engine::FileUtils::getInstance();
-    files->setResourceRoot(GC_SOURCE_DIR "/assets");
-    files->setSearchPaths({"BackGround", "Csb", "Csi", "Fnt", "Public", "Sound", "GameHall", "Benz", "Animal"});
+    auto* director = benchsupport::setUpScreens();
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("PublicRes.plist", "PublicRes.png");
 
     const int listenFd = gcfake::openLoopbackListener(0, 1);
@@ -115,9 +110,7 @@ void BM_LongestFrameWhileAServerFloods(benchmark::State& state) {
     sender.join();
     SocketServer::destroyInstance();
     ::close(listenFd);
-    engine::Director::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
+    benchsupport::tearDownScreens();
     PlatformInfo::destroyInstance();
 }
 

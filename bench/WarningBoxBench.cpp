@@ -2,11 +2,8 @@
 // them are open on the same parent, and taking it away again: the cost should not grow with n.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchScreen.h"
 #include "core/ui/UIWarning.h"
-#include "engine/base/Director.h"
-#include "engine/cache/SpriteFrameCache.h"
-#include "engine/cache/TextureCache.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -17,13 +14,7 @@ public:
 };
 
 void BM_PlaceALeavingWarningWithNOpen(benchmark::State& state) {
-    auto* director = engine::Director::getInstance();
-    auto* view = engine::GLView::create("bench");
-    view->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::SHOW_ALL);
-    director->setOpenGLView(view);
-    auto* files = engine::FileUtils::getInstance();
-    files->setResourceRoot(GC_SOURCE_DIR "/assets");
-    files->setSearchPaths({"Csb", "Public"});
+    auto* director = benchsupport::setUpScreens();
     auto* scene = engine::Scene::create();
     director->runWithScene(scene);
     director->step(0);
@@ -42,9 +33,7 @@ void BM_PlaceALeavingWarningWithNOpen(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["open"] = double(UIWarning::openCount(owner));
-    engine::Director::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
+    benchsupport::tearDownScreens();
 }
 
 BENCHMARK(BM_PlaceALeavingWarningWithNOpen)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
