@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the 32-bit ARM (armhf) cross build and its tests need on a Debian machine: the
 # cross compiler, qemu-arm to run the test programs, and the armhf builds of the libraries the
-# client links. Safe to run again: it adds the architecture once and installs only what is missing.
+# client links, with the sanitizer runtime of the test run. Safe to run again: it adds the architecture once and installs only what is missing.
 #
 # The armhf libraries come from Debian's multiarch packages. They must carry the same version as
 # their amd64 twins, so apt may upgrade amd64 packages to the current point release alongside;
@@ -9,7 +9,7 @@
 set -euo pipefail
 packages=(cmake ninja-build pkg-config rapidjson-dev crossbuild-essential-armhf qemu-user
   libcurl4-openssl-dev:armhf libsodium-dev:armhf libcpp-httplib-dev:armhf
-  libgtest-dev:armhf libgmock-dev:armhf)
+  libgtest-dev:armhf libgmock-dev:armhf libubsan1:armhf)
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 apt_opts=(-o DPkg::Lock::Timeout=600)
