@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -48,4 +50,20 @@ TEST(FileUtils, AtomicWriteReplacesWholeFileWithMode) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_NE(stat((path + ".tmp").c_str(), &st), 0);
     EXPECT_FALSE(engine::FileUtils::writeFileAtomically(dir + "/no/such/dir/x", "x"));
+}
+
+// On a 32-bit target a plain stat() fails with EOVERFLOW for a file whose size (or inode number,
+// as on large XFS or btrfs disks) does not fit 32 bits; such a file must still be found.
+TEST(FileUtils, FindsAFileTooLargeForA32BitStat) {
+    auto* fu = engine::FileUtils::getInstance();
+    const std::string root = makeTempDir();
+    const std::string path = root + "/big.bin";
+    writeFile(path, "");
+    std::filesystem::resize_file(path, std::uintmax_t(3) << 30);  // sparse: takes no disk space
+    fu->setResourceRoot(root);
+    fu->setSearchPaths({});
+    EXPECT_TRUE(fu->isFileExist("big.bin"));
+    EXPECT_EQ(fu->fullPathForFilename("big.bin"), path);
+    std::filesystem::remove_all(root);
+    engine::FileUtils::destroyInstance();
 }
