@@ -28,6 +28,11 @@ public:
     TestServer() {
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // stop() does nothing until the server runs: a test that ends before the thread got going
+        // would otherwise wait for ever in the destructor's join.
+        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        while (!server_.is_running() && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~TestServer() {
         release();
