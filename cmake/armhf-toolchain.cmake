@@ -22,7 +22,7 @@ set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${GC_CROSS_TRIPLET}/pkgconfig:/usr/share/pkg
 set(ENV{PKG_CONFIG_PATH} "")
 
 # qemu-arm runs the programs with the armhf loader and C library of the multiarch packages
-# (libc6:armhf, pulled in by the -dev packages above), the same ones libcurl, libsodium and the rest
+# (libc6:armhf, which the armhf -dev packages bring), the same ones libcurl, libsodium and the rest
 # were built against. Not "-L /usr/arm-linux-gnueabihf": the cross compiler's copy of the loader is
 # an older glibc build than the multiarch libc.so.6 it ends up loading, and that pair crashes in
 # pthread_create.
