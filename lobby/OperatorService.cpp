@@ -3,10 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <rapidjson/document.h>
-
 #include "lobby/LobbySettings.h"
 #include "core/config/Config.h"
+#include "core/util/Json.h"
 #include "core/util/MD5.h"
 #include "core/util/Xxtea.h"
 #include "engine/base/Log.h"

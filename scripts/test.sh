@@ -71,3 +71,6 @@ if [ "$fuzz_seconds" -gt 0 ]; then
   echo "fuzz: $((${#names[@]} - ${#failed[@]})) passed, ${#failed[@]} failed"
   ((${#failed[@]} == 0)) || exit 1
 fi
+
+# Last: every test built for 32-bit ARM and run under qemu-arm, plain and with UBSan.
+scripts/test-armhf.sh

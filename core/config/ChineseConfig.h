@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include <rapidjson/document.h>
+#include "core/util/Json.h"
 
 class ChineseConfig {
 public:

@@ -1,8 +1,7 @@
 #include "core/config/Config.h"
 
-#include <rapidjson/document.h>
-
 #include "core/util/Base64.h"
+#include "core/util/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 

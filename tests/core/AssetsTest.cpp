@@ -1,12 +1,12 @@
 // The shipped assets "chinese.json" and "config.json", read by the classes that read them in the app.
 #include <gtest/gtest.h>
-#include <rapidjson/document.h>
 
 #include <string>
 
 #include "core/config/ChineseConfig.h"
 #include "core/config/Config.h"
 #include "core/util/Base64.h"
+#include "core/util/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -114,4 +115,20 @@ TEST(FileUtils, AFailedAtomicWriteKeepsTheOldFileAndLeavesNoTemporary) {
     EXPECT_FALSE(engine::FileUtils::writeFileAtomically(target, "text"));
     EXPECT_EQ(PlatformTestDir::read(target + "/inside.txt"), "kept");
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"folder"});
+}
+
+// On a 32-bit target a plain stat() fails with EOVERFLOW for a file whose size (or inode number,
+// as on large XFS or btrfs disks) does not fit 32 bits; such a file must still be found.
+TEST(FileUtils, FindsAFileTooLargeForA32BitStat) {
+    auto* fu = engine::FileUtils::getInstance();
+    const std::string root = makeTempDir();
+    const std::string path = root + "/big.bin";
+    writeFile(path, "");
+    std::filesystem::resize_file(path, std::uintmax_t(3) << 30);  // sparse: takes no disk space
+    fu->setResourceRoot(root);
+    fu->setSearchPaths({});
+    EXPECT_TRUE(fu->isFileExist("big.bin"));
+    EXPECT_EQ(fu->fullPathForFilename("big.bin"), path);
+    std::filesystem::remove_all(root);
+    engine::FileUtils::destroyInstance();
 }

@@ -102,6 +102,9 @@ bool FakeGameServer::openListener() {
 
 void FakeGameServer::closeListener() {
     if (listenFd_ < 0) return;
+    // The server thread's poll() holds the socket open past close(), and it keeps accepting until
+    // that poll returns; shutdown() stops the listening at once.
+    ::shutdown(listenFd_, SHUT_RDWR);
     ::close(listenFd_);
     listenFd_ = -1;
 }
