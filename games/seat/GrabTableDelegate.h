@@ -96,7 +96,6 @@ private:
         int type = 0;
     };
 
-    bool hasFields(const NetMessage& m, unsigned count, const Place& where) const;
     PlayerInfo& own() { return players_[size_t(room_.getSeatid())]; }
     // False, with a log line, for a record that lacks parts or carries a seat, card code or hand
     // type outside its table.

@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "games/seat/GrabTableDelegate.h"
+#include "games/seat/SettlementOrder.h"
 
 template <class Game>
 GrabTableDelegate<Game>::GrabTableDelegate(SceneCallback* scene, IGameSessionCallback* session)
@@ -41,13 +42,6 @@ void GrabTableDelegate<Game>::sendChipIn(float amount) {
 template <class Game>
 void GrabTableDelegate<Game>::sendBainiu() {
     sendMessage(MsgShowOne);
-}
-
-template <class Game>
-bool GrabTableDelegate<Game>::hasFields(const NetMessage& m, unsigned count, const Place& where) const {
-    if (m.getObjcetCount() >= count) return true;
-    engine::log("%s: %u fields where %u are read; dropped", where.c_str(), m.getObjcetCount(), count);
-    return false;
 }
 
 template <class Game>
@@ -329,15 +323,10 @@ void GrabTableDelegate<Game>::onOwnCards(const NetMessage& m, const Place& where
 template <class Game>
 void GrabTableDelegate<Game>::onGameOver(const NetMessage& m, const Place& where) {
 
-    struct Entry {
-        int seat;
-        std::string name;
-        bool banker;
-        float stake;
-        float amount;
-        int type;
-    };
-    std::vector<Entry> entries;
+    std::vector<int> seats, types;
+    std::vector<std::string> names;
+    std::vector<bool> bankers;
+    std::vector<float> stakes, amounts;
     FieldList records(m.getObject(1), ';', where);
     const int n = std::min(room_.getPlayerCount(),
                            boundedCount(records.size(), SeatMap::kSeatCount, "settlement records", where));
@@ -345,42 +334,37 @@ void GrabTableDelegate<Game>::onGameOver(const NetMessage& m, const Place& where
         const Place place(where, "settlement record", k);
         FieldList parts(records.text(k), '#', place);
         if (*parts.text(1) == '\0') break;
-        Entry e{0, parts.text(1), parts.flag(2), parts.number(3), parts.number(4), 0};
         if (parts.size() < 6) {
             engine::log("%s: %d parts where 6 are read; skipped", place.c_str(), parts.size());
             continue;
         }
-        if (!readSeat(parts.text(0), e.seat, place) ||
-            !readTableIndex(parts.text(5), Game::kCardTypeCount, "hand type", e.type, place)) {
+        int seat = 0, type = 0;
+        if (!readSeat(parts.text(0), seat, place) ||
+            !readTableIndex(parts.text(5), Game::kCardTypeCount, "hand type", type, place)) {
             continue;
         }
-        players_[size_t(e.seat)].setWinOrLost(e.amount > 0);
-        if (e.name == room_.getNickName()) {
-            entries.insert(entries.begin(), std::move(e));
+        const float amount = parts.number(4);
+        players_[size_t(seat)].setWinOrLost(amount > 0);
+        if (parts.text(1) == room_.getNickName()) {
+            using seatsettlement::insertFront;
+            insertFront(seats, seat);
+            insertFront(names, parts.text(1));
+            insertFront(bankers, parts.flag(2));
+            insertFront(stakes, parts.number(3));
+            insertFront(amounts, amount);
+            insertFront(types, type);
         } else {
-            entries.push_back(std::move(e));
+            seats.push_back(seat);
+            names.push_back(parts.text(1));
+            bankers.push_back(parts.flag(2));
+            stakes.push_back(parts.number(3));
+            amounts.push_back(amount);
+            types.push_back(type);
         }
     }
-    // The others by amount, largest first, by exchange; the first entry stays where it is.
-    for (size_t i = 1; i < entries.size(); ++i) {
-        for (size_t j = i + 1; j < entries.size(); ++j) {
-            if (entries[j].amount > entries[i].amount) std::swap(entries[i], entries[j]);
-        }
-    }
-
-    std::vector<int> seats, types;
-    std::vector<std::string> names;
-    std::vector<bool> bankers, wins;
-    std::vector<float> stakes, amounts;
-    for (Entry& e : entries) {
-        seats.push_back(e.seat);
-        names.push_back(std::move(e.name));
-        bankers.push_back(e.banker);
-        stakes.push_back(e.stake);
-        amounts.push_back(e.amount);
-        wins.push_back(e.amount > 0);
-        types.push_back(e.type);
-    }
+    orderSettlement(amounts, seats, names, bankers, stakes, types);
+    std::vector<bool> wins;
+    for (float amount : amounts) wins.push_back(amount > 0);
     scene_->onGameOver(std::move(seats), std::move(names), std::move(bankers), std::move(stakes), std::move(amounts),
                        std::move(wins), std::move(types));
 }

@@ -26,3 +26,9 @@ void SeatGameDelegate::sendFields(int id, std::initializer_list<const char*> fie
     for (const char* field : fields) message.addObject(field);
     sendMessage(message);
 }
+
+bool SeatGameDelegate::hasFields(const NetMessage& m, unsigned count, const MessagePlace& where) {
+    if (m.getObjcetCount() >= count) return true;
+    engine::log("%s: %u fields where %u are read; dropped", where.c_str(), m.getObjcetCount(), count);
+    return false;
+}

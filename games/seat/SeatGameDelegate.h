@@ -15,6 +15,7 @@
 #include <initializer_list>
 
 #include "games/seat/SeatMessages.h"
+#include "games/session/SessionFields.h"
 #include "games/session/GameSessionDelegate.h"
 
 class SeatGameDelegate : public GameSessionDelegate {
@@ -36,6 +37,10 @@ protected:
 
     // A message of the id with these fields, built and sent.
     void sendFields(int id, std::initializer_list<const char*> fields);
+
+    // True when the message carries at least `count` fields; else false, with a log line naming
+    // the message: a message that lacks a field a handler reads is dropped.
+    static bool hasFields(const NetMessage& m, unsigned count, const MessagePlace& where);
 
 private:
     bool resume_ = false;
