@@ -75,6 +75,7 @@ def cards():
             frames.append((f"Public/Card/{suit}{rank}.png", 60, 80, colour))
     frames.append(("Public/Card/JokerSmall.png", 60, 80, (120, 120, 120, 255)))
     frames.append(("Public/Card/JokerBig.png", 60, 80, (200, 40, 160, 255)))
+    frames.append(("Public/Card/poker_qipai.png", 60, 80, (110, 110, 110, 255)))
     sheet("CardRes", (1024, 512), "the card faces and the card back of every card game", frames)
 
 
@@ -93,7 +94,15 @@ def dzpoke():
         ("Jinhua/jinhua_xs_touxiang.png", 110, 130, HEAD),
         ("Jinhua/jinhua_xs_zhezhao.png", 110, 130, MASK),
     ]
-    sheet("DZPokeRes", (1024, 1024), "Texas hold'em and jinhua seats", frames)
+    frames += DZPOKE_BOARD
+    sheet("DZPokeRes", (1024, 1024), "Texas hold'em and jinhua seats, the board and the hand types", frames)
+
+
+# The Texas hold'em board: the pictures of the four hand types that play an animation over the
+# board (flush, full house, four of a kind, royal flush), and the hand-type pictures 0 to 9 that
+# the board and the show-hand table show (this sheet is loaded by both games).
+DZPOKE_BOARD = [(f"DZPoke/dezhou_xg_{t}.png", 320, 120, (250, 190, 60, 230)) for t in ["th", "hl", "jg", "hjths"]]
+DZPOKE_BOARD += [(f"Public/gy_ResultType_{n}.png", 160, 50, (240, 220, 160, 255)) for n in range(10)]
 
 
 def showhand():
@@ -104,6 +113,10 @@ def showhand():
         ("Showhand/suoha_xs_touxiang.png", 110, 130, HEAD),
         ("Showhand/suoha_xs_zhezhao.png", 110, 130, MASK),
     ]
+    # The frames around a winning hand of 2 to 5 cards (cards 40 points apart, 60 wide, and 4
+    # points of border on each side) and the winner mark on the frame's top edge.
+    frames += [(f"Showhand/suoha_kuang_0{n}.png", 40 * n + 28, 88, (255, 230, 90, 255)) for n in range(2, 6)]
+    frames.append(("Showhand/suoha_xs_ying.png", 70, 40, (240, 200, 40, 255)))
     sheet("ShowhandRes", (1024, 1024), "show hand seats", frames)
 
 
