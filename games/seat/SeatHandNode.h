@@ -13,8 +13,9 @@ class SeatHandNode : public engine::Node {
 public:
     static constexpr int kFirstCardTag = 101;
 
-    // Card `index` shows the picture of `code`.
-    void setCard(int index, int code);
+    // Card `index` shows the picture of `code`. A hand may show a bad code differently (show
+    // hand shows the back); here it changes nothing.
+    virtual void setCard(int index, int code);
     void showCard(int index, bool visible);
     // The card sprite, for the deal layer; nullptr for an index outside the hand.
     engine::Sprite* getSpriteCard(int index) const;
