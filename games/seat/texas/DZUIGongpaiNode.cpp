@@ -116,32 +116,30 @@ void DZUIGongpaiNode::endFlip(int slot) {
     }
 }
 
-void DZUIGongpaiNode::showGongpai(int slot, int card) {
-    if (!checkSlot(slot, "card")) return;
+Sprite* DZUIGongpaiNode::putCard(int slot, int card, const char* what, bool shown) {
+    if (!checkSlot(slot, what)) return nullptr;
     Sprite* sprite = cards_[slot];
-    if (!sprite) return;
+    if (!sprite) return nullptr;
     endFlip(slot);
     sprite->setSpriteFrame(boardCardPicture(card));
-    sprite->setVisible(true);
+    sprite->setVisible(shown);
+    return sprite;
 }
 
-void DZUIGongpaiNode::showGongpaiAction(int slot, int card) {
-    if (!checkSlot(slot, "flip")) return;
-    Sprite* sprite = cards_[slot];
-    if (!sprite) return;
-    endFlip(slot);
-    sprite->setSpriteFrame(boardCardPicture(card));
-    sprite->setVisible(false);
+void DZUIGongpaiNode::showGongpai(int slot, int card) { putCard(slot, card, "card", true); }
 
+void DZUIGongpaiNode::showGongpaiAction(int slot, int card) {
+    Sprite* sprite = putCard(slot, card, "flip", false);
+    if (!sprite) return;
     Sprite* back = Sprite::createWithSpriteFrameName(CardPicTable[kCardCodeBack]);
     if (!back) back = Sprite::create();
     back->setTag(kFlipBackTag);
     back->setPosition(sprite->getPosition());
     slots_[slot]->addChild(back);
     auto* faceUp = engine::Sequence::create(engine::Show::create(), quarterTurn(270));
+    auto* done = engine::CallFuncN::create([this](engine::Node* n) { ActionCallback(n); });
     back->runAction(engine::Sequence::create(quarterTurn(0), engine::Hide::create(),
-                                             engine::TargetedAction::create(sprite, faceUp),
-                                             engine::CallFuncN::create([this](engine::Node* n) { ActionCallback(n); })));
+                                             engine::TargetedAction::create(sprite, faceUp), done));
 }
 
 void DZUIGongpaiNode::ActionCallback(engine::Node* node) {

@@ -66,6 +66,9 @@ public:
 
 private:
     bool checkSlot(int slot, const char* what) const;
+    // The slot's card gets the picture of `card`, shown or hidden, after a flip there ends;
+    // nullptr for a bad slot.
+    engine::Sprite* putCard(int slot, int card, const char* what, bool shown);
     // Ends a flip that runs on the slot: the back goes, the card keeps the picture it was given.
     void endFlip(int slot);
 

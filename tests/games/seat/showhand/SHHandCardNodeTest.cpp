@@ -310,7 +310,8 @@ TEST_F(SHHandCardNodeTest, BarAndResultListStillTakeTapsWhileTheOwnHandListens) 
     list->showResultActionBegin();
     advance(1.0f);
     engine::ui::Button* cont = list->getContinueButton();
-    const Vec2 contAt = cont->convertToWorldSpace(Vec2(cont->getContentSize().width / 2, cont->getContentSize().height / 2));
+    const engine::Size& contSize = cont->getContentSize();
+    const Vec2 contAt = cont->convertToWorldSpace(Vec2(contSize.width / 2, contSize.height / 2));
 
     auto button = [this](const Vec2& at, int* clicks) {
         auto* b = engine::ui::Button::create(CardPicTable[0], "", "", engine::ui::TextureResType::PLIST);
