@@ -110,10 +110,10 @@ void SHHandCardNode::listenTouches() {
     listener_ = engine::EventListenerTouchOneByOne::create();
     listener_->setSwallowTouches(false);
     engine::EventListenerTouchOneByOne* self = listener_.get();
-    listener_->onTouchBegan = [this, self](engine::Touch* touch, engine::Event*) {
+    listener_->onTouchBegan = [this, self](engine::Touch*, engine::Event*) {
         if (!me_ || jumping_ > 0 || !self->claimedTouches().empty()) return false;
-        overHoleCard_ = isOnHoleCard(touch->getLocation());
-        if (overHoleCard_) showDipai(true);
+        // Nothing shows yet: the first move onto the hole card does (a finger dragged onto it).
+        overHoleCard_ = false;
         return true;
     };
     listener_->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {

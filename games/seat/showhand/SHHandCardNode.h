@@ -3,7 +3,7 @@
 // the last card. The scene keeps one a view and queues the card sprites on the deal layer.
 //
 // The own hand (setIsMe(true)) lets the player look at the hole card, which the table otherwise
-// shows face down: while the peek is enabled, a finger on the hole card turns it face up and
+// shows face down: while the peek is enabled, a finger moved onto the hole card turns it face up and
 // lifting the finger, sliding it off or a cancelled touch turns it down again. The hand listens
 // to one touch at a time and never swallows it, so the action bar, the raise panel and the result
 // list take their taps wherever the hand sits in the drawing order. The scene's peek button calls

@@ -184,10 +184,10 @@ struct PeekCase {
 };
 
 const PeekCase kPeekCases[] = {
-    {"down on the hole card shows it, up turns it down", true, true, kHole,
-     {{Phase::BEGAN, HOLE, true}, {Phase::MOVED, HOLE, true}, {Phase::ENDED, HOLE, false}}},
+    {"down on the hole card shows nothing yet, a move on it shows it, up turns it down", true, true, kHole,
+     {{Phase::BEGAN, HOLE, false}, {Phase::MOVED, HOLE, true}, {Phase::ENDED, HOLE, false}}},
     {"a cancelled touch turns it down", true, true, kHole,
-     {{Phase::BEGAN, HOLE, true}, {Phase::CANCELLED, HOLE, false}}},
+     {{Phase::BEGAN, HOLE, false}, {Phase::MOVED, HOLE, true}, {Phase::CANCELLED, HOLE, false}}},
     {"a finger dragged onto the hole card and off again", true, true, kHole,
      {{Phase::BEGAN, FAR, false},
       {Phase::MOVED, FOURTH, false},
@@ -198,9 +198,11 @@ const PeekCase kPeekCases[] = {
     {"cancelled after dragging onto it", true, true, kHole,
      {{Phase::BEGAN, FOURTH, false}, {Phase::MOVED, HOLE, true}, {Phase::CANCELLED, HOLE, false}}},
     {"lifted off the hand after dragging onto it", true, true, kHole,
-     {{Phase::BEGAN, HOLE, true}, {Phase::MOVED, FOURTH, false}, {Phase::ENDED, FOURTH, false}}},
+     {{Phase::BEGAN, HOLE, false}, {Phase::MOVED, HOLE, true}, {Phase::MOVED, FOURTH, false},
+      {Phase::ENDED, FOURTH, false}}},
     {"a second finger is not followed: its end leaves the peek", true, true, kHole,
-     {{Phase::BEGAN, HOLE, true},
+     {{Phase::BEGAN, HOLE, false},
+      {Phase::MOVED, HOLE, true},
       {Phase::BEGAN, FAR, true, 1},
       {Phase::MOVED, FOURTH, true, 1},
       {Phase::ENDED, FAR, true, 1},
@@ -293,6 +295,7 @@ TEST_F(SHHandCardNodeTest, NoPeekWhileTheHoleCardIsExchanged) {
     touch(Phase::ENDED, kOnHole);
 
     touch(Phase::BEGAN, kOnHole);
+    touch(Phase::MOVED, kOnHole);
     EXPECT_TRUE(holeFaceUp(hand));
     touch(Phase::ENDED, kOnHole);
 }
@@ -345,6 +348,7 @@ TEST_F(SHHandCardNodeTest, BarAndResultListStillTakeTapsWhileTheOwnHandListens) 
     // Meanwhile the hand still peeks at its hole card (over the list's button, which a tap
     // there presses as well).
     touch(Phase::BEGAN, hole);
+    touch(Phase::MOVED, hole);
     EXPECT_TRUE(holeFaceUp(hand));
     touch(Phase::ENDED, hole);
     EXPECT_FALSE(holeFaceUp(hand));
@@ -366,6 +370,7 @@ TEST_F(SHHandCardNodeTest, TheOwnHandListensWhileOnTheStage) {
     hand->showCard(0, true);
     hand->enableTips(true);
     touch(Phase::BEGAN, kOnHole);
+    touch(Phase::MOVED, kOnHole);
     EXPECT_TRUE(holeFaceUp(hand));
 
     hand->removeFromParentAndCleanup(false);
@@ -375,6 +380,7 @@ TEST_F(SHHandCardNodeTest, TheOwnHandListensWhileOnTheStage) {
     EXPECT_EQ(listeners(), bare + 1);
     hand->showDipai(false);
     touch(Phase::BEGAN, kOnHole);
+    touch(Phase::MOVED, kOnHole);
     EXPECT_TRUE(holeFaceUp(hand));
     touch(Phase::ENDED, kOnHole);
 
