@@ -64,6 +64,10 @@ bool SHGameDelegate::hasParts(const FieldList& parts, int needed, const Place& w
     return false;
 }
 
+bool SHGameDelegate::readSeatHand(const FieldList& parts, int needed, int& seat, Cards& cards, const Place& where) {
+    return hasParts(parts, needed, where) && readSeat(parts.text(0), seat, where) && readHand(parts.text(1), cards, where);
+}
+
 void SHGameDelegate::onMessageReceived(NetMessage& message) {
     if (admits(message, Place(kName, int(message.getMessageID())))) SeatGameDelegate::onMessageReceived(message);
 }
@@ -225,9 +229,7 @@ void SHGameDelegate::onNextCard(const NetMessage& m, const Place& where) {
         FieldList parts(records.text(k), '#', place);
         int seat = 0;
         Cards cards;
-        if (!hasParts(parts, 2, place) || !readSeat(parts.text(0), seat, place) || !readHand(parts.text(1), cards, place)) {
-            continue;
-        }
+        if (!readSeatHand(parts, 2, seat, cards, place)) continue;
         storeHand(players_[size_t(seat)], cards, isOwn(seat));
         raiseGameTurn(cards.count);
     }
@@ -298,7 +300,7 @@ void SHGameDelegate::onShowHands(const NetMessage& m, const Place& where) {
         FieldList parts(records.text(k), '#', place);
         int seat = 0, type = 0;
         Cards cards;
-        if (!hasParts(parts, 5, place) || !readSeat(parts.text(0), seat, place) || !readHand(parts.text(1), cards, place) ||
+        if (!readSeatHand(parts, 5, seat, cards, place) ||
             !readTableIndex(parts.text(2), SH_CardType_Count, "hand type", type, place)) {
             continue;
         }
@@ -326,10 +328,7 @@ void SHGameDelegate::onWonWithoutShowDown(const NetMessage& m, const Place& wher
         FieldList parts(records.text(k), '#', place);
         int seat = 0;
         Cards cards;
-        if (!hasParts(parts, 2, place) || !readSeat(parts.text(0), seat, place) || !readHand(parts.text(1), cards, place)) {
-            continue;
-        }
-        storeHand(players_[size_t(seat)], cards);
+        if (readSeatHand(parts, 2, seat, cards, place)) storeHand(players_[size_t(seat)], cards);
     }
     scene_->onBeforeGameOver2(winner);
 }

@@ -82,6 +82,9 @@ private:
     void raiseGameTurn(int cardNum);
     // False, with a log line, for a record of fewer than `needed` parts.
     static bool hasParts(const FieldList& parts, int needed, const Place& where);
+    // A record of the form seat#cards#...: false, with a log line, when it lacks parts or its seat
+    // or a card code is outside its table.
+    static bool readSeatHand(const FieldList& parts, int needed, int& seat, Cards& cards, const Place& where);
 
     // False for a message that is dropped before the session part sees it.
     bool admits(const NetMessage& m, const Place& where);
