@@ -1,0 +1,164 @@
+// Show hand's delegate against a recording scene: every call of ISHUISceneCallback (and of the
+// session's callback) is recorded as a line ("onChangeCardResult 2 1", "startHeartBeat 1"), the
+// settlement lists are kept whole, and the records can be written out whole to compare a table
+// before and after a message.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/net/SocketServer.h"
+#include "games/seat/showhand/SHGameDelegate.h"
+#include "tests/support/EngineFixture.h"
+
+namespace shtest {
+
+using Calls = std::vector<std::string>;
+
+struct Settlement {
+    std::vector<int> seats;
+    std::vector<unsigned> ids;
+    std::vector<float> amounts;
+};
+
+class RecordingSHScene : public ISHUISceneCallback, public IGameSessionCallback {
+public:
+    void onLogin() override { record("onLogin"); }
+    void onEnterRoom() override { record("onEnterRoom"); }
+    void onChangeScenePreflop() override { record("onChangeScenePreflop"); }
+    void onCollectChipChange() override { record("onCollectChipChange"); }
+    void onPubCardUpdate() override { record("onPubCardUpdate"); }
+    void onBetChoice() override { record("onBetChoice"); }
+    void onBetResult() override { record("onBetResult"); }
+    void onGameOver(std::vector<int> seats, std::vector<unsigned> ids, std::vector<float> amounts) override {
+        settlement = {seats, ids, amounts};
+        record("onGameOver", double(seats.size()));
+    }
+    void onGameContinue() override { record("onGameContinue"); }
+    void onPlayerDisConnect(int seat) override { record("onPlayerDisConnect", seat); }
+    void onPlayerConnect(int seat) override { record("onPlayerConnect", seat); }
+    void onEndShowCard() override { record("onEndShowCard"); }
+    void onBeforeGameOver() override { record("onBeforeGameOver"); }
+    void onBeforeGameOver2(int seat) override { record("onBeforeGameOver2", seat); }
+    void onBackCaijin(int seat) override { record("onBackCaijin", seat); }
+    void onGameMarquee(std::string& text, int passes) override {
+        calls.push_back("onGameMarquee " + text + " " + std::to_string(passes));
+    }
+    void onConnectBack() override { record("onConnectBack"); }
+    void onWarning(std::string& text, bool fatal) override { calls.push_back("onWarning " + text + " " + std::to_string(fatal)); }
+    void onChangeCard(float seconds) override { record("onChangeCard", seconds); }
+    void onChangeCardResult(int seat, int result) override { record("onChangeCardResult", seat, result); }
+    void onUpdatePlayersCard() override { record("onUpdatePlayersCard"); }
+    void onUpdateMyCard() override { record("onUpdateMyCard"); }
+
+    // Reached only through the game's own interface (the delegate relays them).
+    void onSessionWarning(const std::string& text, bool) override { calls.push_back("onSessionWarning " + text); }
+    void onSessionMarquee(const std::string& text, int) override { calls.push_back("onSessionMarquee " + text); }
+    void startHeartBeat(int beatsAtOnce) override { record("startHeartBeat", beatsAtOnce); }
+    void stopHeartBeat() override { record("stopHeartBeat"); }
+
+    Calls calls;
+    Settlement settlement;
+
+private:
+    void record(const char* name) { calls.push_back(name); }
+    template <class... Args>
+    void record(const char* name, Args... args) {
+        std::string line = name;
+        for (double v : {double(args)...}) {
+            char text[32];
+            std::snprintf(text, sizeof text, " %g", v);
+            line += text;
+        }
+        calls.push_back(line);
+    }
+};
+
+inline std::string cardsOf(const SHPlayerInfo& p) {
+    std::string text;
+    for (int i = 0; i < 5; ++i) text += (i ? "," : "") + std::to_string(p.getHandCard(i));
+    return text;
+}
+
+inline std::string describe(const SHRoomInfo& r) {
+    std::ostringstream out;
+    out << r.getCommision() << '|' << r.getTotalChip() << '|' << r.getRoomName() << '|' << r.getNoticeInfo() << '|'
+        << r.getPlayerCount() << '|' << r.getBetBottomPrice() << '|' << r.getOnlineNums() << '|' << r.getBottonBet()
+        << '|' << r.getTopBet() << '|' << r.getNickName() << '|' << r.getGold() << '|' << r.getSeatid() << '|'
+        << r.getBanker() << r.getSmaller() << r.getBigger() << '|' << r.getGameTurn() << '|' << r.getFapaiPos() << '|'
+        << r.getBetime() << '|' << r.getBetSeatID() << '|' << r.getBetFollow() << '|' << r.getBetMin() << '|'
+        << r.getBetAddMax() << '|' << r.getHandChip() << '|' << r.getFirstBet() << '|' << r.getBetResult() << '|'
+        << r.getRBetSeatID() << '|' << r.getRTurnBet() << '|' << r.getRTurnTotalBet() << '|' << r.getRHandChip() << '|'
+        << r.getRTotalBet() << '|' << r.getMaxPaixing() << '|';
+    for (int i = 0; i < 5; ++i) out << r.getPubCard(i) << r.getPubCardIsSelected(i) << r.getPubCardIsShow(i) << ',';
+    return out.str();
+}
+
+inline std::string describe(const SHPlayerInfo& p) {
+    std::ostringstream out;
+    out << p.getCardNum() << '|' << p.getPlayerState() << '|' << p.getCardState() << '|' << p.getHandChip() << '|'
+        << p.getOutChip() << '|' << p.getTotalOutChip() << '|' << p.getGold() << '|' << p.getSeatNo() << '|'
+        << p.getSerialNo() << '|' << p.getNickName() << '|' << p.getStrAddress() << '|' << p.getWinOrLost() << '|'
+        << p.getIsSelf() << '|' << p.getMaxPaixing() << '|' << p.getIsExsit() << '|' << p.getGetCaijin() << '|'
+        << cardsOf(p);
+    return out.str();
+}
+
+// A seat record of the snapshot: serial#nickname#hand chips#card state#cards#chips this
+// street#chips this round#location.
+inline std::string seatRecord(const std::string& name, const std::string& round = "0", const std::string& cards = "0",
+                              int cardState = 1) {
+    return "s" + name + "#" + name + "#100#" + std::to_string(cardState) + "#" + cards + "#0#" + round + "#at " + name;
+}
+
+class SHDelegateTest : public gctest::EngineTest {
+public:  // the checks of the case tables read the table through the fixture
+    void TearDown() override {
+        SocketServer::destroyInstance();
+        EngineTest::TearDown();
+    }
+
+    void feed(const std::string& wire) {
+        NetMessage m;
+        ASSERT_TRUE(m.parseMessage(wire.c_str(), '@', '&')) << wire;
+        delegate.onMessageReceived(m);
+    }
+    // The scene calls that one message makes.
+    Calls callsOf(const std::string& wire) {
+        table.calls.clear();
+        feed(wire);
+        return table.calls;
+    }
+    // Logged in as "me" with 500 coins, own seat 1; a round of three begun: "zed" at 0, "me" at
+    // 1, "bob" at 2, each with 100 chips on the table.
+    void seatThree() {
+        feed(std::string("1@r&me&k&500&Hall&0.1&2&200"));
+        feed("10@x&y&1&500&0&" + seatRecord("zed") + ";" + seatRecord("me") + ";" + seatRecord("bob") + ";;");
+        feed("11@3&1,1,1");
+        ASSERT_EQ(room().getPlayerCount(), 3);
+        table.calls.clear();
+    }
+    // seatThree, the first deal with an ante of 1 each, the own cards.
+    void dealThree() {
+        seatThree();
+        feed("12@1#0,14#99#1;1#0,0#99#1;1#0,27#99#1");
+        feed("51@3,16");
+        table.calls.clear();
+    }
+    std::string tableText() const {
+        std::string text = describe(delegate.getRoomInfo());
+        for (int s = 0; s < 5; ++s) text += "\n" + describe(delegate.getPlayerInfo(s));
+        return text;
+    }
+    SHRoomInfo room() const { return delegate.getRoomInfo(); }
+    SHPlayerInfo seat(int s) const { return delegate.getPlayerInfo(s); }
+
+    RecordingSHScene table;
+    SHGameDelegate delegate{&table};
+};
+
+}  // namespace shtest
