@@ -6,7 +6,6 @@
 // as the action bar would, so the sender formats whatever amount the server asked for.
 //
 // Input: received texts, each ended by a zero byte as on the wire.
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -102,18 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckingScene scene;
     DZGameDelegate delegate(&scene);
     scene.delegate = &delegate;
-    static NetMessage message;
-    const char* text = reinterpret_cast<const char*>(data);
-    const char* end = text + size;
-    while (text < end) {
-        const char* zero = static_cast<const char*>(std::memchr(text, '\0', size_t(end - text)));
-        const size_t length = size_t((zero ? zero : end) - text);
-        message = NetMessage();
-        if (length > 0 && message.parseReceived(text, length)) {
-            delegate.onMessageReceived(message);
-            checkRecords(delegate);
-        }
-        text += length + 1;
-    }
+    gcfuzz::forEachReceived(data, size, [&](NetMessage& message) {
+        delegate.onMessageReceived(message);
+        checkRecords(delegate);
+    });
     return 0;
 }

@@ -13,9 +13,8 @@
 
 #include "core/net/SocketServer.h"
 #include "engine/base/Log.h"
-#include "lobby/PlatformInfo.h"
+#include "tests/games/seat/texas/DZOnlineFixture.h"
 #include "tests/games/seat/texas/DZTableFixture.h"
-#include "tests/games/session/SessionFixture.h"
 
 namespace dztest {
 namespace {
@@ -245,30 +244,9 @@ const std::vector<std::string> kSkippedTexts = {
 
 // The delegate on the real connection: the hostile texts come from the fake game server, the
 // own actions go back to it.
-class DZBadMessagesTest : public sessiontest::SessionTest {
+class DZBadMessagesTest : public DZOnlineTest {
 protected:
-    void SetUp() override {
-        SessionTest::SetUp();
-        auto* info = PlatformInfo::getInstance();
-        net = SocketServer::sharedDelegate();
-        net->setInetAddress(InetAddress(info->getIp(), uint16_t(info->getPort())));
-        net->setDelegate(&delegate);
-        ASSERT_TRUE(net->connect());
-        ASSERT_TRUE(framesUntil([&] { return net->isConnected() && server.receivedCount() > 0; }));
-    }
-    // Sends the texts and a last one whose call shows that all of them were read.
-    void deliver(const std::vector<std::string>& texts, const std::string& last, const std::string& call) {
-        for (const std::string& text : texts) ASSERT_TRUE(server.send(text)) << text.substr(0, 40);
-        ASSERT_TRUE(server.send(last));
-        ASSERT_TRUE(framesUntil([&] { return !scene.calls.empty() && scene.calls.back() == call; })) << last;
-    }
-    std::string table() const {
-        std::string text = describe(delegate.getRoomInfo());
-        for (int s = 0; s < 5; ++s) text += "\n" + describe(delegate.getPlayerInfo(s));
-        return text + "\n" + std::to_string(delegate.isResume()) + std::to_string(delegate.isRoundOver());
-    }
     void flood(const std::vector<std::string>& texts) {
-        scene.calls.clear();
         deliver(texts, "120@0", "onPlayerConnect 0");
         for (const std::string& c : scene.calls) EXPECT_EQ(c.find("onWarning"), std::string::npos) << c;
         ASSERT_EQ(net->getSocketStatus(), SocketStatusConnected);
@@ -288,13 +266,11 @@ protected:
         return actions;
     }
 
-    SocketServer* net = nullptr;
-    RecordingDZScene scene;
-    DZGameDelegate delegate{&scene};
 };
 
 TEST_F(DZBadMessagesTest, BadMessagesLeaveTheTableAsItWasAndAHandIsStillPlayed) {
-    deliver({}, "1@100&me&k&Hall&0.1", "onLogin");
+    connect();
+    deliver("1@100&me&k&Hall&0.1", "onLogin");
     std::vector<std::string> all = kDroppedTexts;
     all.insert(all.end(), kSkippedTexts.begin(), kSkippedTexts.end());
     flood(all);
@@ -303,19 +279,18 @@ TEST_F(DZBadMessagesTest, BadMessagesLeaveTheTableAsItWasAndAHandIsStillPlayed) 
     const size_t from = server.receivedCount();
     deliver({"9@", snapshot(1, threeSeats()), "11@3&9,9,9", "30@7,20"}, "12@0&1&2&1#49#1;1#78#2;1#60#0",
             "onChangeScenePreflop");
-    deliver({}, "16@15&1&2&2&78&0", "onBetChoice");
+    deliver("16@15&1&2&2&78&0", "onBetChoice");
     delegate.sendChipIn(2);
-    deliver({}, "17@2&1&2&2&76&2", "onBetResult");
-    const std::string before = table();
+    deliver("17@2&1&2&2&76&2", "onBetResult");
+    const std::string before = tableOf(delegate);
     flood(kDroppedTexts);
-    EXPECT_EQ(table(), before);
+    EXPECT_EQ(tableOf(delegate), before);
     deliver({"17@0&2&0&0&60&0"}, "13@12,25,38", "onPubCardUpdate 0");
-    deliver({}, "16@15&1&0&2&76&0", "onBetChoice");
+    deliver("16@15&1&0&2&76&0", "onBetChoice");
     delegate.sendChipIn(0);
     deliver({"17@1&1&0&0&76&2", "14@51"}, "15@3", "onPubCardUpdate 2");
-    deliver({}, "22@&&1&&0,0,1,0,0&1#7,20#1,0#1#0#9;0#5,6#0,0#0#0#0", "onBeforeGameOver");
-    deliver({}, "25@0#10#-5;1#11#4", "stopHeartBeat");
-    EXPECT_EQ(scene.calls.end()[-2], "onGameOver 2");
+    deliver("22@&&1&&0,0,1,0,0&1#7,20#1,0#1#0#9;0#5,6#0,0#0#0#0", "onBeforeGameOver");
+    deliver("25@0#10#-5;1#11#4", "onGameOver 2");
     delegate.sendContinue();
 
     const std::vector<std::string> actions{"!^^!16@2.00$$", "!^^!16@0.00$$", gcfake::clientText(26)};

@@ -9,60 +9,16 @@
 #include <vector>
 
 #include "core/net/SocketServer.h"
-#include "lobby/PlatformInfo.h"
-#include "tests/games/seat/texas/DZTableFixture.h"
-#include "tests/games/session/SessionFixture.h"
+#include "tests/games/seat/texas/DZOnlineFixture.h"
 
 namespace {
 
 using dztest::Calls;
 using gcfake::clientText;
 
-constexpr int kWaitMs = 2000;
 const char* const kLogin = "1@100&me&k&Hall&0.1";
 
-// The delegate alone on the connection, with a recording scene in place of the table.
-class DZSessionTest : public sessiontest::SessionTest {
-protected:
-    void SetUp() override {
-        SessionTest::SetUp();
-        auto* info = PlatformInfo::getInstance();
-        net = SocketServer::sharedDelegate();
-        net->setInetAddress(InetAddress(info->getIp(), uint16_t(info->getPort())));
-        net->setDelegate(&delegate);
-    }
-
-    bool has(const std::string& call) const {
-        for (const auto& c : scene.calls) {
-            if (c == call) return true;
-        }
-        return false;
-    }
-    // Connects; the login goes out on its own.
-    void connect() {
-        const size_t before = server.receivedCount();
-        ASSERT_TRUE(net->connect());
-        ASSERT_TRUE(framesUntil([&] { return net->isConnected(); }));
-        ASSERT_TRUE(server.waitForMessage(gcfake::Match::id(1), kWaitMs, before, pump()));
-    }
-    // Sends a server text and runs frames until the scene has made `call`.
-    void deliver(const std::string& text, const std::string& call) {
-        ASSERT_TRUE(server.send(text));
-        ASSERT_TRUE(framesUntil([&] { return has(call); })) << text;
-    }
-    std::vector<std::string> receivedOnLast(size_t count) {
-        const size_t last = server.connectionCount() - 1;
-        framesUntil([&] { return server.receivedOn(last).size() >= count; });
-        return server.receivedOn(last);
-    }
-    std::string login() const {
-        return clientText(1, {sessiontest::kRoom, sessiontest::kAccount, sessiontest::kLoginKey});
-    }
-
-    SocketServer* net = nullptr;
-    dztest::RecordingDZScene scene;
-    DZGameDelegate delegate{&scene};
-};
+using DZSessionTest = dztest::DZOnlineTest;
 
 TEST_F(DZSessionTest, SendersPutTheirWireTexts) {
     connect();
@@ -107,8 +63,8 @@ TEST_F(DZSessionTest, LinkDroppedAfterTheSettlementShowsNothingAndContinueLogsIn
     scene.calls.clear();
     const size_t before = server.receivedCount();
     delegate.sendContinue();
-    ASSERT_TRUE(server.waitForConnection(kWaitMs, 2, pump()));
-    ASSERT_TRUE(server.waitForMessage(gcfake::Match::id(1), kWaitMs, before, pump()));
+    ASSERT_TRUE(server.waitForConnection(DZSessionTest::kWaitMs, 2, pump()));
+    ASSERT_TRUE(server.waitForMessage(gcfake::Match::id(1), DZSessionTest::kWaitMs, before, pump()));
     EXPECT_EQ(server.receivedOn(1), Calls{login()});
     for (const auto& text : server.received()) EXPECT_NE(text, clientText(26));
     deliver(kLogin, "onLogin");

@@ -70,6 +70,13 @@ inline std::string boardOf(const DZRoomInfo& r) {
     return text;
 }
 
+// The room record, the five seat records and the two flags, as text.
+inline std::string tableOf(const DZGameDelegate& delegate) {
+    std::string text = describe(delegate.getRoomInfo());
+    for (int s = 0; s < 5; ++s) text += "\n" + describe(delegate.getPlayerInfo(s));
+    return text + "\n" + std::to_string(delegate.isResume()) + std::to_string(delegate.isRoundOver());
+}
+
 class DZDelegateTest : public gctest::EngineTest {
 public:  // the checks of the case tables read the table through the fixture
     void TearDown() override {
@@ -95,11 +102,7 @@ public:  // the checks of the case tables read the table through the fixture
         ASSERT_EQ(room().getPlayerCount(), 3);
         scene.calls.clear();
     }
-    std::string table() const {
-        std::string text = describe(delegate.getRoomInfo());
-        for (int s = 0; s < 5; ++s) text += "\n" + describe(delegate.getPlayerInfo(s));
-        return text;
-    }
+    std::string table() const { return tableOf(delegate); }
     DZRoomInfo room() const { return delegate.getRoomInfo(); }
     DZPlayerInfo seat(int s) const { return delegate.getPlayerInfo(s); }
 
