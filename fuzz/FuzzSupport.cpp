@@ -172,6 +172,21 @@ void loadSheets(std::initializer_list<const char*> sheets) {
     }
 }
 
+void forEachReceived(const uint8_t* data, size_t size, const std::function<void(NetMessage&)>& received,
+                     const std::function<void()>& after) {
+    static NetMessage message;
+    const char* text = reinterpret_cast<const char*>(data);
+    const char* end = text + size;
+    while (text < end) {
+        const char* zero = static_cast<const char*>(std::memchr(text, '\0', size_t(end - text)));
+        const size_t length = size_t((zero ? zero : end) - text);
+        message = NetMessage();
+        if (length > 0 && message.parseReceived(text, length)) received(message);
+        if (after) after();
+        text += length + 1;
+    }
+}
+
 void playSession(engine::Scene* scene, LoopbackPeer& peer, const uint8_t* data, size_t size) {
     if (!scene || scene->getChildren().empty()) std::abort();
     auto* session = dynamic_cast<GameSessionScene*>(scene->getChildren().front());
@@ -180,21 +195,17 @@ void playSession(engine::Scene* scene, LoopbackPeer& peer, const uint8_t* data, 
     peer.accept();
     runFrames(1, 0);
 
-    static NetMessage message;
-    const char* text = reinterpret_cast<const char*>(data);
-    const char* end = text + size;
-    while (text < end) {
-        const char* zero = static_cast<const char*>(std::memchr(text, '\0', size_t(end - text)));
-        const size_t length = size_t((zero ? zero : end) - text);
-        message = NetMessage();
-        // The scene's delegate as the connection reaches it: the one handed over, while the game is
-        // on the stage (a fatal box's leave step takes it off).
-        GameSessionDelegate* delegate = session->getDelegate();
-        if (length > 0 && delegate && message.parseReceived(text, length)) delegate->onMessageReceived(message);
-        runFrames(1, 0.1f);
-        peer.drain();
-        text += length + 1;
-    }
+    forEachReceived(
+        data, size,
+        [&](NetMessage& message) {
+            // The scene's delegate as the connection reaches it: the one handed over, while the game
+            // is on the stage (a fatal box's leave step takes it off).
+            if (GameSessionDelegate* delegate = session->getDelegate()) delegate->onMessageReceived(message);
+        },
+        [&] {
+            runFrames(1, 0.1f);
+            peer.drain();
+        });
     runFrames(40, 0.5f);
     peer.drain();
     clearStage();

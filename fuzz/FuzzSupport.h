@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
+class NetMessage;
 namespace engine {
 class Scene;
 }
@@ -62,6 +64,12 @@ private:
     int conn_ = -1;
     int port_ = 0;
 };
+
+// The texts of `data` between zero bytes, as the connection hands them over: each non-empty one
+// that the message format takes is parsed (NetMessage::parseReceived) into one message, which
+// `received` gets; `after` runs after every text, parsed or not.
+void forEachReceived(const uint8_t* data, size_t size, const std::function<void(NetMessage&)>& received,
+                     const std::function<void()>& after = {});
 
 // A game's screen on the fuzzer's texts, the way the connection would hand them over: the scene
 // enters (and connects to `peer`, which takes the connection), then every text of `data` between
