@@ -35,16 +35,18 @@ bool SeatOperatorNode::init() {
     addChild(root_);
     for (const char* name : config_.buttons) {
         auto* button = dynamic_cast<engine::ui::Button*>(root_->findDescendantByName(name));
-        if (button) {
-            button->addTouchEventListener(
-                [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { btnCallback(sender, type); });
-        } else {
-            engine::log("%s: no button %s in %s", config_.name, name, config_.layoutFile);
-        }
-        buttons_.push_back(button);
+        if (!button) engine::log("%s: no button %s in %s", config_.name, name, config_.layoutFile);
+        addButton(button);
     }
     setPosition(config_.slide.hidden);
     return true;
+}
+
+void SeatOperatorNode::addButton(engine::ui::Button* button) {
+    buttons_.push_back(button);
+    if (!button) return;
+    button->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { btnCallback(sender, type); });
 }
 
 engine::ui::Button* SeatOperatorNode::getButton(size_t index) const {

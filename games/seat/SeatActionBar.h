@@ -20,6 +20,18 @@
 // stays ignored) and the bar's slide-out dispatches "CUSTOM_EVENT_CLOSE_CHIPNODE" (the panel hides
 // as the table asks it to, so the close is not lost when the panel is still sliding).
 //
+// A game's bar, for example (its panel likewise from SeatRaisePanel, with valueLabel and format):
+//   const SeatOperatorConfig DZButtonNode::kConfig = {
+//       "texas action bar", "DZButtonNode.csb",
+//       {"Button_left", "Button_mid", "Button_right", "Button_allin"},
+//       "Sound/dz_sh/dz_effect_btn_click.mp3", {{565, 40}, {565, -100}, 0.3f},
+//       {"DZPoke/%s_01.png", "DZPoke/%s_02.png", DZButtonNameTable, {{3, 1, 4, 5}, {3, 2, 4, 5}, {3, 5, 0, 0}}}};
+//   class DZButtonNode : public SeatActionBar {
+//       ... DZButtonNode() : SeatActionBar(kConfig) {}
+//       void onPress(int tag) override;  // 101: sendForTurn(tag, [&] { delegate->sendChipIn(-1); }) ...
+//   };
+// The scene calls requestVisible() and hideAtOnce(), never visibleControl().
+//
 // One action per own turn. A bar and its panel share a turn (shareTurnWith): the scene opens it at
 // the own prompt or exchange offer (openTurn) and ends it at another seat's prompt (endTurn); the
 // first press that sends ends it too, and until it opens again presses send nothing (a log line
@@ -126,6 +138,9 @@ protected:
     // Before a slide starts (the bar closes its panel on the way out).
     virtual void beforeSlide(bool /*show*/) {}
 
+    // A button found otherwise (by tag, in a second layout of the game's own) takes the handler
+    // and the next index; nullptr keeps the index empty.
+    void addButton(engine::ui::Button* button);
     // Runs `send` when the turn is open, and ends the turn; otherwise sends nothing and logs.
     bool sendForTurn(int tag, const std::function<void()>& send);
 
