@@ -117,6 +117,10 @@ void SeatTableScene::setRoomInfo(const std::string& name, float commission) {
     if (root_) setText(root_->getChildByName("Text_roomname"), seatRoomLabel(name, commission));
 }
 
+void SeatTableScene::setCollectChip(float amount) {
+    if (root_ && config_.potLabel) setText(root_->findDescendantByName(config_.potLabel), formatted(config_.potFormat, amount));
+}
+
 engine::Node* SeatTableScene::getStakeLabel(int view) const {
     return SeatMap::isSeat(view) ? chipChild(config_.betLabelTag + view) : nullptr;
 }

@@ -1,7 +1,7 @@
 // What the table screens of the seat games share, on top of the session scene: the table's layout
 // with its "Node_chip" of tagged places, the seat panels at the places 1301 + view, the deal layer
 // starting at "Node_outcardpos", looped layout animations at the window's centre (the waiting
-// animation among them), the own coins and room labels, the bet labels and their beds by view,
+// animation among them), the own coins, room and pot labels, the bet labels and their beds by view,
 // copies of the delegate's records, and the continue button 1104 with its delayed show.
 //
 // A game gives its differences as a table (SeatTableConfig) and its classes as a type:
@@ -53,6 +53,9 @@ struct SeatTableConfig {
     SeatContinueButton continueButton;
     int continueZOrder;
     const char* clickSound;  // of the continue button
+    // The pot: a label of the layout found by name anywhere under the root; nullptr: no pot.
+    const char* potLabel = nullptr;
+    const char* potFormat = "%g";
 };
 
 class SeatTableScene : public GameSessionScene {
@@ -70,6 +73,8 @@ public:
     void setRootMoney(float gold);
     // The room label "Text_roomname".
     void setRoomInfo(const std::string& name, float commission);
+    // The pot label with the game's format (nothing for a table without one).
+    void setCollectChip(float amount);
 
     // The continue button: shown now, shown after `seconds` (a pending show is replaced), hidden;
     // the first and the last cancel a pending show. Nothing without a button.

@@ -55,7 +55,7 @@ struct TestTable {
 
 SeatTableConfig TestTable::kConfig = {
     "test table", "SeatTestTable.csb", "Action/niuniu/nn_ts_fenzuzhong_1.csb", 70, "%.02f", 1101, 1201,
-    SeatContinueButton::Copy, 2, kClick,
+    SeatContinueButton::Copy, 2, kClick, "Text_chipmiss", "%.2f",
 };
 
 class TestTableScene : public SeatTableSceneOf<TestTable> {
@@ -106,7 +106,8 @@ const char* const kTableLayout =
     "    Text tag=1101 text=0\n    Text tag=1102 text=0\n    Text tag=1103 text=0\n"
     "    Text tag=1104 text=0\n    Text tag=1105 text=0\n"
     "    Node tag=1201\n    Node tag=1202\n    Node tag=1203\n    Node tag=1204\n    Node tag=1205\n"
-    "    Node name=Node_outcardpos pos=568,400\n";
+    "    Node name=Node_outcardpos pos=568,400\n"
+    "    Text name=Text_chipmiss text=0\n";
 
 class SeatTableSceneTest : public sessiontest::SessionTest {
 protected:
@@ -201,6 +202,8 @@ TEST_F(SeatTableSceneTest, TheLabelsTakeTheGamesFormats) {
     EXPECT_EQ(stringOf(root->getChildByName("Text_gold")), "87.50");
     table->setRoomInfo("A", 0.05f);
     EXPECT_EQ(stringOf(root->getChildByName("Text_roomname")), "A(抽水:5%)");
+    table->setCollectChip(1.5f);
+    EXPECT_EQ(stringOf(table->getChipNode()->getChildByName("Text_chipmiss")), "1.50") << "found inside Node_chip";
 }
 
 // A layout without its parts still makes a table (empty, at the origin), with a log line.

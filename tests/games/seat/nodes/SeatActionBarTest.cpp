@@ -49,17 +49,21 @@ struct Sent {
 
 // The bar of the test game: 101 folds, 102 calls when the call is within the hand chips, 103
 // opens or closes the panel.
+// The engine's create pattern for a node made with the record of what it sends.
+template <class T>
+T* createSending(Sent* sent) {
+    T* node = new T(sent);
+    if (!node->init()) {
+        delete node;
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
 class TestBar : public SeatActionBar {
 public:
-    static TestBar* create(Sent* sent) {
-        auto* bar = new TestBar(sent);
-        if (!bar->init()) {
-            delete bar;
-            return nullptr;
-        }
-        bar->autorelease();
-        return bar;
-    }
+    explicit TestBar(Sent* sent) : SeatActionBar(kBarConfig), sent_(sent) {}
     float follow = 0;
     float hand = 10;
 
@@ -76,22 +80,13 @@ protected:
     }
 
 private:
-    explicit TestBar(Sent* sent) : SeatActionBar(kBarConfig), sent_(sent) {}
     Sent* sent_;
 };
 
 // The panel: 127 sends the value, 131 adds one.
 class TestPanel : public SeatRaisePanel {
 public:
-    static TestPanel* create(Sent* sent) {
-        auto* panel = new TestPanel(sent);
-        if (!panel->init()) {
-            delete panel;
-            return nullptr;
-        }
-        panel->autorelease();
-        return panel;
-    }
+    explicit TestPanel(Sent* sent) : SeatRaisePanel(kPanelConfig), sent_(sent) {}
 
 protected:
     void onPress(int tag) override {
@@ -100,7 +95,6 @@ protected:
     }
 
 private:
-    explicit TestPanel(Sent* sent) : SeatRaisePanel(kPanelConfig), sent_(sent) {}
     Sent* sent_;
 };
 
@@ -127,8 +121,8 @@ protected:
               "    Button name=Button_confirm tag=127 pos=0,-100 normal=Test/fold_01.png resType=frame\n"
               "    Button name=Button_bet1 tag=131 pos=0,100 normal=Test/fold_01.png resType=frame\n");
         provideSound(kClick);
-        bar = TestBar::create(&sent);
-        panel = TestPanel::create(&sent);
+        bar = createSending<TestBar>(&sent);
+        panel = createSending<TestPanel>(&sent);
         ASSERT_NE(bar, nullptr);
         ASSERT_NE(panel, nullptr);
         panel->shareTurnWith(*bar);
