@@ -91,6 +91,7 @@ void SeatOperatorNode::hideAtOnce() {
     requested_ = false;
     kept_ = Kept::None;
     setVisible(false);
+    turn_->end();
 }
 
 void SeatOperatorNode::btnCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {

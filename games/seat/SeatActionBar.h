@@ -13,7 +13,7 @@
 // the move ends. requestVisible(show) is the table's own show or hide: made during a slide it is
 // kept (the last one counts) and repeated when the slide ends, unless the slide ended where it
 // asks to be. hideAtOnce() is the table's reset: the slide stops, the node is hidden and counts
-// as hidden, and a kept request is dropped.
+// as hidden, a kept request is dropped and the turn (below) ends.
 //
 // The bar and the panel talk only through two custom events of the engine: the bar's raise button
 // dispatches "CUSTOM_EVENT_JIAZHU_CLICKED" (the panel toggles with its own slide, so a double tap
@@ -107,7 +107,7 @@ public:
     bool visibleControl(bool show);
     // The table's own show or hide (kept and repeated after a running slide).
     void requestVisible(bool show);
-    // The table's reset: hidden now and counted as hidden.
+    // The table's reset: hidden now and counted as hidden; the turn ends.
     void hideAtOnce();
     // The end of a slide.
     void moveCallback(engine::Node* node);

@@ -327,6 +327,11 @@ TEST_F(SeatActionBarTest, OnlyTheFirstSendingPressOfAnOwnTurnSends) {
     bar->openTurn();
     tap(barButton(1));
     EXPECT_EQ(sent.texts.back(), "call 5");
+
+    bar->openTurn();
+    panel->hideAtOnce();  // a reset of the table
+    tap(barButton(0));
+    EXPECT_EQ(sent.texts.size(), 3u) << "a reset ends the turn";
 }
 
 // Every press, whatever it sends, plays the click sound and writes the log line with its tag;
