@@ -1,18 +1,13 @@
 #include "games/seat/niuniu/NNGameScene.h"
 
-#include <cstdio>
-
 #include "core/audio/GameAudio.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/loader/LayoutLoader.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "games/seat/SeatDealOrder.h"
 #include "games/seat/SeatMap.h"
-#include "games/seat/SeatTable.h"
 #include "games/seat/UIOutCardLayer.h"
 #include "games/seat/UIPlayerNode.h"
 #include "games/seat/UIResultLayer.h"
@@ -20,14 +15,11 @@
 
 namespace {
 
-constexpr const char* kLayout = "NNGameScene.csb";
 constexpr const char* kGrabPanel = "NNMainOperatorNode.csb";
 constexpr const char* kStakePanel = "NNMainOperatorNode2.csb";
-constexpr const char* kWaiting = "Action/niuniu/nn_ts_fenzuzhong_1.csb";
 constexpr const char* kArrangeTip = "Action/niuniu/nn_ts_kaishipinniu.csb";
 constexpr const char* kStakeTip = "Action/niuniu/nn_ts_dengdaixiazhu.csb";
 constexpr const char* kBankerFrame = "Public/gy_xs_zhuangjia.png";
-constexpr int kWaitingLastFrame = 70;
 constexpr int kTipLastFrame = 60;
 
 constexpr const char* kSoundClick = "Sound/niuniu/nn_btn_click.mp3";
@@ -52,93 +44,59 @@ constexpr int kTipNoGrab = 1;
 constexpr int kTipDisconnected = 2;
 constexpr int kTipBack = 3;
 
-std::string formatted(const char* format, float value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, double(value));
-    return text;
-}
-
-void show(engine::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void setText(engine::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::ui::Text*>(node)) label->setString(text);
-}
-
-engine::Vec2 windowCentre() {
-    const engine::Size size = engine::Director::getInstance()->getWinSize();
-    return {size.width / 2, size.height / 2};
-}
-
 }  // namespace
+
+const SeatTableConfig NNTable::kConfig = {
+    "niuniu table",
+    "NNGameScene.csb",
+    "Action/niuniu/nn_ts_fenzuzhong_1.csb",
+    70,
+    "%.2f",
+    NNGameScene::kTagStakeLabel,
+    NNGameScene::kTagStakeBed,
+    SeatContinueButton::None,
+    0,
+    kSoundClick,
+};
 
 engine::Scene* NNGameScene::createScene() { return createSceneFor<NNGameScene>(GAME_NIUNIU); }
 
 GameSessionDelegate* NNGameScene::createDelegate() { return new NNGameDelegate(this); }
 
-NNGameDelegate* NNGameScene::getNNDelegate() const { return static_cast<NNGameDelegate*>(getDelegate()); }
-
 // --- layout -----------------------------------------------------------------------------------
 
 void NNGameScene::initUI() {
-    root_ = engine::LayoutLoader::createNode(kLayout);
-    if (!root_) {
-        engine::log("niuniu table: %s did not load; the table stays empty", kLayout);
-        root_ = engine::Node::create();
-    }
-    addChild(root_);
+    loadTable();
     banker_ = engine::Sprite::createWithSpriteFrameName(kBankerFrame);
     if (banker_) {
         addChild(banker_);
     } else {
         engine::log("niuniu table: no banker marker (%s)", kBankerFrame);
     }
-    chipNode_ = root_->getChildByName("Node_chip");
-    statusSprite_ = root_->getChildByName("Sprite_Status");
-    if (!chipNode_) {
-        engine::log("niuniu table: no Node_chip; the seats are placed at the origin");
-        chipNode_ = engine::Node::create();
-        root_->addChild(chipNode_);
-    }
+    statusSprite_ = getLayoutRoot()->getChildByName("Sprite_Status");
 
-    auto placeOf = [this](int tag) {
-        engine::Node* place = chipChild(tag);
-        return place ? place->getPosition() : engine::Vec2();
-    };
     for (int view = 0; view < SeatMap::kSeatCount; ++view) {
-        if ((panels_[size_t(view)] = NNUIPlayerNode::create())) {
-            chipNode_->addChild(panels_[size_t(view)]);
-            panels_[size_t(view)]->setPosition(placeOf(kTagPanelPlace + view));
-        }
+        addSeatPanel(view);
         if ((hands_[size_t(view)] = NNHandCardNode::create())) {
             hands_[size_t(view)]->setPosition(placeOf(kTagHandPlace + view));
-            chipNode_->addChild(hands_[size_t(view)]);
+            getChipNode()->addChild(hands_[size_t(view)]);
         }
         if ((hands2_[size_t(view)] = NNHandCardNode2::create())) {
             hands2_[size_t(view)]->setPosition(placeOf(kTagHand2Place + view));
-            chipNode_->addChild(hands2_[size_t(view)]);
+            getChipNode()->addChild(hands2_[size_t(view)]);
         }
     }
 
-    if ((outCard_ = NNUIOutCardLayer::create())) {
-        engine::Node* start = chipNode_->getChildByName("Node_outcardpos");
-        outCard_->setStartPoint(start ? start->getPosition() : engine::Vec2());
-        outCard_->setPosition(0, 0);
-        addChild(outCard_);
-    }
+    addDealLayer();
 
-    waiting_ = addLoopedTip(kWaiting, kWaitingLastFrame);
-    arrangeTip_ = addLoopedTip(kArrangeTip, kTipLastFrame);
-    stakeTip_ = addLoopedTip(kStakeTip, kTipLastFrame);
+    addWaitingAnimation();
+    arrangeTip_ = addLoopedAnimation(kArrangeTip, kTipLastFrame);
+    stakeTip_ = addLoopedAnimation(kStakeTip, kTipLastFrame);
 
-    showButton_ = root_->getChildByName<engine::ui::Button*>("Button_bainiu");
+    showButton_ = getLayoutRoot()->getChildByName<engine::ui::Button*>("Button_bainiu");
     listen(showButton_);
 
-    if ((result_ = NNUIResultLayer::create())) {
-        addChild(result_);
-        result_->setSceneUicallback(this);
-    }
+    addResultList(static_cast<INNUISceneCallback*>(this));
 
     // The notice line at (270, 600) and the corner menu (z-order 1) whose return asks to leave.
     GameSessionScene::initUI();
@@ -154,26 +112,11 @@ void NNGameScene::initUI() {
     resetUI();
 }
 
-NNGameScene::LoopedTip NNGameScene::addLoopedTip(const char* file, int lastFrame) {
-    LoopedTip tip;
-    tip.node = engine::LayoutLoader::createNode(file);
-    if (!tip.node) return tip;  // logged by the loader
-    tip.node->setPosition(windowCentre());
-    if (engine::ActionTimeline* timeline = engine::LayoutLoader::createTimeline(file)) {
-        timeline->addAnimationInfo("kaishi", 0, lastFrame);
-        tip.node->runAction(timeline);
-        timeline->play("kaishi", true);
-        tip.timeline = timeline;
-    }
-    addChild(tip.node);
-    return tip;
-}
-
 engine::Node* NNGameScene::addPanel(const char* file, const char* place) {
     engine::Node* panel = engine::LayoutLoader::createNode(file);
     if (!panel) return nullptr;  // logged by the loader
     addChild(panel);
-    if (engine::Node* at = root_->getChildByName(place)) {
+    if (engine::Node* at = getLayoutRoot()->getChildByName(place)) {
         panel->setPosition(at->getPosition());
     } else {
         engine::log("niuniu table: no %s for %s", place, file);
@@ -193,12 +136,7 @@ void NNGameScene::listen(engine::Node* node) {
 
 void NNGameScene::resetUI() {
     for (int view = 0; view < SeatMap::kSeatCount; ++view) {
-        if (NNUIPlayerNode* panel = panels_[size_t(view)]) {
-            panel->setVisible(false);
-            panel->resetDefault();
-        }
-        show(getStakeBed(view), false);
-        show(getStakeLabel(view), false);
+        resetSeat(view);
         if (NNHandCardNode* hand = hands_[size_t(view)]) {
             hand->setVisible(true);
             hand->resetDefault();
@@ -207,9 +145,9 @@ void NNGameScene::resetUI() {
     }
     show(banker_, false);
     stopWaitingAction();
-    if (result_) {
-        result_->setVisible(false);
-        result_->showResultActionEnd();
+    if (NNUIResultLayer* result = getResultLayer()) {
+        result->setVisible(false);
+        result->showResultActionEnd();
     }
     show(showButton_, false);
     show(stakePanel_, false);
@@ -220,12 +158,6 @@ void NNGameScene::resetUI() {
 
 // --- small steps ------------------------------------------------------------------------------
 
-engine::Node* NNGameScene::chipChild(int tag) const { return chipNode_ ? chipNode_->getChildByTag(tag) : nullptr; }
-
-NNUIPlayerNode* NNGameScene::getPlayerNode(int view) const {
-    return SeatMap::isSeat(view) ? panels_[size_t(view)] : nullptr;
-}
-
 NNHandCardNode* NNGameScene::getHandNode(int view) const {
     return SeatMap::isSeat(view) ? hands_[size_t(view)] : nullptr;
 }
@@ -233,32 +165,6 @@ NNHandCardNode* NNGameScene::getHandNode(int view) const {
 NNHandCardNode2* NNGameScene::getHandNode2(int view) const {
     return SeatMap::isSeat(view) ? hands2_[size_t(view)] : nullptr;
 }
-
-engine::Node* NNGameScene::getStakeLabel(int view) const {
-    return SeatMap::isSeat(view) ? chipChild(kTagStakeLabel + view) : nullptr;
-}
-
-engine::Node* NNGameScene::getStakeBed(int view) const {
-    return SeatMap::isSeat(view) ? chipChild(kTagStakeBed + view) : nullptr;
-}
-
-NNRoomInfo NNGameScene::room() const {
-    NNGameDelegate* delegate = getNNDelegate();
-    return delegate ? delegate->getRoomInfo() : NNRoomInfo();
-}
-
-NNPlayerInfo NNGameScene::player(int seat) const {
-    NNGameDelegate* delegate = getNNDelegate();
-    return delegate ? delegate->getPlayerInfo(seat) : NNPlayerInfo();
-}
-
-int NNGameScene::playerCount() const { return clampPlayerCount(room().getPlayerCount(), "niuniu table"); }
-
-int NNGameScene::changeSeatidToViewID(int seat) const { return SeatMap(room().getSeatid()).toView(seat); }
-
-int NNGameScene::changeSeatidToSeverID(int view) const { return SeatMap(room().getSeatid()).toSeat(view); }
-
-int NNGameScene::viewOf(int seat) const { return changeSeatidToViewID(seat); }
 
 void NNGameScene::DeleteCallBack(engine::Node* node) {
     if (node) node->removeFromParent();
@@ -268,21 +174,10 @@ void NNGameScene::showCallBack(engine::Node* node) { show(node, true); }
 
 void NNGameScene::updateWaiting(float) {}
 
-void NNGameScene::showWaitingAction() { show(waiting_.node, true); }
-
-void NNGameScene::stopWaitingAction() { show(waiting_.node, false); }
-
-void NNGameScene::setRootMoney(float gold) { setText(root_->getChildByName("Text_gold"), formatted("%.2f", gold)); }
-
-void NNGameScene::setRoomInfo(const std::string& name, float commission) {
-    setText(root_->getChildByName("Text_roomname"), seatRoomLabel(name, commission));
-}
-
 void NNGameScene::setPlayerOutChip(int view, float chips) { setText(getStakeLabel(view), formatted("%g", chips)); }
 
 void NNGameScene::setPlayerCardState(int view, bool inPlay) {
-    show(getStakeLabel(view), inPlay);
-    show(getStakeBed(view), inPlay);
+    showBetLabel(view, inPlay);
     if (inPlay) show(getPlayerNode(view), true);
 }
 
@@ -312,8 +207,6 @@ void NNGameScene::setGameStatusTips(int state) {
     show(arrangeTip_.node, state == NN_GameState_Arrange);
 }
 
-void NNGameScene::playEffect(const char* sound) { GameAudio::getInstance()->playEffect(sound, false); }
-
 void NNGameScene::playCardTypeEffect(int type) {
     if (type < 0 || type >= NN_CardType_Count) return;
     playEffect(kHandTypeSounds[size_t(type)]);
@@ -324,7 +217,7 @@ void NNGameScene::fapaiPrepare(int view, int k, int card) {
     if (!hand) return;
     hand->setCard(k, card);
     engine::Sprite* sprite = hand->getSpriteCard(k);
-    if (sprite && outCard_) outCard_->addObject(sprite);
+    if (sprite && getOutCardLayer()) getOutCardLayer()->addObject(sprite);
 }
 
 void NNGameScene::showArrangedResult(int view, int type) {
@@ -475,7 +368,7 @@ void NNGameScene::onOutCard() {
     for (int k = 0; k < NNPlayerInfo::kHandCards; ++k) {
         for (int seat : order) fapaiPrepare(seats.toView(seat), k, players[size_t(seat)].getHandCard(k));
     }
-    if (outCard_) outCard_->executeAction();
+    if (NNUIOutCardLayer* deal = getOutCardLayer()) deal->executeAction();
 }
 
 void NNGameScene::onGameBainiu(float seconds) {
@@ -512,16 +405,17 @@ void NNGameScene::onGameOver(std::vector<int>, std::vector<std::string> names, s
                              std::vector<int> handTypes) {
     // The session part of the delegate stops the heartbeat after this report.
     playEffect(player(room().getSeatid()).getWinOrLost() ? kSoundWin : kSoundLose);
-    if (!result_) return;
-    result_->setVecNickname(names);
-    result_->setVecZhuang(bankers);
-    result_->setVecPaixing(handTypes);
-    result_->setVecWin(wins);
-    result_->setVecDizhu(stakes);
-    result_->setVecCoin(amounts);
-    result_->addTouchEvent();
-    result_->setVisible(true);
-    result_->showResultActionBegin();
+    NNUIResultLayer* result = getResultLayer();
+    if (!result) return;
+    result->setVecNickname(names);
+    result->setVecZhuang(bankers);
+    result->setVecPaixing(handTypes);
+    result->setVecWin(wins);
+    result->setVecDizhu(stakes);
+    result->setVecCoin(amounts);
+    result->addTouchEvent();
+    result->setVisible(true);
+    result->showResultActionBegin();
 }
 
 void NNGameScene::onGameContinue() {

@@ -5,20 +5,20 @@
 // changes of these nodes, sounds and timers, and the player's touches into the delegate's senders.
 //
 // The session (connect, login, heartbeat, the marquee request, boxes, leaving) is the session
-// scene's, with niuniu's row of rules. Every report reads copies of the delegate's records; the
-// seats the delegate passes are server seats it has checked, and the scene maps them to views.
+// scene's, with niuniu's row of rules; the table's layout, seat panels, deal layer, waiting
+// animation, labels and record copies are the seat table's (SeatTableScene.h), with niuniu's
+// table of differences. Every report reads copies of the delegate's records; the seats the
+// delegate passes are server seats it has checked, and the scene maps them to views.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "engine/base/Ref.h"
-#include "engine/loader/ActionTimeline.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "games/seat/SeatTableScene.h"
 #include "games/seat/niuniu/NNGameDelegate.h"
-#include "games/session/GameSessionScene.h"
 
 namespace engine {
 namespace ui {
@@ -32,7 +32,16 @@ class NNUIOutCardLayer;
 class NNUIPlayerNode;
 class NNUIResultLayer;
 
-class NNGameScene : public GameSessionScene, public INNUISceneCallback {
+// Niuniu's classes and its row of the seat tables' differences.
+struct NNTable {
+    using Delegate = NNGameDelegate;
+    using PlayerNode = NNUIPlayerNode;
+    using OutCardLayer = NNUIOutCardLayer;
+    using ResultLayer = NNUIResultLayer;
+    static const SeatTableConfig kConfig;
+};
+
+class NNGameScene : public SeatTableSceneOf<NNTable>, public INNUISceneCallback {
 public:
     // Button tags.
     static constexpr int kTagGrab = 701;
@@ -42,7 +51,6 @@ public:
     // Children of "Node_chip", by tag + view.
     static constexpr int kTagStakeLabel = 1101;
     static constexpr int kTagStakeBed = 1201;
-    static constexpr int kTagPanelPlace = 1301;
     static constexpr int kTagHandPlace = 1401;
     static constexpr int kTagHand2Place = 1501;
     // The delay of the show button and the arrange tip, per player in the round.
@@ -80,19 +88,10 @@ public:
     // --- the table's own steps ------------------------------------------------------------------
     // The show button, the five stake buttons and the two grab buttons; acts when a touch ends.
     void btnCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-    // Seat map of the own seat (kNoSeat, logged, for what is not a seat).
-    int changeSeatidToViewID(int seat) const;
-    int changeSeatidToSeverID(int view) const;
     // Removes the node from its parent / shows it (animation ends; not used by the table itself).
     void DeleteCallBack(engine::Node* node);
     void showCallBack(engine::Node* node);
     void updateWaiting(float dt);
-    void showWaitingAction();
-    void stopWaitingAction();
-    // "Text_gold" = "%.2f".
-    void setRootMoney(float gold);
-    // The room label "Text_roomname".
-    void setRoomInfo(const std::string& name, float commission);
     // The stake label of a view = "%g".
     void setPlayerOutChip(int view, float chips);
     // true: the stake label, its bed and the seat panel show; false: the label and its bed hide.
@@ -111,19 +110,11 @@ public:
     void resetUI();
 
     // --- parts, for the tests -------------------------------------------------------------------
-    NNGameDelegate* getNNDelegate() const;
-    engine::Node* getLayoutRoot() const { return root_; }
-    engine::Node* getChipNode() const { return chipNode_; }
+    NNGameDelegate* getNNDelegate() const { return getGameDelegate(); }
     engine::Node* getStatusSprite() const { return statusSprite_; }
     // nullptr for a view outside 0 to 4.
-    NNUIPlayerNode* getPlayerNode(int view) const;
     NNHandCardNode* getHandNode(int view) const;
     NNHandCardNode2* getHandNode2(int view) const;
-    engine::Node* getStakeLabel(int view) const;
-    engine::Node* getStakeBed(int view) const;
-    NNUIOutCardLayer* getOutCardLayer() const { return outCard_; }
-    NNUIResultLayer* getResultLayer() const { return result_; }
-    engine::Node* getWaitingNode() const { return waiting_.node; }
     engine::Node* getArrangeTip() const { return arrangeTip_.node; }
     engine::Node* getStakeTip() const { return stakeTip_.node; }
     engine::ui::Button* getShowButton() const { return showButton_; }
@@ -139,43 +130,25 @@ private:
     friend class GameSessionScene;
     NNGameScene() = default;
 
-    // A looped layout animation at the centre of the window: its node, with its timeline kept.
-    struct LoopedTip {
-        engine::Node* node = nullptr;
-        engine::RefPtr<engine::ActionTimeline> timeline;
-    };
-    LoopedTip addLoopedTip(const char* file, int lastFrame);
     // A layout built and added to the scene at the place of the root's child `place`.
     engine::Node* addPanel(const char* file, const char* place);
     void listen(engine::Node* button);
 
-    engine::Node* chipChild(int tag) const;
     // The view of a server seat the delegate reported; kNoSeat (logged) when there is none.
-    int viewOf(int seat) const;
-    NNRoomInfo room() const;
-    NNPlayerInfo player(int seat) const;
-    // The seats in play (the room's count within 0 to 5).
-    int playerCount() const;
+    int viewOf(int seat) const { return changeSeatidToViewID(seat); }
     // Shows a hand as arranged: the arranged hand with its type picture for a niu, the plain hand
     // with the no-niu animation for type 0.
     void showArrangedResult(int view, int type);
     // The five cards of a seat on the plain hand (shown) and on the arranged hand.
     void showHandCards(int view, const NNPlayerInfo& p);
-    void playEffect(const char* sound);
 
-    engine::Node* root_ = nullptr;
-    engine::Node* chipNode_ = nullptr;
     engine::Node* statusSprite_ = nullptr;
-    std::array<NNUIPlayerNode*, 5> panels_{};
     std::array<NNHandCardNode*, 5> hands_{};
     std::array<NNHandCardNode2*, 5> hands2_{};
-    NNUIOutCardLayer* outCard_ = nullptr;
-    LoopedTip waiting_;
-    LoopedTip arrangeTip_;
-    LoopedTip stakeTip_;
+    LayoutAnimation arrangeTip_;
+    LayoutAnimation stakeTip_;
     engine::ui::Button* showButton_ = nullptr;
     engine::Node* stakePanel_ = nullptr;
     engine::Node* grabPanel_ = nullptr;
     engine::Sprite* banker_ = nullptr;
-    NNUIResultLayer* result_ = nullptr;
 };
