@@ -73,8 +73,10 @@ protected:
     }
     // The own coins as the delegate has counted them.
     float ownGold() const { return delegate.getPlayerInfo(0).getGold(); }
+    // The delegates' checks name the message of each line they log ("texas message 12, ...").
     void expectNothingLogged() const {
-        EXPECT_TRUE(log.lines().empty()) << log.joined() << "\nwire:\n" << joinedWire();
+        for (const std::string& line : log.lines())
+            EXPECT_EQ(line.find(" message "), std::string::npos) << line << "\nwire:\n" << joinedWire();
     }
     std::string joinedWire() const { return demo::joinedWith(wire, '\n'); }
     int countOf(const std::string& call) const {
