@@ -71,6 +71,20 @@ protected:
             if (move == 'l') send("16", amount(call - 0.5f));
         }
     }
+    // A new sitting at the game's table and its first hand played; the settlement lists every seat,
+    // the own first, and what one seat wins the others lose.
+    void playAHand(int game, const char* moves, float ownAmount) {
+        wire.clear();
+        scene.calls.clear();
+        logIn(game);
+        play(moves);
+        ASSERT_EQ(scene.settlement.seats.size(), 3u) << joinedWire();
+        EXPECT_EQ(scene.settlement.seats[0], 0) << "the own entry first";
+        EXPECT_FLOAT_EQ(scene.settlement.amounts[0], ownAmount) << joinedWire();
+        float sum = 0;
+        for (float a : scene.settlement.amounts) sum += a;
+        EXPECT_NEAR(sum, 0, 0.001) << "what one seat wins the others lose";
+    }
     // The own coins as the delegate has counted them.
     float ownGold() const { return delegate.getPlayerInfo(0).getGold(); }
     // The delegates' checks name the message of each line they log ("texas message 12, ...").
@@ -151,16 +165,7 @@ TEST_F(TexasClient, HandsPlayToTheirEndsAndTheResultsFitTheCards) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.moves);
-        wire.clear();
-        scene.calls.clear();
-        logIn(GAME_TEXAS);
-        play(c.moves);
-        ASSERT_EQ(scene.settlement.seats.size(), 3u) << joinedWire();
-        EXPECT_EQ(scene.settlement.seats[0], 0) << "the own entry first";
-        EXPECT_FLOAT_EQ(scene.settlement.amounts[0], c.ownAmount) << joinedWire();
-        float sum = 0;
-        for (float a : scene.settlement.amounts) sum += a;
-        EXPECT_NEAR(sum, 0, 0.001) << "what one seat wins the others lose";
+        ASSERT_NO_FATAL_FAILURE(playAHand(GAME_TEXAS, c.moves, c.ownAmount));
         const auto& winner = delegate.getPlayerInfo(c.winner);
         EXPECT_GT(winner.getGetCaijin(), 0);
         if (c.winningType >= 0) {
@@ -272,16 +277,7 @@ TEST_F(ShowhandClient, HandsPlayToTheirEndsAndTheResultsFitTheCards) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.moves);
-        wire.clear();
-        scene.calls.clear();
-        logIn(GAME_SHOWHAND);
-        play(c.moves);
-        ASSERT_EQ(scene.settlement.seats.size(), 3u) << joinedWire();
-        EXPECT_EQ(scene.settlement.seats[0], 0);
-        EXPECT_FLOAT_EQ(scene.settlement.amounts[0], c.ownAmount) << joinedWire();
-        float sum = 0;
-        for (float a : scene.settlement.amounts) sum += a;
-        EXPECT_NEAR(sum, 0, 0.001);
+        ASSERT_NO_FATAL_FAILURE(playAHand(GAME_SHOWHAND, c.moves, c.ownAmount));
         EXPECT_GT(delegate.getPlayerInfo(c.winner).getGetCaijin(), 0);
         EXPECT_EQ(int(delegate.getRoomInfo().getMaxPaixing()), c.winningType);
         EXPECT_EQ(delegate.getPlayerInfo(c.winner).getMaxPaixing(), c.winningType);
