@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <sstream>
+
+#include "runner/DemoCards.h"
 
 namespace runner {
 namespace demo {
@@ -69,36 +69,7 @@ int multiplier(int type) {
 
 // ---------------------------------------------------------------------------------------------
 
-std::string text(int id, const std::vector<std::string>& fields) {
-    std::string out = std::to_string(id) + "@";
-    for (size_t i = 0; i < fields.size(); ++i) out += (i ? "&" : "") + fields[i];
-    return out;
-}
-
-std::string joined(const std::vector<std::string>& parts, char between) {
-    std::string out;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) out += between;
-        out += parts[i];
-    }
-    return out;
-}
-
-std::string money(double amount) {
-    char out[32];
-    std::snprintf(out, sizeof out, "%.2f", amount);
-    return out;
-}
-
-int rankOf(int card) { return (card - 1) % 13 + 1; }
-int suitOf(int card) { return (card - 1) / 13; }
 int pointsOf(int card) { return std::min(rankOf(card), 10); }
-
-std::string cardList(const std::vector<int>& cards) {
-    std::vector<std::string> codes;
-    for (int card : cards) codes.push_back(std::to_string(card));
-    return joined(codes, ',');
-}
 
 // "cards#type#deciding card" of a hand.
 std::string handText(const std::vector<int>& cards) {
@@ -107,20 +78,6 @@ std::string handText(const std::vector<int>& cards) {
 }
 
 }  // namespace
-
-std::vector<int> NiuniuTable::cardsOf(const std::string& hand) {
-    static const std::string kRanks = "A23456789TJQK";
-    static const std::string kSuits = "CDHS";
-    std::vector<int> cards;
-    std::istringstream words(hand);
-    std::string w;
-    while (words >> w) {
-        const size_t rank = w.size() == 2 ? kRanks.find(w[0]) : std::string::npos;
-        const size_t suit = w.size() == 2 ? kSuits.find(w[1]) : std::string::npos;
-        cards.push_back(rank == std::string::npos || suit == std::string::npos ? 0 : int(suit * 13 + rank + 1));
-    }
-    return cards;
-}
 
 NiuniuTable::Judged NiuniuTable::judge(const std::vector<int>& cards) {
     Judged j;
@@ -164,7 +121,7 @@ std::string NiuniuTable::snapshot() const {
         seats.push_back("demo-seat-" + std::to_string(seat) + "#" + r.name + "#0#0#0,0,0,0,0#0#0#0#" + r.address);
     }
     while (seats.size() < 5) seats.push_back("########");
-    return text(kMsgTableSnapshot, {"0", "0", "0", money(coins_), "10", "-1", joined(seats, ';')});
+    return wireText(kMsgTableSnapshot, {"0", "0", "0", moneyText(coins_), "10", "-1", joinedWith(seats, ';')});
 }
 
 std::vector<std::string> NiuniuTable::sitDown(const std::string& account) {
@@ -181,8 +138,8 @@ std::vector<std::string> NiuniuTable::beginHand() {
     ++hands_;
     phase_ = Phase::Grab;
     std::fill(std::begin(stakes_), std::end(stakes_), 0.0);
-    return {text(kMsgGameBegin, {std::to_string(kSeats), "1,1,1"}),
-            text(kMsgGrabPrompt, {std::to_string(kGrabSeconds), "0"})};
+    return {wireText(kMsgGameBegin, {std::to_string(kSeats), "1,1,1"}),
+            wireText(kMsgGrabPrompt, {std::to_string(kGrabSeconds), "0"})};
 }
 
 // The player's answer, then the robots': seat 1 does not grab, seat 2 grabs and, the last to grab,
@@ -193,13 +150,13 @@ std::vector<std::string> NiuniuTable::grab(bool grabbed) {
     stakes_[1] = kRobotStake;
     std::vector<std::string> offered;
     for (double s : kStakes) offered.push_back(std::to_string(int(s)));
-    return {text(kMsgGrabAnswer, {"0", grabbed ? "1" : "0"}),
-            text(kMsgGrabPrompt, {std::to_string(kGrabSeconds), "1"}),
-            text(kMsgGrabAnswer, {"1", "0"}),
-            text(kMsgGrabPrompt, {std::to_string(kGrabSeconds), "2"}),
-            text(kMsgGrabAnswer, {std::to_string(kBanker), "1"}),
-            text(kMsgStakePrompt, {std::to_string(kStakeSeconds), joined(offered, ',')}),
-            text(kMsgStake, {"1", money(kRobotStake)})};
+    return {wireText(kMsgGrabAnswer, {"0", grabbed ? "1" : "0"}),
+            wireText(kMsgGrabPrompt, {std::to_string(kGrabSeconds), "1"}),
+            wireText(kMsgGrabAnswer, {"1", "0"}),
+            wireText(kMsgGrabPrompt, {std::to_string(kGrabSeconds), "2"}),
+            wireText(kMsgGrabAnswer, {std::to_string(kBanker), "1"}),
+            wireText(kMsgStakePrompt, {std::to_string(kStakeSeconds), joinedWith(offered, ',')}),
+            wireText(kMsgStake, {"1", moneyText(kRobotStake)})};
 }
 
 // The player's stake, one of those offered; then the own cards, the deal and the show phase.
@@ -209,10 +166,10 @@ std::vector<std::string> NiuniuTable::stake(double amount) {
         return {};
     phase_ = Phase::Show;
     stakes_[0] = amount;
-    return {text(kMsgStake, {"0", money(amount)}),
-            text(kMsgOwnCards, {"1#0#" + handText(cardsOf(deal()[0]))}),
-            text(kMsgDeal, {}),
-            text(kMsgShowPhase, {std::to_string(kShowSeconds)})};
+    return {wireText(kMsgStake, {"0", moneyText(amount)}),
+            wireText(kMsgOwnCards, {"1#0#" + handText(cardsOf(deal()[0]))}),
+            wireText(kMsgDeal, {}),
+            wireText(kMsgShowPhase, {std::to_string(kShowSeconds)})};
 }
 
 // The player's hand on show, then the robots', the show-down (no bonus) and the settlement:
@@ -242,20 +199,20 @@ std::vector<std::string> NiuniuTable::show() {
         if (seat > 0) robotsShown.push_back(s + "#0#" + handText(cards[seat]));
         showDown.push_back(s + "#0#" + handText(cards[seat]));
         const std::string name = seat == 0 ? account_ : kRobots[seat - 1].name;
-        settlement.push_back(s + "#" + name + "#" + (seat == kBanker ? "1" : "0") + "#" + money(stakes_[seat]) + "#" +
-                             money(amounts[seat]) + "#" + std::to_string(judged[seat].type));
+        settlement.push_back(s + "#" + name + "#" + (seat == kBanker ? "1" : "0") + "#" + moneyText(stakes_[seat]) + "#" +
+                             moneyText(amounts[seat]) + "#" + std::to_string(judged[seat].type));
     }
-    return {text(kMsgShowOne, {"0#" + handText(cards[0])}),
-            text(kMsgShowAll, {joined(robotsShown, ';')}),
-            text(kMsgShowDown, {joined(showDown, ';')}),
-            text(kMsgGameOver, {"1", joined(settlement, ';')})};
+    return {wireText(kMsgShowOne, {"0#" + handText(cards[0])}),
+            wireText(kMsgShowAll, {joinedWith(robotsShown, ';')}),
+            wireText(kMsgShowDown, {joinedWith(showDown, ';')}),
+            wireText(kMsgGameOver, {"1", joinedWith(settlement, ';')})};
 }
 
 // The table is cleared and shown again (with the coins after the settlement), and the next hand
 // begins.
 std::vector<std::string> NiuniuTable::continueToNextHand() {
     if (phase_ != Phase::Settled) return {};
-    std::vector<std::string> out = {text(kMsgTableReset, {}), snapshot()};
+    std::vector<std::string> out = {wireText(kMsgTableReset, {}), snapshot()};
     for (std::string& t : beginHand()) out.push_back(std::move(t));
     return out;
 }

@@ -26,9 +26,7 @@ public:
         int deciding = 0; // the highest card, which decides between hands of one type
     };
 
-    // Card codes (1 to 52: clubs, diamonds, hearts, spades, each ace to king) of a hand written
-    // rank and suit, "KS QH 5D 3C 2C" (ranks A 2-9 T J Q K, suits C D H S); 0 for a bad card.
-    static std::vector<int> cardsOf(const std::string& hand);
+    // Hands are written as runner/DemoCards.h's cardsOf reads them.
     static Judged judge(const std::vector<int>& cards);
     // True when hand `a` beats hand `b`.
     static bool beats(const Judged& a, const Judged& b);

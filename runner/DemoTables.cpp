@@ -57,13 +57,18 @@ const int kMsgMarquee = 91;
 const int kMsgContinue = 101;
 const int kMsgLeaveGame = 102;
 const int kMsgHeartbeat = 250;
+// Texas hold'em's and show hand's moves.
+const int kMsgChipIn = 16;
+const int kMsgTexasContinue = 26;
+const int kMsgTexasLeave = 27;
+const int kMsgExchange = 32;
 
 const char* const kHeartbeatReply = "250@1";  // one player online
 const char* const kMarqueeReply = "91@Welcome to the demo table#2";
 const char* const kGold = "10000.00";
 
-// After the login reply, niuniu sits the player at the demo niuniu table (DemoNiuniu.cpp), which
-// sends its table and plays hands. The three-card points game shows its table, with the player
+// After the login reply, niuniu, Texas hold'em and show hand sit the player at their demo tables
+// (DemoNiuniu.cpp, DemoTexas.cpp, DemoShowhand.cpp), which send their table and play hands. The three-card points game shows its table, with the player
 // alone at it, and plays no hand: the own seat 0, no round in progress (10), no banker (-1), then
 // one record per seat.
 const char* const kYeyeyeOwnCards = "0,0,0";  // face down
@@ -216,28 +221,41 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
 
     if (id == kMsgHeartbeat) return {kHeartbeatReply};
     if (id == kMsgMarquee) return {kMarqueeReply};
-    if (atNiuniu_) {
-        // The player's moves at the niuniu table.
+    // The player's moves at the table of the game.
+    if (game_ == GAME_NIUNIU) {
         if (id == kMsgGrab) return niuniu_.grab(std::atoi(first.c_str()) != 0);
         if (id == kMsgStake) return niuniu_.stake(std::atof(first.c_str()));
         if (id == kMsgShow) return niuniu_.show();
         if (id == kMsgContinue) return niuniu_.continueToNextHand();
         if (id == kMsgLeaveGame) niuniu_.leave();
+    } else if (game_ == GAME_TEXAS) {
+        if (id == kMsgChipIn) return texas_.chipIn(std::atof(first.c_str()));
+        if (id == kMsgTexasContinue) return texas_.continueToNextHand();
+        if (id == kMsgTexasLeave) texas_.leave();
+    } else if (game_ == GAME_SHOWHAND) {
+        if (id == kMsgChipIn) return showhand_.chipIn(std::atof(first.c_str()));
+        if (id == kMsgExchange) return showhand_.exchange(std::atoi(first.c_str()) != 0);
+        if (id == kMsgContinue) return showhand_.continueToNextHand();
+        if (id == kMsgLeaveGame) showhand_.leave();
     }
     if (id != kMsgLogin) return {};
-    // The login: room id, account, login key. The reply: room, nickname, -, gold, room name,
-    // house cut, base stake, table limit.
+    // The login: room id, account, login key. The reply, Texas hold'em's: gold, nickname, -, room
+    // name, house cut; every other game's: room, nickname, -, gold, room name, house cut, base
+    // stake, table limit.
     const std::string& room = first;
     const std::string account = fields.size() > 1 ? fields[1] : "";
-    std::vector<std::string> replies = {std::to_string(kMsgLogin) + "@" + room + "&" + account + "&0&" + kGold +
-                                        "&Demo room " + room + "&0.05&1.00&100.00"};
-    const int game = gameOfRoom(std::atoi(room.c_str()));
-    atNiuniu_ = game == GAME_NIUNIU;
-    if (atNiuniu_) {
-        for (std::string& t : niuniu_.sitDown(account)) replies.push_back(std::move(t));
-    } else if (game == GAME_YEYEYE) {
-        replies.push_back(yeyeyeSnapshot(account));
-    }
+    const std::string roomName = "Demo room " + room;
+    game_ = gameOfRoom(std::atoi(room.c_str()));
+    std::vector<std::string> replies = {
+        game_ == GAME_TEXAS ? std::to_string(kMsgLogin) + "@" + kGold + "&" + account + "&0&" + roomName + "&0.05"
+                            : std::to_string(kMsgLogin) + "@" + room + "&" + account + "&0&" + kGold + "&" + roomName +
+                                  "&0.05&1.00&100.00"};
+    std::vector<std::string> table;
+    if (game_ == GAME_NIUNIU) table = niuniu_.sitDown(account);
+    if (game_ == GAME_TEXAS) table = texas_.sitDown(account);
+    if (game_ == GAME_SHOWHAND) table = showhand_.sitDown(account);
+    if (game_ == GAME_YEYEYE) table = {yeyeyeSnapshot(account)};
+    for (std::string& t : table) replies.push_back(std::move(t));
     return replies;
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "runner/DemoNiuniu.h"
+#include "runner/DemoShowhand.h"
+#include "runner/DemoTexas.h"
 
 namespace runner {
 namespace demo {
@@ -32,18 +34,22 @@ int firstRoomOf(int gameId);
 
 // The demo game server's side of a connection: its replies (texts without their zero byte) to
 // one text from the client, as it arrives on the wire ("!^^!1@51&demo01&KEY$$"). A login to a
-// niuniu room seats the player at the demo niuniu table, whose hands go on with the player's
-// grab, stake, show and continue.
+// niuniu, Texas hold'em or show hand room seats the player at that game's demo table, whose hands
+// go on with the player's moves and continue; the leave messages take the player away.
 class GameServerReplies {
 public:
     std::vector<std::string> answer(const std::string& received);
 
-    // The niuniu table, for a look at its state.
+    // The tables, for a look at their state.
     const NiuniuTable& niuniu() const { return niuniu_; }
+    const TexasTable& texas() const { return texas_; }
+    const ShowhandTable& showhand() const { return showhand_; }
 
 private:
     NiuniuTable niuniu_;
-    bool atNiuniu_ = false;  // the last login was to a niuniu room
+    TexasTable texas_;
+    ShowhandTable showhand_;
+    int game_ = 0;  // the game of the last login's room
 };
 
 }  // namespace demo

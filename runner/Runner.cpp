@@ -137,11 +137,18 @@ const char* demoRoadScript() { return kDemoRoadScript; }
 bool demoRoad(const std::string& gameKey, const Variables& variables, Script& out, std::string& error) {
     Script road;
     if (!parseScript(kDemoRoadScript, "demo-road.txt", variables, road, error)) return false;
-    // The demo game server plays hands of niuniu only: at another game's table the player stays a
-    // few heartbeats instead of playing.
-    const char* const skipped = gameKey == "niuniu" ? kDemoStayPart : kDemoTablePart;
-    out = selectParts(road, [skipped](const std::string& part) { return part != skipped; });
+    const std::string played = demoTablePart(gameKey);
+    out = selectParts(road, [&played](const std::string& part) {
+        const bool atTable = part == kDemoStayPart || part.rfind(kDemoTablePartPrefix, 0) == 0;
+        return !atTable || part == played;
+    });
     return true;
+}
+
+const char* demoTablePart(const std::string& gameKey) {
+    for (const DemoTablePart& t : kDemoTableParts)
+        if (gameKey == t.gameKey) return t.part;
+    return kDemoStayPart;
 }
 
 bool demoVariables(const std::string& gameKey, Variables& out, std::string& error) {

@@ -48,13 +48,25 @@ void dumpRunningScene(std::ostream& out, bool allNodes);
 
 // The built-in script of --demo (runner/scripts/demo-road.txt, taken in when the runner is built).
 const char* demoRoadScript();
-// The parts of the built-in script that are played for one game only: niuniu plays hands at its
-// table (the demo game server deals niuniu only); at any other game's table the player stays a
-// few heartbeats.
-constexpr const char* kDemoTablePart = "table";
+// The parts of the built-in script that are played for one game only. A game of kDemoTableParts
+// plays its own table part there, the hands the demo game server deals it; every other game plays
+// the part "stay" (a few heartbeats at its table) in its place. Every part whose name begins with
+// "table-" is a table part. The road also holds "table-texas" and "table-showhand", written for
+// the Texas hold'em and show hand table screens; until those screens are in, the two games open
+// the plain session screen, so they are not in the list and stay.
+struct DemoTablePart {
+    const char* gameKey;
+    const char* part;
+};
+constexpr DemoTablePart kDemoTableParts[] = {
+    {"niuniu", "table-niuniu"},
+};
+constexpr const char* kDemoTablePartPrefix = "table-";
 constexpr const char* kDemoStayPart = "stay";
-// The built-in road for a game (its variables from demoVariables): every part but the one of the
-// other games. False, with the reason, when it does not read.
+// The part a game plays at its table: its table part, or "stay".
+const char* demoTablePart(const std::string& gameKey);
+// The built-in road for a game (its variables from demoVariables): every part but the table
+// parts and "stay", and of those the one demoTablePart gives. False, with the reason, when it does not read.
 bool demoRoad(const std::string& gameKey, const Variables& variables, Script& out, std::string& error);
 // The variables --demo gives scripts: account, password, game (the key), game_id, tab_tag (the
 // hall tab of the game), game_tag (its button) and room_tag (its first room's button). False, with

@@ -170,6 +170,14 @@ TEST(DemoGameServerReplies, EachGameGetsItsLoginReplyAndTheSeatGamesTheirTable) 
         std::vector<std::string> prefixes;
     } cases[] = {
         {"!^^!1@51&demo01&KEY$$", {"1@51&demo01&0&", "10@0&0&0&", "11@3&", "12@10&0"}},  // niuniu: a hand begins
+        // Texas hold'em: gold, nickname, -, room name, house cut; then the table and a hand up to
+        // the player's first turn (after the button's call).
+        {"!^^!1@11&demo01&KEY$$",
+         {"1@10000.00&demo01&0&Demo room 11&0.05", "10@", "11@3&9,9,9", "30@", "12@2&0&1&", "16@15&2&", "17@2&2&",
+          "16@15&0&"}},
+        // Show hand: the player shows best and acts first.
+        {"!^^!1@21&demo01&KEY$$",
+         {"1@21&demo01&0&10000.00&Demo room 21&0.05&1.00&100.00", "10@", "11@3&1,1,1", "51@", "12@", "16@15&0&"}},
         {"!^^!1@111&demo01&KEY$$", {"1@111&demo01&0&", "10@0&0&0&"}},  // three-card points
         {"!^^!1@31&demo01&KEY$$", {"1@31&demo01&0&"}},  // dou dizhu: no table snapshot
         {"!^^!1@7&demo01&KEY$$", {"1@7&demo01&0&"}},    // not a demo room
@@ -194,7 +202,7 @@ TEST(DemoGameServerReplies, EachGameGetsItsLoginReplyAndTheSeatGamesTheirTable) 
 
 TEST(DemoNiuniuTable, HandsAreJudgedAsTheServerOfTheGameJudgesThem) {
     using Table = runner::demo::NiuniuTable;
-    EXPECT_EQ(Table::cardsOf("AC KS 5D 1X"), (std::vector<int>{1, 52, 18, 0}));
+    EXPECT_EQ(runner::demo::cardsOf("AC KS 5D 1X"), (std::vector<int>{1, 52, 18, 0}));
     const struct {
         const char* hand;
         int type;
@@ -207,9 +215,9 @@ TEST(DemoNiuniuTable, HandsAreJudgedAsTheServerOfTheGameJudgesThem) {
         {"JC QD KH JS TS", 10, "KH"},  // a ten among them: only niuniu
     };
     for (const auto& c : cases) {
-        const Table::Judged j = Table::judge(Table::cardsOf(c.hand));
+        const Table::Judged j = Table::judge(runner::demo::cardsOf(c.hand));
         EXPECT_EQ(j.type, c.type) << c.hand;
-        EXPECT_EQ(j.deciding, Table::cardsOf(c.deciding).at(0)) << c.hand;
+        EXPECT_EQ(j.deciding, runner::demo::cardsOf(c.deciding).at(0)) << c.hand;
     }
     // One type: the higher deciding card wins, by rank and then by suit.
     EXPECT_TRUE(Table::beats({4, 9}, {4, 8}));

@@ -58,7 +58,7 @@ protected:
         EXPECT_TRUE(runner::demoVariables("niuniu", variables, error)) << error;
         EXPECT_TRUE(runner::demoRoad("niuniu", variables, road, error)) << error;
         runner::Script script =
-            runner::selectParts(road, [](const std::string& part) { return part == "table" || part == "leave"; });
+            runner::selectParts(road, [](const std::string& part) { return part == "table-niuniu" || part == "leave"; });
         EXPECT_FALSE(script.actions.empty());
         runner::Script after;  // two frames more after the leave's last tap
         EXPECT_TRUE(runner::parseScript("wait 2f", "after", {}, after, error));

@@ -202,10 +202,31 @@ TEST(RunnerDemo, TheBuiltInScriptIsTheFileAndReadsForEveryGame) {
         }
         // Only niuniu's table is played; every road leaves the table the same way.
         const bool niuniu = game == GAME_NIUNIU;
-        EXPECT_EQ(parts, niuniu ? "login hall table leave back " : "login hall stay leave back ") << gameKeyOf(game);
+        EXPECT_EQ(parts, niuniu ? "login hall table-niuniu leave back " : "login hall stay leave back ") << gameKeyOf(game);
         EXPECT_EQ(played.find("Button_bainiu") != std::string::npos, niuniu) << gameKeyOf(game);
         EXPECT_NE(played.find("tap Node_dialog/Button_ok"), std::string::npos) << gameKeyOf(game);
     }
+}
+
+// The road holds a table part for each game whose hands the demo game server deals; each game of
+// the runner's list plays its own, Texas hold'em and show hand stay until their screens are in.
+TEST(RunnerDemo, TheRoadHoldsATablePartForEachDealtGame) {
+    runner::Script road;
+    std::string error;
+    runner::Variables v;
+    ASSERT_TRUE(runner::demoVariables("texas", v, error));
+    ASSERT_TRUE(runner::parseScript(runner::demoRoadScript(), "demo-road.txt", v, road, error)) << error;
+    std::string parts;
+    for (const runner::Action& a : road.actions)
+        if (a.kind == runner::ActionKind::Part) parts += a.text + " ";
+    EXPECT_EQ(parts, "login hall table-niuniu table-texas table-showhand stay leave back ");
+    for (const runner::DemoTablePart& t : runner::kDemoTableParts) {
+        EXPECT_EQ(runner::demoTablePart(t.gameKey), std::string(t.part));
+        EXPECT_NE(parts.find(std::string(t.part) + " "), std::string::npos) << t.part;
+    }
+    EXPECT_EQ(runner::demoTablePart("texas"), std::string("stay"));
+    EXPECT_EQ(runner::demoTablePart("showhand"), std::string("stay"));
+    EXPECT_EQ(runner::demoTablePart("fishing"), std::string("stay"));
 }
 
 TEST(RunnerOptions, StoredSettingsGoToThePerUserStateFolderByDefault) {
