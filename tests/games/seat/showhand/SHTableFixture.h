@@ -1,0 +1,156 @@
+// The show-hand table on the real connection against the fake game server on 127.0.0.1: the
+// game's sheets in the frame cache, stand-in files of the table's sounds (the audio engine records
+// only plays of files it finds), and helpers to bring the table to a point of the round with the
+// server's own wire texts.
+//
+// The table of the helpers: three players, the own seat 1 ("me", view 0), seat 2 ("bob", view 1)
+// and seat 0 ("zed", view 4); base stake 2, limit 200.
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "games/seat/UIOutCardLayer.h"
+#include "games/seat/UIPlayerNode.h"
+#include "games/seat/UIResultLayer.h"
+#include "games/seat/showhand/SHGameScene.h"
+#include "games/seat/showhand/SHHandCardNode.h"
+#include "games/seat/showhand/SHOperatorNode.h"
+#include "resources/ResourceTables.h"
+#include "tests/games/session/SessionFixture.h"
+
+namespace shtable {
+
+using gcfake::clientText;
+using Texts = std::vector<std::string>;
+
+inline const char* const kLogin = "1@r&me&k&500&Hall&0.1&2&200";
+inline const char* const kSnapshot =
+    "10@x&y&1&500&0&sz#zed#100#1#0#0#0#Xian;sm#me#100#1#0#0#0#Shanghai;sb#bob#100#1#0#0#0#Beijing";
+// The views of the seats of that snapshot.
+constexpr int kZed = 4, kMe = 0, kBob = 1;
+// The first deal: one base stake each; the own cards (hole 40, up 3) come with 51.
+inline const char* const kFirstDeal = "12@1#0,14#98#2;1#0,0#98#2;1#0,27#98#2";
+inline const char* const kOwnCards = "51@40,3";
+
+inline std::string sound(const char* name) { return std::string("Sound/dz_sh/dz_effect_") + name + ".mp3"; }
+// What the table sends for an amount and for an exchange answer.
+inline std::string chipIn(const char* amount) { return clientText(16, {amount}); }
+inline std::string exchange(bool change) { return clientText(32, {change ? "1" : "0"}); }
+
+class SHTableTest : public sessiontest::SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        loadSheets({"CardRes", "DZPokeRes", "ShowhandRes"});
+        char pattern[] = "/tmp/gc-shtable-XXXXXX";
+        scratch_ = mkdtemp(pattern);
+        engine::FileUtils::getInstance()->addSearchPath(scratch_);
+        for (const char* name : {"btn_click", "game_start", "chip", "change", "win", "fail", "giveup", "pass_btn",
+                                 "genzhu", "chipin", "add_btn", "sh_btn", "opencard", "clock", "fapai"}) {
+            provide(sound(name));
+        }
+    }
+    void TearDown() override {
+        table = nullptr;
+        SessionTest::TearDown();
+        std::filesystem::remove_all(scratch_);
+    }
+
+    // Enters show hand and waits for the login on the new connection.
+    SHGameScene* enterTable() {
+        table = dynamic_cast<SHGameScene*>(enterAndLogin(2));
+        EXPECT_NE(table, nullptr) << "game 2 opens the show-hand table";
+        return table;
+    }
+    void seatThree() {
+        ASSERT_NE(enterTable(), nullptr);
+        send(kLogin);
+        send(kSnapshot);
+        send("11@3&1,1,1");
+    }
+    // seatThree, the first deal and the own cards, landed.
+    void dealt() {
+        seatThree();
+        send(kFirstDeal);
+        send(kOwnCards);
+        advance(3);
+    }
+    // dealt, then the own prompt of the second street: call `follow`, limit `max`.
+    void ownPrompt(const std::string& follow, const std::string& max, const std::string& hand = "98") {
+        dealt();
+        send("16@15&1&" + follow + "&0&" + max + "&" + hand + "&1");
+        advance(0.4f);  // the bar has slid in
+    }
+
+    // The server sends one text; the client reads it in the frame that follows.
+    void send(const std::string& text) {
+        ASSERT_TRUE(server.send(text)) << text;
+        frame(0);
+    }
+    // A press of the button that ends on it.
+    void tap(engine::Node* button) {
+        ASSERT_NE(button, nullptr);
+        press(button);
+        frame(0);
+    }
+    SHMainOperatorNode* bar() const { return table->getActionBar(); }
+    SHChipOperatorNode* panel() const { return table->getRaisePanel(); }
+    engine::ui::Button* barButton(int index) const { return bar()->getButton(size_t(index)); }
+    engine::ui::Button* panelButton(int tag) const {
+        return dynamic_cast<engine::ui::Button*>(panel()->getLayoutRoot()->getChildByTag(tag));
+    }
+    // What the table sent since `from`, after everything has arrived, heartbeats left out.
+    Texts sentNow(size_t from) {
+        EXPECT_TRUE(sync());
+        Texts texts = sentSince(from);
+        texts.erase(std::remove(texts.begin(), texts.end(), heartbeat()), texts.end());
+        return texts;
+    }
+
+    static Texts plays() {
+        Texts files;
+        for (const auto& play : engine::AudioEngine::getInstance()->history()) files.push_back(play.file);
+        return files;
+    }
+    static size_t playCount(const std::string& file) {
+        const Texts all = plays();
+        return size_t(std::count(all.begin(), all.end(), file));
+    }
+    static void clearPlays() { engine::AudioEngine::getInstance()->clearHistory(); }
+
+    static std::string stringOf(const engine::Node* node) {
+        if (auto* text = dynamic_cast<const engine::ui::Text*>(node)) return text->getString();
+        return "<not a text>";
+    }
+    static std::string frameOf(const engine::Node* node) {
+        auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+        return sprite ? sprite->getDisplayName() : "<not a sprite>";
+    }
+    static bool visible(const engine::Node* node) { return node && node->isVisible(); }
+    engine::Node* rootChild(const char* name) const { return table->getLayoutRoot()->getChildByName(name); }
+    engine::Node* chipChild(const char* name) const { return table->getChipNode()->getChildByName(name); }
+    std::string card(int view, int index) const { return frameOf(table->getHandNode(view)->getSpriteCard(index)); }
+    bool cardShown(int view, int index) const { return visible(table->getHandNode(view)->getSpriteCard(index)); }
+
+    SHGameScene* table = nullptr;
+
+private:
+    void provide(const std::string& path) const {
+        const std::filesystem::path full = std::filesystem::path(scratch_) / path;
+        std::filesystem::create_directories(full.parent_path());
+        std::ofstream(full) << "sound";
+    }
+
+    std::string scratch_;
+};
+
+}  // namespace shtable
