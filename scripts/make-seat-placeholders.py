@@ -142,11 +142,16 @@ SHOWHAND_TABLE += [
 ]
 
 
-def showhand_pictures():
-    """The character map of the pot: the cells of "./0123456789", 20 x 30 each."""
+def char_map(path, colour):
+    """A character map of the amounts: the cells of "./0123456789", 20 x 30 each."""
     chars = "./0123456789"
-    cells = [(i * 20, 0, 20, 30, (250, 220, 120, 255)) for i in range(len(chars))]
-    write("Public/sh_num_chip.png", png(20 * len(chars), 30, cells))
+    cells = [(i * 20, 0, 20, 30, colour) for i in range(len(chars))]
+    write(path, png(20 * len(chars), 30, cells))
+
+
+def showhand_pictures():
+    """The character map of the pot."""
+    char_map("Public/sh_num_chip.png", (250, 220, 120, 255))
 
 
 def niuniu():
@@ -192,10 +197,8 @@ NIUNIU_TABLE = [
 
 
 def niuniu_pictures():
-    """The character map of the stake buttons' amounts: the cells of "./0123456789", 20 x 30 each."""
-    chars = "./0123456789"
-    cells = [(i * 20, 0, 20, 30, (250, 240, 200, 255)) for i in range(len(chars))]
-    write("Public/nn_num_chouma.png", png(20 * len(chars), 30, cells))
+    """The character map of the stake buttons' amounts."""
+    char_map("Public/nn_num_chouma.png", (250, 240, 200, 255))
 
 
 def yeyeye():

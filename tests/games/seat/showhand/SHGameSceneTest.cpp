@@ -560,17 +560,8 @@ TEST_F(SHSceneTest, BackKeyAsksAndItsOkLeavesWithCancelThenExit) {
     EXPECT_EQ(textOf(dialogs[0]), text("WantToExitGame"));
     const size_t from = mark();
     press(dialogs[0]->getOkButton());
-    // The link closes on the way out: what arrived is read straight from the server.
-    auto leaveTexts = [this, from] {
-        Texts texts;
-        const auto all = server.received();
-        for (size_t i = from; i < all.size(); ++i) {
-            if (all[i] != heartbeat()) texts.push_back(all[i]);
-        }
-        return texts;
-    };
-    ASSERT_TRUE(framesUntil([&] { return leaveTexts().size() >= 2; }));
-    EXPECT_EQ(leaveTexts(), (Texts{clientText(8), clientText(102)}));
+    ASSERT_TRUE(framesUntil([this, from] { return receivedSince(from).size() >= 2; }));
+    EXPECT_EQ(receivedSince(from), (Texts{clientText(8), clientText(102)}));
     session = table = nullptr;
     EXPECT_TRUE(framesUntil([this] { return leftTheGame(); }));
 }

@@ -116,6 +116,17 @@ protected:
         return texts;
     }
 
+    // What arrived from `from` on, heartbeats left out, read straight from the server (for the way
+    // out, which closes the link, so that no barrier can follow).
+    Texts receivedSince(size_t from) const {
+        Texts texts;
+        const auto all = server.received();
+        for (size_t i = from; i < all.size(); ++i) {
+            if (all[i] != heartbeat()) texts.push_back(all[i]);
+        }
+        return texts;
+    }
+
     static Texts plays() {
         Texts files;
         for (const auto& play : engine::AudioEngine::getInstance()->history()) files.push_back(play.file);
