@@ -25,12 +25,12 @@
 #include "games/seat/showhand/SHHandCardNode.h"
 #include "games/seat/showhand/SHOperatorNode.h"
 #include "resources/ResourceTables.h"
-#include "tests/games/session/SessionFixture.h"
+#include "tests/games/seat/SeatTableFixture.h"
 
 namespace shtable {
 
 using gcfake::clientText;
-using Texts = std::vector<std::string>;
+using seattable::Texts;
 
 inline const char* const kLogin = "1@r&me&k&500&Hall&0.1&2&200";
 inline const char* const kSnapshot =
@@ -46,14 +46,11 @@ inline std::string sound(const char* name) { return std::string("Sound/dz_sh/dz_
 inline std::string chipIn(const char* amount) { return clientText(16, {amount}); }
 inline std::string exchange(bool change) { return clientText(32, {change ? "1" : "0"}); }
 
-class SHTableTest : public sessiontest::SessionTest {
+class SHTableTest : public seattable::SeatTableTest {
 protected:
     void SetUp() override {
-        SessionTest::SetUp();
+        SeatTableTest::SetUp();
         loadSheets({"CardRes", "DZPokeRes", "ShowhandRes"});
-        char pattern[] = "/tmp/gc-shtable-XXXXXX";
-        scratch_ = mkdtemp(pattern);
-        engine::FileUtils::getInstance()->addSearchPath(scratch_);
         for (const char* name : {"btn_click", "game_start", "chip", "change", "win", "fail", "giveup", "pass_btn",
                                  "genzhu", "chipin", "add_btn", "sh_btn", "opencard", "clock", "fapai"}) {
             provide(sound(name));
@@ -61,8 +58,7 @@ protected:
     }
     void TearDown() override {
         table = nullptr;
-        SessionTest::TearDown();
-        std::filesystem::remove_all(scratch_);
+        SeatTableTest::TearDown();
     }
 
     // Enters show hand and waits for the login on the new connection.
@@ -127,41 +123,12 @@ protected:
         return texts;
     }
 
-    static Texts plays() {
-        Texts files;
-        for (const auto& play : engine::AudioEngine::getInstance()->history()) files.push_back(play.file);
-        return files;
-    }
-    static size_t playCount(const std::string& file) {
-        const Texts all = plays();
-        return size_t(std::count(all.begin(), all.end(), file));
-    }
-    static void clearPlays() { engine::AudioEngine::getInstance()->clearHistory(); }
-
-    static std::string stringOf(const engine::Node* node) {
-        if (auto* text = dynamic_cast<const engine::ui::Text*>(node)) return text->getString();
-        return "<not a text>";
-    }
-    static std::string frameOf(const engine::Node* node) {
-        auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-        return sprite ? sprite->getDisplayName() : "<not a sprite>";
-    }
-    static bool visible(const engine::Node* node) { return node && node->isVisible(); }
     engine::Node* rootChild(const char* name) const { return table->getLayoutRoot()->getChildByName(name); }
     engine::Node* chipChild(const char* name) const { return table->getChipNode()->getChildByName(name); }
     std::string card(int view, int index) const { return frameOf(table->getHandNode(view)->getSpriteCard(index)); }
     bool cardShown(int view, int index) const { return visible(table->getHandNode(view)->getSpriteCard(index)); }
 
     SHGameScene* table = nullptr;
-
-private:
-    void provide(const std::string& path) const {
-        const std::filesystem::path full = std::filesystem::path(scratch_) / path;
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream(full) << "sound";
-    }
-
-    std::string scratch_;
 };
 
 }  // namespace shtable
