@@ -50,7 +50,7 @@ class SHTableTest : public seattable::SeatTableTest {
 protected:
     void SetUp() override {
         SeatTableTest::SetUp();
-        loadSheets({"CardRes", "DZPokeRes", "ShowhandRes"});
+        loadTableSheets();
         for (const char* name : {"btn_click", "game_start", "chip", "change", "win", "fail", "giveup", "pass_btn",
                                  "genzhu", "chipin", "add_btn", "sh_btn", "opencard", "clock", "fapai"}) {
             provide(sound(name));
@@ -59,6 +59,14 @@ protected:
     void TearDown() override {
         table = nullptr;
         SeatTableTest::TearDown();
+    }
+
+    // The sheets of the table (the loading screen of the hall drops the frames a left table used).
+    static void loadTableSheets() { loadSheets({"PublicRes", "CardRes", "DZPokeRes", "ShowhandRes"}); }
+    // Leaves the table for the hall, ready for the next case of a table to enter it again.
+    void leaveGame() {
+        SeatTableTest::leaveGame();
+        loadTableSheets();
     }
 
     // Enters show hand and waits for the login on the new connection.
