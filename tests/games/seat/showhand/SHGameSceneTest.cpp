@@ -566,4 +566,45 @@ TEST_F(SHSceneTest, BackKeyAsksAndItsOkLeavesWithCancelThenExit) {
     EXPECT_TRUE(framesUntil([this] { return leftTheGame(); }));
 }
 
+// Texts the delegate drops or takes with odd values, through the whole table: nothing is indexed
+// out of range (the sanitized build checks it) and a hand still plays after them.
+TEST_F(SHSceneTest, HostileTextsLeaveTheTableAbleToPlayAHand) {
+    seatThree();
+    for (const char* text : {
+             "11@9&1,1,1,1,1,1,1,1,1",           // more seats than the table has
+             "12@1#0,14#98#2;1#0,0#98#2;1#0,27#98#2;1#0,40#98#2;1#0,41#98#2;1#0,42#98#2",
+             "13@7&0#0,14,15;1#0,3,4;2#0,27,28",  // a deal start outside the table, taken as 0
+             "13@-1&9#0,14,15;2#0,27,60",          // a seat and a card outside their tables
+             "14@-1&0#;1#;2#",                     // empty card lists
+             "16@0&1&0&0&10&98&1",                 // no time for the turn
+             "16@15&7&0&0&10&98&1",                // a seat outside the table
+             "17@9&1&0&0&98&2", "17@1&9&0&0&98&2",
+             "31@-5", "31@nan", "31@1e30",
+             "32@9&1&0,1", "32@1&7",
+             "33@0,14,99;1,1,1;0,27,28,29,30,31,32", "51@", "51@1,2,3,4,5,6,7",
+             "22@x&12&1#1,2,3,4,5#2#1#1", "22@x&3&1#1,2,3,4,5#11#1#1;2#0,27,28#3#1#-4",
+             "24@9&12&x&2#0,27", "24@2&nan&x&2#0,27;7#1,2",
+             "60@9#1001#5;1#1002#nan;2#0#4", "60@", "119@9", "120@-1", "19@7&x&5",
+         }) {
+        SCOPED_TRACE(text);
+        send(text);
+        advance(0.2f);
+    }
+    advance(2);
+
+    // A hand after them.
+    const size_t from = mark();
+    send("1@r&me&k&500&Hall&0.1&2&200");
+    send(kSnapshot);
+    send("11@3&1,1,1");
+    send(kFirstDeal);
+    send(kOwnCards);
+    advance(2);
+    prompt(1, "4", "50");
+    ASSERT_TRUE(visible(bar()));
+    tap(barButton(1));
+    EXPECT_EQ(sentNow(from), (Texts{clientText(91), chipIn("4.00")}));
+    EXPECT_EQ(card(kBob, 1), cardPicture(27));
+}
+
 }  // namespace shtable
