@@ -1,6 +1,7 @@
 #include "games/GameSceneFactory.h"
 
 #include "games/seat/niuniu/NNGameScene.h"
+#include "games/seat/showhand/SHGameScene.h"
 #include "games/session/PlainSessionScene.h"
 #include "lobby/LoadingScene.h"
 #include "lobby/PlatformInfo.h"
@@ -10,6 +11,7 @@
 engine::Scene* createGameScene(int gameId) {
     switch (gameId) {
         case GAME_NIUNIU: return NNGameScene::createScene();
+        case GAME_SHOWHAND: return SHGameScene::createScene();
         default: return PlainSessionScene::createScene(gameId);
     }
 }

@@ -117,7 +117,41 @@ def showhand():
     # points of border on each side) and the winner mark on the frame's top edge.
     frames += [(f"Showhand/suoha_kuang_0{n}.png", 40 * n + 28, 88, (255, 230, 90, 255)) for n in range(2, 6)]
     frames.append(("Showhand/suoha_xs_ying.png", 70, 40, (240, 200, 40, 255)))
+    frames += SHOWHAND_TABLE
     sheet("ShowhandRes", (1024, 1024), "show hand seats", frames)
+
+
+# The show-hand table: the action bar's buttons by stem (normal and pressed), the raise panel's
+# frame (both pictures) and buttons, the peek button, the bet labels' beds, the own coins' bed and
+# the pictures of the waiting animation.
+SHOWHAND_TABLE = []
+for stem in ["huandipai", "buhuanpai", "guopai", "kaipai", "suoha", "qipai", "genzhu", "jiazhu"]:
+    SHOWHAND_TABLE += [(f"Showhand/suoha_btn_{stem}_01.png", 150, 60, (60, 160, 70, 255)),
+                       (f"Showhand/suoha_btn_{stem}_02.png", 150, 60, (40, 110, 50, 255))]
+SHOWHAND_TABLE += [
+    ("Public/gy_xs_jiazhukuang_02.png", 180, 380, (40, 30, 20, 220)),
+    ("Public/gy_xs_jiazhukuang_03.png", 180, 380, (60, 40, 30, 220)),
+    ("Showhand/suoha_an_jiazhu_01.png", 140, 50, (60, 160, 70, 255)),
+    ("Showhand/suoha_an_jiazhu_02.png", 140, 50, (40, 110, 50, 255)),
+    ("Showhand/suoha_an_kanpai_01.png", 120, 60, (230, 140, 40, 255)),
+    ("Showhand/suoha_an_kanpai_02.png", 120, 60, (170, 100, 30, 255)),
+    ("Showhand/suoha_xs_choumadi.png", 140, 36, (0, 0, 0, 140)),
+    ("Showhand/suoha_xs_jinbi.png", 220, 44, (0, 0, 0, 140)),
+    ("Public/gy_ts_fenzuzhong.png", 300, 60, TIP),
+    ("Public/gy_ts_dian.png", 16, 16, (255, 255, 255, 255)),
+]
+
+
+def char_map(path, colour):
+    """A character map of the amounts: the cells of "./0123456789", 20 x 30 each."""
+    chars = "./0123456789"
+    cells = [(i * 20, 0, 20, 30, colour) for i in range(len(chars))]
+    write(path, png(20 * len(chars), 30, cells))
+
+
+def showhand_pictures():
+    """The character map of the pot."""
+    char_map("Public/sh_num_chip.png", (250, 220, 120, 255))
 
 
 def niuniu():
@@ -163,10 +197,8 @@ NIUNIU_TABLE = [
 
 
 def niuniu_pictures():
-    """The character map of the stake buttons' amounts: the cells of "./0123456789", 20 x 30 each."""
-    chars = "./0123456789"
-    cells = [(i * 20, 0, 20, 30, (250, 240, 200, 255)) for i in range(len(chars))]
-    write("Public/nn_num_chouma.png", png(20 * len(chars), 30, cells))
+    """The character map of the stake buttons' amounts."""
+    char_map("Public/nn_num_chouma.png", (250, 240, 200, 255))
 
 
 def yeyeye():
@@ -198,6 +230,7 @@ if __name__ == "__main__":
     cards()
     dzpoke()
     showhand()
+    showhand_pictures()
     niuniu()
     niuniu_pictures()
     yeyeye()

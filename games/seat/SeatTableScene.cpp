@@ -9,6 +9,7 @@
 #include "engine/loader/LayoutLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
 #include "games/seat/SeatTable.h"
 
 namespace {
@@ -33,7 +34,11 @@ std::string SeatTableScene::formatted(const char* format, float first, float sec
 }
 
 void SeatTableScene::setText(engine::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::ui::Text*>(node)) label->setString(text);
+    if (auto* label = dynamic_cast<engine::ui::Text*>(node)) {
+        label->setString(text);
+    } else if (auto* atlas = dynamic_cast<engine::ui::TextAtlas*>(node)) {
+        atlas->setString(text);
+    }
 }
 
 void SeatTableScene::show(engine::Node* node, bool visible) {

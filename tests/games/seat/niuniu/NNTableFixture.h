@@ -21,12 +21,12 @@
 #include "games/seat/UIResultLayer.h"
 #include "games/seat/niuniu/NNGameScene.h"
 #include "games/seat/niuniu/NNHandCardNode.h"
-#include "tests/games/session/SessionFixture.h"
+#include "tests/games/seat/SeatTableFixture.h"
 
 namespace nntest {
 
 using gcfake::clientText;
-using Texts = std::vector<std::string>;
+using seattable::Texts;
 
 inline const char* const kLogin = "1@r&me&k&100&Hall&0.1&2";
 inline const char* const kSnapshot =
@@ -36,14 +36,11 @@ constexpr int kZed = 4, kMe = 0, kBob = 1;
 
 inline std::string sound(const char* name) { return std::string("Sound/niuniu/") + name + ".mp3"; }
 
-class NNTableTest : public sessiontest::SessionTest {
+class NNTableTest : public seattable::SeatTableTest {
 protected:
     void SetUp() override {
-        SessionTest::SetUp();
+        SeatTableTest::SetUp();
         loadSheets({"CardRes", "NiuniuRes"});
-        char pattern[] = "/tmp/gc-nntable-XXXXXX";
-        scratch_ = mkdtemp(pattern);
-        engine::FileUtils::getInstance()->addSearchPath(scratch_);
         for (const char* name : {"nn_btn_click", "nn_game_start", "nn_qiangzhuang_femal", "nn_buqiang_femal", "nn_chip",
                                  "nn_outCard", "nn_clock", "nn_win", "nn_lose", "nn_wuniu_femal", "nn_niuniu_femal",
                                  "nn_jinniu_femal"}) {
@@ -53,8 +50,7 @@ protected:
     }
     void TearDown() override {
         table = nullptr;
-        SessionTest::TearDown();
-        std::filesystem::remove_all(scratch_);
+        SeatTableTest::TearDown();
     }
 
     // Enters niuniu and waits for the login on the new connection.
@@ -92,27 +88,6 @@ protected:
         frame(0);
     }
 
-    // Effects played since the last clearPlays(), in order.
-    static Texts plays() {
-        Texts files;
-        for (const auto& play : engine::AudioEngine::getInstance()->history()) files.push_back(play.file);
-        return files;
-    }
-    static size_t playCount(const std::string& file) {
-        const Texts all = plays();
-        return size_t(std::count(all.begin(), all.end(), file));
-    }
-    static void clearPlays() { engine::AudioEngine::getInstance()->clearHistory(); }
-
-    static std::string stringOf(const engine::Node* node) {
-        auto* text = dynamic_cast<const engine::ui::Text*>(node);
-        return text ? text->getString() : "<not a text>";
-    }
-    static std::string frameOf(const engine::Node* node) {
-        auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-        return sprite ? sprite->getDisplayName() : "<not a sprite>";
-    }
-    static bool visible(const engine::Node* node) { return node && node->isVisible(); }
     // Every card of the view's plain hand is visible.
     bool cardsShown(int view) const {
         for (int i = 0; i < 5; ++i) {
@@ -123,15 +98,6 @@ protected:
     engine::Node* rootChild(const char* name) const { return table->getLayoutRoot()->getChildByName(name); }
 
     NNGameScene* table = nullptr;
-
-private:
-    void provide(const std::string& path) const {
-        const std::filesystem::path full = std::filesystem::path(scratch_) / path;
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream(full) << "sound";
-    }
-
-    std::string scratch_;
 };
 
 }  // namespace nntest

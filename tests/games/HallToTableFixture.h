@@ -1,0 +1,125 @@
+// The way from the hall to a game's table for the end-to-end tests, on top of the game's table
+// fixture (which owns the fake game server): the fake operator service with the player, the notices
+// and one room of the game on the fake game server, the hall's buttons, the loading screen and the
+// login on each new connection.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/config/Config.h"
+#include "engine/base/Director.h"
+#include "engine/cache/TextureCache.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/UrlRecorder.h"
+#include "games/GameSceneFactory.h"
+#include "lobby/GameHallScene.h"
+#include "lobby/HALLMainSceneLayer.h"
+#include "lobby/LoadingScene.h"
+#include "tests/games/session/SessionFixture.h"
+#include "tests/support/FakeGameServer.h"
+#include "tests/support/FakeOperatorService.h"
+
+namespace e2etest {
+
+constexpr int kWaitMs = 5000;
+constexpr const char* kDataPath = "data/client_data.ashx?";
+constexpr int kRoomId = 7;
+
+template <class TableTest>
+class HallToTableTest : public TableTest {
+protected:
+    // The game's key in the operator's requests and the own coins the operator reports.
+    HallToTableTest(const char* gameKey, const char* coins) : gameKey_(gameKey), coins_(coins) {}
+
+    void SetUp() override {
+        TableTest::SetUp();
+        ASSERT_TRUE(service.start());
+        Config::getInstance()->setPhoneIP(service.baseUrl());
+        Config::getInstance()->setPCIP(service.baseUrl() + "pc/");
+        engine::UrlRecorder::clear();
+        registerGameScenes();
+        service.onPost(kDataPath, "action=getuserinfo",
+                       std::string(R"({"nick":"me","bank":"0","qpcoin":")") + coins_ + R"(","dwcoin":"0"})");
+        service.onPost(kDataPath, "action=getnotice", "welcome");
+        service.onPost(kDataPath, "action=getusernotice", R"({"content":""})");
+        const std::string room = "{\"id\":" + std::to_string(kRoomId) +
+                                 ",\"name\":\"Hall\",\"antes\":1.5,\"limitpoint\":100.5,\"roomtype\":0,\"race_time\":\"\","
+                                 "\"Port\":" + std::to_string(this->server.port()) + ",\"IP\":\"127.0.0.1\"}";
+        service.onPost(kDataPath, std::string("action=getrooms&gid=") + gameKey_, "x[" + room + "]");
+    }
+    void TearDown() override {
+        TableTest::TearDown();
+        LoadingScene::setGameSceneMaker(nullptr);
+        engine::HttpClient::destroyInstance();
+        Config::destroyInstance();
+        engine::UrlRecorder::clear();
+        service.stop();
+    }
+
+    template <class T>
+    T* runningLayer() const {
+        auto* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene || engine::Director::getInstance()->getNextScene()) return nullptr;
+        for (engine::Node* child : scene->getChildren()) {
+            if (auto* layer = dynamic_cast<T*>(child)) return layer;
+        }
+        return nullptr;
+    }
+    // Answers every HTTP request sent so far, one frame for each reply.
+    void answerAll() {
+        auto* http = engine::HttpClient::getInstance();
+        while (http->pendingCount() > 0) {
+            ASSERT_TRUE(http->waitForNext(kWaitMs));
+            this->frame();
+        }
+    }
+    // Frames until the loading screen has handed over to a layer of type T.
+    template <class T>
+    T* afterLoading() {
+        EXPECT_TRUE(engine::TextureCache::getInstance()->waitForAsyncLoads(kWaitMs));
+        EXPECT_TRUE(this->framesUntil([this] { return runningLayer<T>() != nullptr; }));
+        return runningLayer<T>();
+    }
+    HALLMainSceneLayer* hall() const {
+        auto* screen = runningLayer<GameHallScene>();
+        return screen ? screen->getHallLayer() : nullptr;
+    }
+    void tapHall(engine::Node* button) {
+        this->press(button);
+        answerAll();
+    }
+    // The hall, its card tab and the game's room list.
+    void openRoomsOf(int gameId) {
+        engine::Director::getInstance()->replaceScene(GameHallScene::createScene());
+        this->frame();
+        answerAll();
+        ASSERT_NE(hall(), nullptr);
+        tapHall(hall()->getLayoutRoot()->findDescendantByName("Panel_buttons")->getChildByTag(HALLMainSceneLayer::BTN_CARD_TAB));
+        engine::Node* game = hall()->getStrip()->getChildByTag(HALLMainSceneLayer::kGameTag + gameId);
+        ASSERT_NE(game, nullptr);
+        // A game past the screen's edge is scrolled to first, as a player would.
+        if (game->convertToWorldSpace(engine::Vec2()).x > engine::Director::getInstance()->getWinSize().width) {
+            hall()->getStrip()->jumpToRight();
+        }
+        tapHall(game);
+        ASSERT_TRUE(hall()->isRoomsShown());
+        hall()->getStrip()->jumpToLeft();
+    }
+    // The login of a new connection, field by field.
+    void expectLoginOn(size_t connection) {
+        ASSERT_TRUE(this->server.waitForConnection(kWaitMs, connection + 1, this->pump()));
+        ASSERT_TRUE(this->framesUntil([&] { return !this->server.receivedOn(connection).empty(); }));
+        EXPECT_EQ(this->server.receivedOn(connection).front(),
+                  gcfake::clientText(1, {std::to_string(kRoomId), sessiontest::kAccount, sessiontest::kLoginKey}));
+    }
+
+    gcfake::FakeOperatorService service;
+
+private:
+    const char* gameKey_;
+    const char* coins_;
+};
+
+}  // namespace e2etest

@@ -1,0 +1,69 @@
+// What the seat tables' scene fixtures share on top of the game session against the fake game
+// server: a scratch folder on the search paths for stand-in sound files (the audio engine records
+// only plays of files it finds), the record of the effects played, and readers of labels, sprites
+// and visibility.
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Text.h"
+#include "tests/games/session/SessionFixture.h"
+
+namespace seattable {
+
+using Texts = std::vector<std::string>;
+
+class SeatTableTest : public sessiontest::SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        char pattern[] = "/tmp/gc-seattable-XXXXXX";
+        scratch_ = mkdtemp(pattern);
+        engine::FileUtils::getInstance()->addSearchPath(scratch_);
+    }
+    void TearDown() override {
+        SessionTest::TearDown();
+        std::filesystem::remove_all(scratch_);
+    }
+
+    // Makes a sound file findable, so that its plays are recorded.
+    void provide(const std::string& path) const {
+        const std::filesystem::path full = std::filesystem::path(scratch_) / path;
+        std::filesystem::create_directories(full.parent_path());
+        std::ofstream(full) << "sound";
+    }
+
+    // Effects played since the last clearPlays(), in order.
+    static Texts plays() {
+        Texts files;
+        for (const auto& play : engine::AudioEngine::getInstance()->history()) files.push_back(play.file);
+        return files;
+    }
+    static size_t playCount(const std::string& file) {
+        const Texts all = plays();
+        return size_t(std::count(all.begin(), all.end(), file));
+    }
+    static void clearPlays() { engine::AudioEngine::getInstance()->clearHistory(); }
+
+    static std::string stringOf(const engine::Node* node) {
+        auto* text = dynamic_cast<const engine::ui::Text*>(node);
+        return text ? text->getString() : "<not a text>";
+    }
+    static std::string frameOf(const engine::Node* node) {
+        auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+        return sprite ? sprite->getDisplayName() : "<not a sprite>";
+    }
+    static bool visible(const engine::Node* node) { return node && node->isVisible(); }
+
+private:
+    std::string scratch_;
+};
+
+}  // namespace seattable
