@@ -1,6 +1,7 @@
 #include "games/GameSceneFactory.h"
 
 #include "games/seat/niuniu/NNGameScene.h"
+#include "games/seat/texas/DZGameScene.h"
 #include "games/session/PlainSessionScene.h"
 #include "lobby/LoadingScene.h"
 #include "lobby/PlatformInfo.h"
@@ -9,6 +10,7 @@
 // screen until its scene takes its row here.
 engine::Scene* createGameScene(int gameId) {
     switch (gameId) {
+        case GAME_TEXAS: return DZGameScene::createScene();
         case GAME_NIUNIU: return NNGameScene::createScene();
         default: return PlainSessionScene::createScene(gameId);
     }
