@@ -6,91 +6,20 @@
 
 #include <string>
 
-#include "core/config/Config.h"
 #include "core/net/SocketServer.h"
 #include "core/ui/UIWarning.h"
-#include "engine/cache/TextureCache.h"
-#include "engine/platform/HttpClient.h"
-#include "engine/platform/UrlRecorder.h"
-#include "games/GameSceneFactory.h"
-#include "lobby/GameHallScene.h"
-#include "lobby/HALLMainSceneLayer.h"
-#include "lobby/LoadingScene.h"
+#include "tests/games/HallEndToEndFixture.h"
 #include "tests/games/seat/niuniu/NNTableFixture.h"
-#include "tests/support/FakeOperatorService.h"
 
 namespace nntest {
 namespace {
 
-constexpr int kWaitMs = 5000;
-constexpr const char* kDataPath = "data/client_data.ashx?";
-constexpr int kRoomId = 7;
+using e2etest::kRoomId;
+using e2etest::kWaitMs;
 
-class NiuniuEndToEndTest : public NNTableTest {
+class NiuniuEndToEndTest : public e2etest::HallEndToEndTest<NNTableTest> {
 protected:
-    void SetUp() override {
-        NNTableTest::SetUp();
-        ASSERT_TRUE(service.start());
-        Config::getInstance()->setPhoneIP(service.baseUrl());
-        Config::getInstance()->setPCIP(service.baseUrl() + "pc/");
-        engine::UrlRecorder::clear();
-        registerGameScenes();
-        service.onPost(kDataPath, "action=getuserinfo", R"({"nick":"me","bank":"0","qpcoin":"100","dwcoin":"0"})");
-        service.onPost(kDataPath, "action=getnotice", "welcome");
-        service.onPost(kDataPath, "action=getusernotice", R"({"content":""})");
-        const std::string room = "{\"id\":" + std::to_string(kRoomId) +
-                                 ",\"name\":\"Hall\",\"antes\":1.5,\"limitpoint\":100.5,\"roomtype\":0,\"race_time\":\"\","
-                                 "\"Port\":" + std::to_string(server.port()) + ",\"IP\":\"127.0.0.1\"}";
-        service.onPost(kDataPath, "action=getrooms&gid=niuniu", "x[" + room + "]");
-    }
-    void TearDown() override {
-        NNTableTest::TearDown();
-        LoadingScene::setGameSceneMaker(nullptr);
-        engine::HttpClient::destroyInstance();
-        Config::destroyInstance();
-        engine::UrlRecorder::clear();
-        service.stop();
-    }
-
-    template <class T>
-    T* runningLayer() const {
-        auto* scene = engine::Director::getInstance()->getRunningScene();
-        if (!scene || engine::Director::getInstance()->getNextScene()) return nullptr;
-        for (engine::Node* child : scene->getChildren()) {
-            if (auto* layer = dynamic_cast<T*>(child)) return layer;
-        }
-        return nullptr;
-    }
-    // Answers every HTTP request sent so far, one frame for each reply.
-    void answerAll() {
-        auto* http = engine::HttpClient::getInstance();
-        while (http->pendingCount() > 0) {
-            ASSERT_TRUE(http->waitForNext(kWaitMs));
-            frame();
-        }
-    }
-    // Frames until the loading screen has handed over to a layer of type T.
-    template <class T>
-    T* afterLoading() {
-        EXPECT_TRUE(engine::TextureCache::getInstance()->waitForAsyncLoads(kWaitMs));
-        EXPECT_TRUE(framesUntil([this] { return runningLayer<T>() != nullptr; }));
-        return runningLayer<T>();
-    }
-    HALLMainSceneLayer* hall() const {
-        auto* screen = runningLayer<GameHallScene>();
-        return screen ? screen->getHallLayer() : nullptr;
-    }
-    void tapHall(engine::Node* button) {
-        press(button);
-        answerAll();
-    }
-    // The login of a new connection, field by field.
-    void expectLoginOn(size_t connection) {
-        ASSERT_TRUE(server.waitForConnection(kWaitMs, connection + 1, pump()));
-        ASSERT_TRUE(framesUntil([&] { return !server.receivedOn(connection).empty(); }));
-        EXPECT_EQ(server.receivedOn(connection).front(),
-                  clientText(1, {std::to_string(kRoomId), sessiontest::kAccount, sessiontest::kLoginKey}));
-    }
+    NiuniuEndToEndTest() : HallEndToEndTest("niuniu") {}
 
     // One hand from the game's start to the open result list: the own seat grabs and is the
     // banker, the others stake, the own hand is shown with the button.

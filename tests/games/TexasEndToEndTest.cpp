@@ -8,92 +8,20 @@
 
 #include <string>
 
-#include "core/config/Config.h"
 #include "core/net/SocketServer.h"
-#include "core/ui/UIWarning.h"
-#include "engine/cache/TextureCache.h"
-#include "engine/platform/HttpClient.h"
-#include "engine/platform/UrlRecorder.h"
-#include "games/GameSceneFactory.h"
-#include "lobby/GameHallScene.h"
-#include "lobby/HALLMainSceneLayer.h"
-#include "lobby/LoadingScene.h"
 #include "core/ui/UIDialog.h"
+#include "core/ui/UIWarning.h"
+#include "tests/games/HallEndToEndFixture.h"
 #include "tests/games/seat/texas/DZSceneFixture.h"
-#include "tests/support/FakeOperatorService.h"
 
 namespace dztest {
 namespace {
 
-constexpr int kWaitMs = 5000;
-constexpr const char* kDataPath = "data/client_data.ashx?";
-constexpr int kRoomId = 7;
+using e2etest::kWaitMs;
 
-class TexasEndToEndTest : public DZSceneTest {
+class TexasEndToEndTest : public e2etest::HallEndToEndTest<DZSceneTest> {
 protected:
-    void SetUp() override {
-        DZSceneTest::SetUp();
-        ASSERT_TRUE(service.start());
-        Config::getInstance()->setPhoneIP(service.baseUrl());
-        Config::getInstance()->setPCIP(service.baseUrl() + "pc/");
-        engine::UrlRecorder::clear();
-        registerGameScenes();
-        service.onPost(kDataPath, "action=getuserinfo", R"({"nick":"me","bank":"0","qpcoin":"100","dwcoin":"0"})");
-        service.onPost(kDataPath, "action=getnotice", "welcome");
-        service.onPost(kDataPath, "action=getusernotice", R"({"content":""})");
-        const std::string room = "{\"id\":" + std::to_string(kRoomId) +
-                                 ",\"name\":\"Hall\",\"antes\":1.5,\"limitpoint\":100.5,\"roomtype\":0,\"race_time\":\"\","
-                                 "\"Port\":" + std::to_string(server.port()) + ",\"IP\":\"127.0.0.1\"}";
-        service.onPost(kDataPath, "action=getrooms&gid=texas", "x[" + room + "]");
-    }
-    void TearDown() override {
-        DZSceneTest::TearDown();
-        LoadingScene::setGameSceneMaker(nullptr);
-        engine::HttpClient::destroyInstance();
-        Config::destroyInstance();
-        engine::UrlRecorder::clear();
-        service.stop();
-    }
-
-    template <class T>
-    T* runningLayer() const {
-        auto* scene = engine::Director::getInstance()->getRunningScene();
-        if (!scene || engine::Director::getInstance()->getNextScene()) return nullptr;
-        for (engine::Node* child : scene->getChildren()) {
-            if (auto* layer = dynamic_cast<T*>(child)) return layer;
-        }
-        return nullptr;
-    }
-    // Answers every HTTP request sent so far, one frame for each reply.
-    void answerAll() {
-        auto* http = engine::HttpClient::getInstance();
-        while (http->pendingCount() > 0) {
-            ASSERT_TRUE(http->waitForNext(kWaitMs));
-            frame();
-        }
-    }
-    // Frames until the loading screen has handed over to a layer of type T.
-    template <class T>
-    T* afterLoading() {
-        EXPECT_TRUE(engine::TextureCache::getInstance()->waitForAsyncLoads(kWaitMs));
-        EXPECT_TRUE(framesUntil([this] { return runningLayer<T>() != nullptr; }));
-        return runningLayer<T>();
-    }
-    HALLMainSceneLayer* hall() const {
-        auto* screen = runningLayer<GameHallScene>();
-        return screen ? screen->getHallLayer() : nullptr;
-    }
-    void tapHall(engine::Node* button) {
-        press(button);
-        answerAll();
-    }
-    // The login of a new connection, field by field.
-    void expectLoginOn(size_t connection) {
-        ASSERT_TRUE(server.waitForConnection(kWaitMs, connection + 1, pump()));
-        ASSERT_TRUE(framesUntil([&] { return !server.receivedOn(connection).empty(); }));
-        EXPECT_EQ(server.receivedOn(connection).front(),
-                  clientText(1, {std::to_string(kRoomId), sessiontest::kAccount, sessiontest::kLoginKey}));
-    }
+    TexasEndToEndTest() : HallEndToEndTest("texas") {}
 
     // A prompt of another seat and its action.
     void otherActs(int seat, const std::string& follow, const std::string& result) {
@@ -110,21 +38,11 @@ protected:
         stillAll();
         EXPECT_FALSE(visible(table->getActionBar()));
     }
-    // The hall: the card tab, Texas hold'em, its room; the loading screen; the table's login.
+    // The hall, its card tab, Texas hold'em (the fifth game of the strip, scrolled into view) and
+    // its room; the loading screen; the table's login and snapshot.
     void enterFromTheHall() {
-        engine::Director::getInstance()->replaceScene(GameHallScene::createScene());
-        frame();
-        answerAll();
-        ASSERT_NE(hall(), nullptr);
-        tapHall(hall()->getLayoutRoot()->findDescendantByName("Panel_buttons")->getChildByTag(HALLMainSceneLayer::BTN_CARD_TAB));
-        // Texas hold'em is the fifth game of the strip: scrolled into view first.
-        hall()->getStrip()->jumpToRight();
-        frame();
-        tapHall(hall()->getStrip()->getChildByTag(HALLMainSceneLayer::kGameTag + GAME_TEXAS));
-        hall()->getStrip()->jumpToLeft();
-        frame();
-        ASSERT_TRUE(hall()->isRoomsShown());
-        tapHall(hall()->getStrip()->getChildByTag(HALLMainSceneLayer::kRoomTag + kRoomId));
+        openRoom(GAME_TEXAS, true);
+        if (::testing::Test::HasFatalFailure()) return;
         table = afterLoading<DZGameScene>();
         ASSERT_NE(table, nullptr);
         session = table;
@@ -252,16 +170,7 @@ TEST_F(TexasEndToEndTest, LeavingSendsCancelThenExitAndReturnsToTheHall) {
     if (HasFatalFailure()) return;
     send("11@3&9,9,9");
     send("12@0&1&2&1#50#0;1#79#1;1#58#2");
-    pressBackKey();
-    auto dialogs = boxes<UIDialog>();
-    ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(textOf(dialogs[0]), text("WantToExitGame"));
-    const size_t from = mark();
-    press(dialogs[0]->getOkButton());
-    session = table = nullptr;
-    ASSERT_TRUE(server.waitForDisconnect(kWaitMs, pump()));
-    const auto all = server.received();
-    EXPECT_EQ(Texts(all.begin() + long(from), all.end()), (Texts{clientText(8), clientText(27)}));
+    EXPECT_EQ(leaveThroughTheQuestion(), (Texts{clientText(8), clientText(27)}));
     ASSERT_NE(afterLoading<GameHallScene>(), nullptr);
     answerAll();
 }

@@ -21,6 +21,7 @@
 #include "games/seat/UIResultLayer.h"
 #include "games/seat/niuniu/NNGameScene.h"
 #include "games/seat/niuniu/NNHandCardNode.h"
+#include "tests/games/seat/SeatSceneChecks.h"
 #include "tests/games/session/SessionFixture.h"
 
 namespace nntest {
@@ -36,7 +37,7 @@ constexpr int kZed = 4, kMe = 0, kBob = 1;
 
 inline std::string sound(const char* name) { return std::string("Sound/niuniu/") + name + ".mp3"; }
 
-class NNTableTest : public sessiontest::SessionTest {
+class NNTableTest : public sessiontest::SessionTest, protected seatcheck::SceneChecks {
 protected:
     void SetUp() override {
         SessionTest::SetUp();
@@ -92,27 +93,6 @@ protected:
         frame(0);
     }
 
-    // Effects played since the last clearPlays(), in order.
-    static Texts plays() {
-        Texts files;
-        for (const auto& play : engine::AudioEngine::getInstance()->history()) files.push_back(play.file);
-        return files;
-    }
-    static size_t playCount(const std::string& file) {
-        const Texts all = plays();
-        return size_t(std::count(all.begin(), all.end(), file));
-    }
-    static void clearPlays() { engine::AudioEngine::getInstance()->clearHistory(); }
-
-    static std::string stringOf(const engine::Node* node) {
-        auto* text = dynamic_cast<const engine::ui::Text*>(node);
-        return text ? text->getString() : "<not a text>";
-    }
-    static std::string frameOf(const engine::Node* node) {
-        auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-        return sprite ? sprite->getDisplayName() : "<not a sprite>";
-    }
-    static bool visible(const engine::Node* node) { return node && node->isVisible(); }
     // Every card of the view's plain hand is visible.
     bool cardsShown(int view) const {
         for (int i = 0; i < 5; ++i) {

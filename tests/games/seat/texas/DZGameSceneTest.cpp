@@ -337,18 +337,7 @@ TEST_F(DZSceneTest, ActionsAndLinksShowTheirTips) {
 // The back key asks "WantToExitGame"; its OK sends 8 then 27 and leaves for the hall.
 TEST_F(DZSceneTest, TheBackKeyAsksAndItsOkLeaves) {
     preflop();
-    pressBackKey();
-    auto dialogs = boxes<UIDialog>();
-    ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(textOf(dialogs[0]), text("WantToExitGame"));
-    const size_t from = mark();
-    press(dialogs[0]->getOkButton());
-    frame(0);
-    session = nullptr;
-    table = nullptr;
-    ASSERT_TRUE(server.waitForDisconnect(2000, pump()));
-    const auto all = server.received();
-    EXPECT_EQ(Texts(all.begin() + long(from), all.end()), (Texts{clientText(8), clientText(27)}));
+    EXPECT_EQ(leaveThroughTheQuestion(), (Texts{clientText(8), clientText(27)}));
     EXPECT_TRUE(leftTheGame());
 }
 

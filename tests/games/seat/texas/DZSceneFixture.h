@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/UIDialog.h"
 #include "engine/base/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
@@ -26,6 +27,7 @@
 #include "games/seat/texas/DZGameScene.h"
 #include "games/seat/texas/DZUIGongpaiNode.h"
 #include "tests/games/seat/texas/DZTableFixture.h"
+#include "tests/games/seat/SeatSceneChecks.h"
 #include "tests/games/session/SessionFixture.h"
 
 namespace dztest {
@@ -40,7 +42,7 @@ constexpr int kZed = 4, kMe = 0, kBob = 1;
 
 inline std::string dzSound(const char* name) { return std::string("Sound/dz_sh/dz_effect_") + name + ".mp3"; }
 
-class DZSceneTest : public sessiontest::SessionTest {
+class DZSceneTest : public sessiontest::SessionTest, protected seatcheck::SceneChecks {
 protected:
     static constexpr float kFrame = 1.0f / 60;
 
@@ -130,32 +132,31 @@ protected:
         return sentSince(from);
     }
 
+    // The back key, the "WantToExitGame" question and its OK: what the client sent from the OK on
+    // until the link closed. The table is gone afterwards.
+    Texts leaveThroughTheQuestion() {
+        pressBackKey();
+        auto dialogs = boxes<UIDialog>();
+        if (dialogs.size() != 1u) {
+            ADD_FAILURE() << dialogs.size() << " questions";
+            return {};
+        }
+        EXPECT_EQ(textOf(dialogs[0]), text("WantToExitGame"));
+        const size_t from = mark();
+        press(dialogs[0]->getOkButton());
+        frame(0);
+        session = table = nullptr;
+        EXPECT_TRUE(server.waitForDisconnect(2000, pump()));
+        const auto all = server.received();
+        return Texts(all.begin() + long(from), all.end());
+    }
+
     // The server sends one text; the client reads it in the frame that follows.
     void send(const std::string& text) {
         ASSERT_TRUE(server.send(text)) << text;
         frame(0);
     }
 
-    static Texts plays() {
-        Texts files;
-        for (const auto& play : engine::AudioEngine::getInstance()->history()) files.push_back(play.file);
-        return files;
-    }
-    static size_t playCount(const std::string& file) {
-        const Texts all = plays();
-        return size_t(std::count(all.begin(), all.end(), file));
-    }
-    static void clearPlays() { engine::AudioEngine::getInstance()->clearHistory(); }
-
-    static std::string stringOf(const engine::Node* node) {
-        auto* text = dynamic_cast<const engine::ui::Text*>(node);
-        return text ? text->getString() : "<not a text>";
-    }
-    static std::string frameOf(const engine::Node* node) {
-        if (auto* sprite = dynamic_cast<const engine::Sprite*>(node)) return sprite->getDisplayName();
-        return "<not a sprite>";
-    }
-    static bool visible(const engine::Node* node) { return node && node->isVisible(); }
     engine::Node* rootChild(const char* name) const { return table->getLayoutRoot()->getChildByName(name); }
     static std::string chipIn(const char* amount) { return clientText(16, {amount}); }
 
