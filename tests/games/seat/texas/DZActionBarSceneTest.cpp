@@ -147,7 +147,9 @@ TEST_F(DZSceneTest, OnlyOneActionIsSentPerOwnTurn) {
         preflop();
         ownTurn("4", "10");
         Texts sends;
-        for (const auto& [kind, tag] : c.steps) {
+        for (const auto& step : c.steps) {
+            const char kind = step.first;
+            const int tag = step.second;
             Texts sent;
             switch (kind) {
                 case 'b': sent = sentDuring([&] { pressTag(table->getActionBar(), tag); }); break;
