@@ -87,6 +87,25 @@ TEST_F(DZSceneTest, TheRaisePanelStepsByTheBottomPriceWithinTheHandChips) {
     }
 }
 
+// The own prompt presets the raise value to the call plus one bottom price, except in layout 2,
+// which leaves the value as it was.
+TEST_F(DZSceneTest, TheOwnPromptPresetsTheRaiseValueUnlessTheCallTakesAllTheChips) {
+    preflop();
+    const struct {
+        const char* follow;
+        const char* hand;
+        int group;
+        const char* value;
+    } prompts[] = {{"0", "50", 0, "1"}, {"50", "50", 2, "1"}, {"4", "50", 1, "5"}, {"50", "50", 2, "5"}};
+    for (const auto& p : prompts) {
+        SCOPED_TRACE(std::string(p.follow) + "/" + p.hand);
+        ownTurn(p.follow, p.hand);
+        EXPECT_EQ(table->getActionBar()->getGroupState(), p.group);
+        EXPECT_EQ(stringOf(table->getRaisePanel()->getValueLabel()), p.value);
+        send("16@15&2&0&1&50&0");
+    }
+}
+
 // The raise button twice within the panel's slide: the second tap is ignored, the panel opens.
 // Once open, a third tap closes it again.
 TEST_F(DZSceneTest, ASecondRaiseTapWithinTheSlideIsIgnored) {

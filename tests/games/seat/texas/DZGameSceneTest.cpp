@@ -4,6 +4,7 @@
 
 #include "core/ui/UIDialog.h"
 #include "core/ui/UIWarning.h"
+#include "tests/games/seat/texas/DZHostileTexts.h"
 #include "tests/games/seat/texas/DZSceneFixture.h"
 
 namespace dztest {
@@ -339,6 +340,41 @@ TEST_F(DZSceneTest, TheBackKeyAsksAndItsOkLeaves) {
     preflop();
     EXPECT_EQ(leaveThroughTheQuestion(), (Texts{clientText(8), clientText(27)}));
     EXPECT_TRUE(leftTheGame());
+}
+
+}  // namespace
+}  // namespace dztest
+
+namespace dztest {
+namespace {
+
+// The table under the hostile texts (run under the sanitizers, nothing from them indexes past a
+// table of the screen): no box, nothing sent, and then a whole hand is played through the bar.
+TEST_F(DZSceneTest, HostileTextsLeaveTheTablePlayable) {
+    seatThree();
+    std::vector<std::string> all = kDroppedTexts;
+    all.insert(all.end(), kSkippedTexts.begin(), kSkippedTexts.end());
+    const size_t from = mark();
+    for (const std::string& text : all) send(text);
+    advance(3);
+    EXPECT_TRUE(boxes<UIWarning>().empty());
+    for (const std::string& text : sentSince(from)) EXPECT_EQ(text, heartbeat()) << "only heartbeats went out";
+
+    send("9@");
+    send(snapshot(1, threeSeats()));
+    send("11@3&9,9,9");
+    send("30@5,6");
+    send("12@0&1&2&1#50#0;1#79#1;1#58#2");
+    advance(1.6f);
+    for (int card = 0; card < 2; ++card) EXPECT_TRUE(visible(table->getPlayerNode(kMe)->getSpriteCard(card))) << card;
+    ownTurn("1", "79");
+    EXPECT_EQ(sentDuring([&] { pressTag(table->getActionBar(), DZButtonNode::kTagCall); }), Texts{chipIn("1.00")});
+    send("17@2&1&1&2&78&2");
+    send("13@12,25,38");
+    send("22@&&1&&1,1,0,0,0&1#5,6#1,0#1#0#6;0#7,8#0,0#0#0#0;2#9,10#0,0#0#0#0");
+    send("25@1#11#4;0#10#-2;2#12#-2");
+    EXPECT_TRUE(visible(table->getResultLayer()));
+    EXPECT_EQ(sentDuring([&] { press(table->getContinueButton()); }), Texts{clientText(26)});
 }
 
 }  // namespace
