@@ -149,6 +149,46 @@ TEST_F(DZSceneTest, TheDealGoesFromTheDealerOnWithItsDelays) {
     EXPECT_EQ(deal->getEndPointCount(), 4u);
 }
 
+// A snapshot in which the own seat has folded shows the continue button at once.
+TEST_F(DZSceneTest, ASnapshotWithTheOwnSeatFoldedShowsTheContinueButton) {
+    for (const int ownState : {1, 2}) {
+        SCOPED_TRACE(ownState);
+        TearDown();
+        SetUp();
+        ASSERT_NE(enterTable(), nullptr);
+        send(kSceneLogin);
+        send(snapshot(1, seatRecord("101", "zed") + ";" + seatRecord("102", "me", 50, ownState) + ";" +
+                             seatRecord("103", "bob"), "0&1&2"));
+        EXPECT_EQ(visible(table->getContinueButton()), ownState == 2);
+        EXPECT_FALSE(table->isContinueButtonShowPending());
+    }
+}
+
+// No deal without a dealer seat, or when seat 0 was not dealt in; the marks still show.
+TEST_F(DZSceneTest, NoDealWithoutADealerOrWithoutTheStartsDealtState) {
+    const struct {
+        const char* start;
+        const char* preflop;
+        size_t endPoints;
+    } cases[] = {
+        {"11@3&9,9,9", "12@-1&1&2&1#50#0;1#79#1;1#58#2", 0},
+        {"11@3&1,9,9", "12@0&1&2&1#50#0;1#79#1;1#58#2", 0},
+        {"11@3&9,9,9", "12@0&1&2&1#50#0;1#79#1;1#58#2", 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.preflop);
+        TearDown();
+        SetUp();
+        seatThree();
+        send(c.start);
+        send(c.preflop);
+        EXPECT_EQ(table->getOutCardLayer()->getEndPointCount(), c.endPoints);
+        EXPECT_TRUE(visible(table->getFlag(1601))) << "the own small blind";
+        advance(2);
+        EXPECT_EQ(visible(table->getPlayerNode(kBob)->getSpriteCard(1)), c.endPoints > 0);
+    }
+}
+
 // The flop flips three board cards at once, the turn and the river one each; a snapshot shows the
 // board's dealt cards at once.
 TEST_F(DZSceneTest, BoardCardsFlipByStreetAndTheSnapshotShowsThemAtOnce) {
