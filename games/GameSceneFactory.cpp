@@ -2,6 +2,7 @@
 
 #include "games/seat/niuniu/NNGameScene.h"
 #include "games/seat/showhand/SHGameScene.h"
+#include "games/seat/texas/DZGameScene.h"
 #include "games/session/PlainSessionScene.h"
 #include "lobby/LoadingScene.h"
 #include "lobby/PlatformInfo.h"
@@ -10,6 +11,7 @@
 // screen until its scene takes its row here.
 engine::Scene* createGameScene(int gameId) {
     switch (gameId) {
+        case GAME_TEXAS: return DZGameScene::createScene();
         case GAME_NIUNIU: return NNGameScene::createScene();
         case GAME_SHOWHAND: return SHGameScene::createScene();
         default: return PlainSessionScene::createScene(gameId);

@@ -51,15 +51,15 @@ const char* demoRoadScript();
 // The parts of the built-in script that are played for one game only. A game of kDemoTableParts
 // plays its own table part there, the hands the demo game server deals it; every other game plays
 // the part "stay" (a few heartbeats at its table) in its place. Every part whose name begins with
-// "table-" is a table part. The road also holds "table-texas" and "table-showhand", written for
-// the Texas hold'em and show hand table screens; until those screens are in, the two games open
-// the plain session screen, so they are not in the list and stay.
+// "table-" is a table part.
 struct DemoTablePart {
     const char* gameKey;
     const char* part;
 };
 constexpr DemoTablePart kDemoTableParts[] = {
     {"niuniu", "table-niuniu"},
+    {"texas", "table-texas"},
+    {"showhand", "table-showhand"},
 };
 constexpr const char* kDemoTablePartPrefix = "table-";
 constexpr const char* kDemoStayPart = "stay";

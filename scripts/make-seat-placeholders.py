@@ -95,7 +95,8 @@ def dzpoke():
         ("Jinhua/jinhua_xs_zhezhao.png", 110, 130, MASK),
     ]
     frames += DZPOKE_BOARD
-    sheet("DZPokeRes", (1024, 1024), "Texas hold'em and jinhua seats, the board and the hand types", frames)
+    frames += DZPOKE_TABLE
+    sheet("DZPokeRes", (1024, 1536), "Texas hold'em and jinhua seats, the board and the hand types", frames)
 
 
 # The Texas hold'em board: the pictures of the four hand types that play an animation over the
@@ -103,6 +104,30 @@ def dzpoke():
 # the board and the show-hand table show (this sheet is loaded by both games).
 DZPOKE_BOARD = [(f"DZPoke/dezhou_xg_{t}.png", 320, 120, (250, 190, 60, 230)) for t in ["th", "hl", "jg", "hjths"]]
 DZPOKE_BOARD += [(f"Public/gy_ResultType_{n}.png", 160, 50, (240, 220, 160, 255)) for n in range(10)]
+
+
+# The Texas hold'em table: the action bar's buttons by stem (normal _01, pressed _02), the raise
+# panel's buttons and back, the dealer and blind marks, the beds of the bet labels, the own gold
+# and the pot, and the waiting animation shared by the betting tables (text and dot).
+DZPOKE_TABLE = []
+for stem, colour in [("rangpai", (70, 150, 200, 255)), ("genzhu", (60, 160, 70, 255)), ("qipai", (150, 150, 150, 255)),
+                     ("jiazhu", (230, 140, 40, 255)), ("allin", (210, 50, 60, 255))]:
+    DZPOKE_TABLE.append((f"DZPoke/dezhou_btn_{stem}_01.png", 150, 64, colour))
+    DZPOKE_TABLE.append((f"DZPoke/dezhou_btn_{stem}_02.png", 150, 64, tuple(c * 3 // 4 for c in colour[:3]) + (255,)))
+for stem in ["queding", "chongzhi", "jia1", "jia2", "jia3"]:
+    DZPOKE_TABLE.append((f"DZPoke/dezhou_an_{stem}_01.png", 110, 56, (60, 160, 70, 255)))
+    DZPOKE_TABLE.append((f"DZPoke/dezhou_an_{stem}_02.png", 110, 56, (40, 110, 50, 255)))
+DZPOKE_TABLE += [
+    ("DZPoke/dezhou_xs_jiazhudi.png", 180, 420, (30, 30, 30, 200)),
+    ("DZPoke/dz_xs_zhuangjiaxiao.png", 40, 40, (60, 120, 230, 255)),
+    ("DZPoke/dz_xs_zhuangjiada.png", 40, 40, (230, 200, 40, 255)),
+    ("Public/gy_xs_zhuangjia.png", 40, 40, (230, 60, 40, 255)),
+    ("DZPoke/dezhou_xs_choumadi.png", 100, 30, (0, 0, 0, 140)),
+    ("DZPoke/dezhou_xs_jinbi.png", 220, 44, (0, 0, 0, 140)),
+    ("DZPoke/dezhou_xs_dichi.png", 200, 40, (0, 0, 0, 160)),
+    ("Public/gy_ts_fenzuzhong.png", 300, 60, (250, 220, 120, 255)),
+    ("Public/gy_ts_dian.png", 16, 16, (255, 255, 255, 255)),
+]
 
 
 def showhand():

@@ -200,16 +200,18 @@ TEST(RunnerDemo, TheBuiltInScriptIsTheFileAndReadsForEveryGame) {
             if (a.kind == runner::ActionKind::Part) parts += a.text + " ";
             played += a.source + "\n";
         }
-        // Only niuniu's table is played; every road leaves the table the same way.
+        // A dealt game plays its own table part, any other stays; every road leaves the table the
+        // same way.
         const bool niuniu = game == GAME_NIUNIU;
-        EXPECT_EQ(parts, niuniu ? "login hall table-niuniu leave back " : "login hall stay leave back ") << gameKeyOf(game);
+        EXPECT_EQ(parts, "login hall " + std::string(runner::demoTablePart(gameKeyOf(game))) + " leave back ")
+            << gameKeyOf(game);
         EXPECT_EQ(played.find("Button_bainiu") != std::string::npos, niuniu) << gameKeyOf(game);
         EXPECT_NE(played.find("tap Node_dialog/Button_ok"), std::string::npos) << gameKeyOf(game);
     }
 }
 
 // The road holds a table part for each game whose hands the demo game server deals; each game of
-// the runner's list plays its own, Texas hold'em and show hand stay until their screens are in.
+// the runner's list plays its own.
 TEST(RunnerDemo, TheRoadHoldsATablePartForEachDealtGame) {
     runner::Script road;
     std::string error;
@@ -224,8 +226,9 @@ TEST(RunnerDemo, TheRoadHoldsATablePartForEachDealtGame) {
         EXPECT_EQ(runner::demoTablePart(t.gameKey), std::string(t.part));
         EXPECT_NE(parts.find(std::string(t.part) + " "), std::string::npos) << t.part;
     }
-    EXPECT_EQ(runner::demoTablePart("texas"), std::string("stay"));
-    EXPECT_EQ(runner::demoTablePart("showhand"), std::string("stay"));
+    EXPECT_EQ(runner::demoTablePart("niuniu"), std::string("table-niuniu"));
+    EXPECT_EQ(runner::demoTablePart("texas"), std::string("table-texas"));
+    EXPECT_EQ(runner::demoTablePart("showhand"), std::string("table-showhand"));
     EXPECT_EQ(runner::demoTablePart("fishing"), std::string("stay"));
 }
 

@@ -22,7 +22,8 @@ using gcfake::clientText;
 std::vector<std::string> seatFields(int id) {
     switch (id) {
         case 1: return {"0", "me", "0", "100", "Hall", "0.1", "1", "200"};  // show hand reads its limit from field 7
-        case 10: return {"0", "0", "0", "100", "0", "-1", "s#me#1#0#0#0#0#0#"};
+        // Niuniu's seven fields; Texas hold'em reads its seat records from field 12 (no hand running).
+        case 10: return {"0", "0", "0", "100", "0", "-1", "s#me#1#0#0#0#0#0#", "-1", "-1", "-1", "", "", "s#me#1#0#0#0#0#"};
         case 60: return {"1", "0#me#0#1#1#1"};
         default: return {};
     }

@@ -13,17 +13,13 @@
 
 #include "core/net/SocketServer.h"
 #include "engine/base/Log.h"
+#include "tests/games/seat/texas/DZHostileTexts.h"
 #include "tests/games/seat/texas/DZOnlineFixture.h"
 #include "tests/games/seat/texas/DZTableFixture.h"
 
 namespace dztest {
 namespace {
 
-std::string repeated(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
-    return text;
-}
 
 // Each of these is dropped whole: no scene call, no change to the records, one log line.
 TEST_F(DZDelegateTest, BadMessagesAreDroppedWithALogLine) {
@@ -184,63 +180,6 @@ TEST_F(DZDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
     }
 }
 
-// Texts that are dropped whole: they change nothing at all.
-const std::vector<std::string> kDroppedTexts = {
-    // not a message
-    "hello",
-    "@@@&&&",
-    "16@5&1@7",
-    "12@" + repeated("9", 1500),
-    // missing fields
-    "1@",
-    "1@100&me",
-    "10@t&r",
-    "11@",
-    "12@",
-    "16@15&1",
-    "17@",
-    "19@",
-    "22@",
-    "24@",
-    "119@",
-    // seats outside 0 to 4
-    snapshot(9, threeSeats()),
-    snapshot(-1, threeSeats()),
-    "16@15&5&2&4&78&1",
-    "17@2&-1&2&2&78&2",
-    "19@8&x&5",
-    "24@5&x&10&y&40&1,2",
-    "119@9",
-    "120@-2",
-    // card codes, hand types and actions outside their tables
-    "13@1,2,99",
-    "14@-1",
-    "15@55",
-    "30@0,200",
-    "22@&&13&&1,1,1,1,1&1#1,2#0,0#1#0#5",
-    "17@9&1&2&2&78&2",
-    "17@-3&1&2&2&78&2",
-    // unknown ids
-    "999@junk",
-    "51@1,2",
-};
-
-// Texts of which only the bad entries are skipped (or a bad mark taken as none, a count or list
-// cut to the table); the rest is read.
-const std::vector<std::string> kSkippedTexts = {
-    "22@&&3&&1,1,1,1,1&9#1,2#0,0#1#0#5;-2#3,4#0,0#1#0#5",
-    "25@9#10#5;-1#11#5",
-    "12@9&-5&12&1#50#1;1#80#2;1#60#0",
-    "11@99&9,9,9,9,9,9,9,9,9",
-    "11@-4&9",
-    "12@0&1&2&" + repeated("1#1#1;", 20),
-    "21@1,2;3,4;5,55",
-    "22@&&3&&1,1,1,1,1&1#1,2#0,0#40#0#5",
-    snapshot(1, threeSeats(), "-1&-1&-1", "1,2,3,4,5,6,7,8"),
-    "13@1,2,3,4,5,6",
-    "22@&&3&&1,1,1,1,1,1,1,1,1&" + repeated("1#1,2#1,1,1#1#0#5;", 12),
-    "25@" + repeated("1#11#5;", 12),
-};
 
 // The delegate on the real connection: the hostile texts come from the fake game server, the
 // own actions go back to it.
