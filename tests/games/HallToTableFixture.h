@@ -1,14 +1,20 @@
 // The way from the hall to a game's table for the end-to-end tests, on top of the game's table
-// fixture (which owns the fake game server): the fake operator service with the player, the notices
-// and one room of the game on the fake game server, the hall's buttons, the loading screen and the
-// login on each new connection.
+// fixture (which owns the fake game server, the table as `table` and the server's `send`): the fake
+// operator service with the player, the notices and one room of the game on the fake game server,
+// the hall's buttons, the loading screen, the login on each new connection, and the steps every
+// table takes alike: entering from the hall, a link dropped after the settlement (no box; continue
+// connects again) and one dropped before it (the "Disconnect" box, whose button leaves), and the
+// way back into the hall.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 #include "core/config/Config.h"
+#include "core/net/SocketServer.h"
+#include "core/ui/UIWarning.h"
 #include "engine/base/Director.h"
 #include "engine/cache/TextureCache.h"
 #include "engine/platform/HttpClient.h"
@@ -107,12 +113,71 @@ protected:
         ASSERT_TRUE(hall()->isRoomsShown());
         hall()->getStrip()->jumpToLeft();
     }
+    // The hall's room of the game: the loading screen takes over.
+    void openRoomOf(int gameId) {
+        openRoomsOf(gameId);
+        if (::testing::Test::HasFatalFailure()) return;
+        tapHall(hall()->getStrip()->getChildByTag(HALLMainSceneLayer::kRoomTag + kRoomId));
+    }
     // The login of a new connection, field by field.
     void expectLoginOn(size_t connection) {
         ASSERT_TRUE(this->server.waitForConnection(kWaitMs, connection + 1, this->pump()));
         ASSERT_TRUE(this->framesUntil([&] { return !this->server.receivedOn(connection).empty(); }));
         EXPECT_EQ(this->server.receivedOn(connection).front(),
                   gcfake::clientText(1, {std::to_string(kRoomId), sessiontest::kAccount, sessiontest::kLoginKey}));
+    }
+    // The game's room from the hall; the loading screen hands over to the table, which connects and
+    // logs in; it waits until the server's `login` reply (which names the room) and shows the
+    // players of the `snapshot`.
+    void enterFromTheHall(int gameId, const std::string& login, const std::string& snapshot) {
+        using Table = std::remove_pointer_t<decltype(this->table)>;
+        openRoomOf(gameId);
+        if (::testing::Test::HasFatalFailure()) return;
+        this->table = afterLoading<Table>();
+        ASSERT_NE(this->table, nullptr);
+        this->session = this->table;
+        expectLoginOn(0);
+        this->send(login);
+        EXPECT_TRUE(this->visible(this->table->getWaitingNode()));
+        EXPECT_EQ(this->stringOf(this->table->getLayoutRoot()->getChildByName("Text_roomname")), "Hall(抽水:10%)");
+        this->send(snapshot);
+        EXPECT_FALSE(this->visible(this->table->getWaitingNode()));
+    }
+
+    // The server drops the link after a settlement: the socket closes and no box comes up.
+    void dropLinkQuietly() {
+        ASSERT_TRUE(this->server.dropClient());
+        ASSERT_TRUE(
+            this->framesUntil([] { return SocketServer::sharedDelegate()->getSocketStatus() == SocketStatusClosed; }));
+        this->frame();
+        EXPECT_TRUE(this->template boxes<UIWarning>().empty());
+    }
+    // The continue button over the closed link: the table connects again and logs in, and sends
+    // nothing more.
+    void continueReconnects(engine::Node* continueButton) {
+        this->press(continueButton);
+        expectLoginOn(1);
+        EXPECT_EQ(this->server.receivedOn(1).size(), 1u) << "no continue request over the closed link";
+    }
+    // The server drops the link before a settlement: the "Disconnect" box, whose button leaves for
+    // the hall, which reopens the game's tab; no new connection.
+    void dropLinkAndLeaveByTheBox() {
+        ASSERT_TRUE(this->server.dropClient());
+        ASSERT_TRUE(this->framesUntil([this] { return !this->template boxes<UIWarning>().empty(); }));
+        auto warnings = this->template boxes<UIWarning>();
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(this->textOf(warnings[0]), this->text("Disconnect"));
+        this->press(warnings[0]->getOkButton());
+        ASSERT_NO_FATAL_FAILURE(backInTheHall());
+        EXPECT_TRUE(hall()->isCardTab()) << "the hall reopens the tab of the game left";
+        EXPECT_EQ(this->server.connectionCount(), 2u);
+    }
+    // The table has left: the loading screen hands over to the hall, whose requests are answered.
+    void backInTheHall() {
+        this->session = nullptr;
+        this->table = nullptr;
+        ASSERT_NE(afterLoading<GameHallScene>(), nullptr);
+        answerAll();
     }
 
     gcfake::FakeOperatorService service;

@@ -6,16 +6,11 @@
 
 #include <string>
 
-#include "core/net/SocketServer.h"
-#include "core/ui/UIWarning.h"
-#include "lobby/GameHallScene.h"
 #include "tests/games/HallToTableFixture.h"
 #include "tests/games/seat/niuniu/NNTableFixture.h"
 
 namespace nntest {
 namespace {
-
-using e2etest::kRoomId;
 
 class NiuniuEndToEndTest : public e2etest::HallToTableTest<NNTableTest> {
 protected:
@@ -63,20 +58,9 @@ protected:
 };
 
 TEST_F(NiuniuEndToEndTest, TwoHandsFromTheHallThenLinksLostAfterAndBeforeTheSettlement) {
-    // The hall: the card tab, niuniu, its room.
-    openRoomsOf(GAME_NIUNIU);
-    tapHall(hall()->getStrip()->getChildByTag(HALLMainSceneLayer::kRoomTag + kRoomId));
-
-    // The loading screen, then the table, which connects and logs in.
-    table = afterLoading<NNGameScene>();
-    ASSERT_NE(table, nullptr);
-    session = table;
-    expectLoginOn(0);
-    send("1@r&me&k&100&Hall&0.1&2");
-    EXPECT_TRUE(visible(table->getWaitingNode()));
-    EXPECT_EQ(stringOf(rootChild("Text_roomname")), "Hall(抽水:10%)");
-    send(kSnapshot);
-    EXPECT_FALSE(visible(table->getWaitingNode()));
+    // The hall: the card tab, niuniu, its room; the loading screen, then the table, which
+    // connects and logs in.
+    ASSERT_NO_FATAL_FAILURE(enterFromTheHall(GAME_NIUNIU, kLogin, kSnapshot));
     EXPECT_EQ(stringOf(table->getPlayerNode(kBob)->getNameLabel()), "bob");
 
     // The first hand and its continue.
@@ -92,15 +76,10 @@ TEST_F(NiuniuEndToEndTest, TwoHandsFromTheHallThenLinksLostAfterAndBeforeTheSett
 
     // The second hand; the server then drops the link: no box, and continue reconnects.
     playHand("60@1&1#me#1#0#3#10;0#zed#0#2#-1#0;2#bob#0#5#-2#7");
-    ASSERT_TRUE(server.dropClient());
-    ASSERT_TRUE(framesUntil([] { return SocketServer::sharedDelegate()->getSocketStatus() == SocketStatusClosed; }));
-    frame();
-    EXPECT_TRUE(boxes<UIWarning>().empty());
+    ASSERT_NO_FATAL_FAILURE(dropLinkQuietly());
     EXPECT_TRUE(visible(table->getResultLayer()));
-    press(table->getResultLayer()->getContinueButton());
-    expectLoginOn(1);
-    EXPECT_EQ(server.receivedOn(1).size(), 1u) << "no continue request over the closed link";
-    send("1@r&me&k&100&Hall&0.1&2");
+    continueReconnects(table->getResultLayer()->getContinueButton());
+    send(kLogin);
     send(kSnapshot);
     EXPECT_FALSE(visible(table->getWaitingNode()));
     EXPECT_TRUE(visible(table->getPlayerNode(kZed)));
@@ -108,17 +87,7 @@ TEST_F(NiuniuEndToEndTest, TwoHandsFromTheHallThenLinksLostAfterAndBeforeTheSett
     // A third hand, cut before its settlement: the "Disconnect" box, whose button leaves.
     send("11@3&1,1,1");
     send("12@5&0");
-    ASSERT_TRUE(server.dropClient());
-    ASSERT_TRUE(framesUntil([this] { return !boxes<UIWarning>().empty(); }));
-    auto warnings = boxes<UIWarning>();
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(textOf(warnings[0]), text("Disconnect"));
-    press(warnings[0]->getOkButton());
-    session = table = nullptr;
-    ASSERT_NE(afterLoading<GameHallScene>(), nullptr);
-    answerAll();
-    EXPECT_TRUE(hall()->isCardTab()) << "the hall reopens the tab of the game left";
-    EXPECT_EQ(server.connectionCount(), 2u);
+    dropLinkAndLeaveByTheBox();
 }
 
 }  // namespace

@@ -8,17 +8,12 @@
 
 #include <string>
 
-#include "core/net/SocketServer.h"
 #include "core/ui/UIDialog.h"
-#include "core/ui/UIWarning.h"
-#include "lobby/GameHallScene.h"
 #include "tests/games/HallToTableFixture.h"
 #include "tests/games/seat/showhand/SHTableFixture.h"
 
 namespace shtable {
 namespace {
-
-using e2etest::kRoomId;
 
 class ShowhandEndToEndTest : public e2etest::HallToTableTest<SHTableTest> {
 protected:
@@ -27,17 +22,7 @@ protected:
     // The hall: the card tab, show hand, its room; the loading screen, then the table, which
     // connects and logs in.
     void fromTheHall() {
-        openRoomsOf(GAME_SHOWHAND);
-        tapHall(hall()->getStrip()->getChildByTag(HALLMainSceneLayer::kRoomTag + kRoomId));
-        table = afterLoading<SHGameScene>();
-        ASSERT_NE(table, nullptr);
-        session = table;
-        expectLoginOn(0);
-        send(kLogin);
-        EXPECT_TRUE(visible(table->getWaitingNode()));
-        EXPECT_EQ(stringOf(rootChild("Text_roomname")), "Hall(抽水:10%)");
-        send(kSnapshot);
-        EXPECT_FALSE(visible(table->getWaitingNode()));
+        ASSERT_NO_FATAL_FAILURE(enterFromTheHall(GAME_SHOWHAND, kLogin, kSnapshot));
         EXPECT_EQ(stringOf(table->getPlayerNode(kBob)->getNameLabel()), "bob");
     }
     // The own prompt: the bar slides in with the group state.
@@ -164,14 +149,9 @@ TEST_F(ShowhandEndToEndTest, TwoHandsFromTheHallThenLinksLostAfterAndBeforeTheSe
 
     // The second hand; the server then drops the link: no box, and continue reconnects.
     playHandWonByBob();
-    ASSERT_TRUE(server.dropClient());
-    ASSERT_TRUE(framesUntil([] { return SocketServer::sharedDelegate()->getSocketStatus() == SocketStatusClosed; }));
-    frame();
-    EXPECT_TRUE(boxes<UIWarning>().empty());
+    ASSERT_NO_FATAL_FAILURE(dropLinkQuietly());
     EXPECT_TRUE(visible(table->getResultLayer()));
-    press(table->getResultLayer()->getContinueButton());
-    expectLoginOn(1);
-    EXPECT_EQ(server.receivedOn(1).size(), 1u) << "no continue request over the closed link";
+    continueReconnects(table->getResultLayer()->getContinueButton());
     send(kLogin);
     send(kSnapshot);
     EXPECT_FALSE(visible(table->getWaitingNode()));
@@ -180,17 +160,7 @@ TEST_F(ShowhandEndToEndTest, TwoHandsFromTheHallThenLinksLostAfterAndBeforeTheSe
     // A third hand, cut before its settlement: the "Disconnect" box, whose button leaves.
     send("11@3&1,1,1");
     send(kFirstDeal);
-    ASSERT_TRUE(server.dropClient());
-    ASSERT_TRUE(framesUntil([this] { return !boxes<UIWarning>().empty(); }));
-    auto warnings = boxes<UIWarning>();
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(textOf(warnings[0]), text("Disconnect"));
-    press(warnings[0]->getOkButton());
-    session = table = nullptr;
-    ASSERT_NE(afterLoading<GameHallScene>(), nullptr);
-    answerAll();
-    EXPECT_TRUE(hall()->isCardTab()) << "the hall reopens the tab of the game left";
-    EXPECT_EQ(server.connectionCount(), 2u);
+    dropLinkAndLeaveByTheBox();
 }
 
 TEST_F(ShowhandEndToEndTest, TheBackKeyAsksAndItsOkSendsCancelThenExitAndReturnsToTheHall) {
@@ -206,9 +176,7 @@ TEST_F(ShowhandEndToEndTest, TheBackKeyAsksAndItsOkSendsCancelThenExitAndReturns
     press(dialogs[0]->getOkButton());
     ASSERT_TRUE(framesUntil([this, from] { return receivedSince(from).size() >= 2; }));
     EXPECT_EQ(receivedSince(from), (Texts{clientText(8), clientText(102)}));
-    session = table = nullptr;
-    ASSERT_NE(afterLoading<GameHallScene>(), nullptr);
-    answerAll();
+    backInTheHall();
 }
 
 }  // namespace

@@ -8,20 +8,15 @@
 
 #include <string>
 
-#include "core/net/SocketServer.h"
-#include "core/ui/UIDialog.h"
-#include "core/ui/UIWarning.h"
-#include "tests/games/HallEndToEndFixture.h"
+#include "tests/games/HallToTableFixture.h"
 #include "tests/games/seat/texas/DZSceneFixture.h"
 
 namespace dztest {
 namespace {
 
-using e2etest::kWaitMs;
-
-class TexasEndToEndTest : public e2etest::HallEndToEndTest<DZSceneTest> {
+class TexasEndToEndTest : public e2etest::HallToTableTest<DZSceneTest> {
 protected:
-    TexasEndToEndTest() : HallEndToEndTest("texas") {}
+    TexasEndToEndTest() : HallToTableTest("texas", "100") {}
 
     // A prompt of another seat and its action.
     void otherActs(int seat, const std::string& follow, const std::string& result) {
@@ -40,27 +35,15 @@ protected:
     }
     // The hall, its card tab, Texas hold'em (the fifth game of the strip, scrolled into view) and
     // its room; the loading screen; the table's login and snapshot.
-    void enterFromTheHall() {
-        openRoom(GAME_TEXAS, true);
-        if (::testing::Test::HasFatalFailure()) return;
-        table = afterLoading<DZGameScene>();
-        ASSERT_NE(table, nullptr);
-        session = table;
-        expectLoginOn(0);
-        send(kSceneLogin);
-        EXPECT_TRUE(visible(table->getWaitingNode()));
-        EXPECT_EQ(stringOf(rootChild("Text_roomname")), "Hall(抽水:10%)");
-        send(snapshot(1, threeSeats()));
-        EXPECT_FALSE(visible(table->getWaitingNode()));
+    void fromTheHall() {
+        ASSERT_NO_FATAL_FAILURE(enterFromTheHall(GAME_TEXAS, kSceneLogin, snapshot(1, threeSeats())));
         EXPECT_EQ(stringOf(table->getPlayerNode(kBob)->getNameLabel()), "bob");
     }
     std::string pot() const { return stringOf(table->getLayoutRoot()->findDescendantByName("Text_chipmiss")); }
-
-    gcfake::FakeOperatorService service;
 };
 
 TEST_F(TexasEndToEndTest, TwoHandsFromTheHallThenLinksLostAfterAndBeforeTheSettlement) {
-    enterFromTheHall();
+    fromTheHall();
     if (HasFatalFailure()) return;
 
     // The first hand: dealer zed (seat 0), blinds me and bob; the own cards 5 and 6.
@@ -136,13 +119,8 @@ TEST_F(TexasEndToEndTest, TwoHandsFromTheHallThenLinksLostAfterAndBeforeTheSettl
     EXPECT_TRUE(visible(table->getContinueButton()));
 
     // The server drops the link after the settlement: no box, and continue reconnects.
-    ASSERT_TRUE(server.dropClient());
-    ASSERT_TRUE(framesUntil([] { return SocketServer::sharedDelegate()->getSocketStatus() == SocketStatusClosed; }));
-    frame();
-    EXPECT_TRUE(boxes<UIWarning>().empty());
-    press(table->getContinueButton());
-    expectLoginOn(1);
-    EXPECT_EQ(server.receivedOn(1).size(), 1u) << "no continue request over the closed link";
+    ASSERT_NO_FATAL_FAILURE(dropLinkQuietly());
+    continueReconnects(table->getContinueButton());
     send(kSceneLogin);
     send(snapshot(1, threeSeats()));
     EXPECT_FALSE(visible(table->getWaitingNode()));
@@ -151,28 +129,17 @@ TEST_F(TexasEndToEndTest, TwoHandsFromTheHallThenLinksLostAfterAndBeforeTheSettl
     // A third hand, cut before its settlement: the "Disconnect" box, whose button leaves.
     send("11@3&9,9,9");
     send("12@2&0&1&1#50#1;1#79#2;1#58#0");
-    ASSERT_TRUE(server.dropClient());
-    ASSERT_TRUE(framesUntil([this] { return !boxes<UIWarning>().empty(); }));
-    auto warnings = boxes<UIWarning>();
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(textOf(warnings[0]), text("Disconnect"));
-    press(warnings[0]->getOkButton());
-    session = table = nullptr;
-    ASSERT_NE(afterLoading<GameHallScene>(), nullptr);
-    answerAll();
-    EXPECT_TRUE(hall()->isCardTab()) << "the hall reopens the tab of the game left";
-    EXPECT_EQ(server.connectionCount(), 2u);
+    dropLinkAndLeaveByTheBox();
 }
 
 // The player leaves a running table through the corner menu's question: 8, then 27, then the hall.
 TEST_F(TexasEndToEndTest, LeavingSendsCancelThenExitAndReturnsToTheHall) {
-    enterFromTheHall();
+    fromTheHall();
     if (HasFatalFailure()) return;
     send("11@3&9,9,9");
     send("12@0&1&2&1#50#0;1#79#1;1#58#2");
     EXPECT_EQ(leaveThroughTheQuestion(), (Texts{clientText(8), clientText(27)}));
-    ASSERT_NE(afterLoading<GameHallScene>(), nullptr);
-    answerAll();
+    backInTheHall();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // What the seat tables' scene fixtures share on top of the game session against the fake game
-// server: a scratch folder on the search paths for stand-in sound files (the audio engine records
-// only plays of files it finds), the record of the effects played, and readers of labels, sprites
-// and visibility.
+// server: a send of the server's text that the client reads in the frame that follows, a scratch
+// folder on the search paths for stand-in sound files (the audio engine records only plays of files
+// it finds), the record of the effects played, and readers of labels, sprites and visibility.
 #pragma once
 
 #include <algorithm>
@@ -33,6 +33,11 @@ protected:
         std::filesystem::remove_all(scratch_);
     }
 
+    // The server sends one text; the client reads it in the frame that follows.
+    void send(const std::string& text) {
+        ASSERT_TRUE(server.send(text)) << text;
+        frame(0);
+    }
     // Makes a sound file findable, so that its plays are recorded.
     void provide(const std::string& path) const {
         const std::filesystem::path full = std::filesystem::path(scratch_) / path;

@@ -8,14 +8,11 @@
 #pragma once
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/config/ChineseConfig.h"
 #include "engine/platform/AudioEngine.h"
-#include "engine/platform/FileUtils.h"
 #include "games/seat/UIOutCardLayer.h"
 #include "games/seat/UIPlayerNode.h"
 #include "games/seat/UIResultLayer.h"
@@ -80,12 +77,6 @@ protected:
         send("51@1#0#1,2,3,4,5#3#5");
         send("17@");
         advance(2.2f);
-    }
-
-    // The server sends one text; the client reads it in the frame that follows.
-    void send(const std::string& text) {
-        ASSERT_TRUE(server.send(text)) << text;
-        frame(0);
     }
 
     // Every card of the view's plain hand is visible.

@@ -8,13 +8,10 @@
 #pragma once
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/platform/AudioEngine.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -95,11 +92,6 @@ protected:
         advance(0.4f);  // the bar has slid in
     }
 
-    // The server sends one text; the client reads it in the frame that follows.
-    void send(const std::string& text) {
-        ASSERT_TRUE(server.send(text)) << text;
-        frame(0);
-    }
     // A press of the button that ends on it.
     void tap(engine::Node* button) {
         ASSERT_NE(button, nullptr);

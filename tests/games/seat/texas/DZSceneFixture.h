@@ -8,15 +8,12 @@
 #pragma once
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/ui/UIDialog.h"
 #include "engine/base/Director.h"
 #include "engine/platform/AudioEngine.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -26,14 +23,13 @@
 #include "games/seat/texas/DZButtonNode.h"
 #include "games/seat/texas/DZGameScene.h"
 #include "games/seat/texas/DZUIGongpaiNode.h"
+#include "tests/games/seat/SeatTableFixture.h"
 #include "tests/games/seat/texas/DZTableFixture.h"
-#include "tests/games/seat/SeatSceneChecks.h"
-#include "tests/games/session/SessionFixture.h"
 
 namespace dztest {
 
 using gcfake::clientText;
-using Texts = std::vector<std::string>;
+using seattable::Texts;
 
 // Gold 100, "me", room "Hall" with a commission of 0.1.
 inline const char* const kSceneLogin = "1@100&me&k&Hall&0.1";
@@ -42,16 +38,13 @@ constexpr int kZed = 4, kMe = 0, kBob = 1;
 
 inline std::string dzSound(const char* name) { return std::string("Sound/dz_sh/dz_effect_") + name + ".mp3"; }
 
-class DZSceneTest : public sessiontest::SessionTest, protected seatcheck::SceneChecks {
+class DZSceneTest : public seattable::SeatTableTest {
 protected:
     static constexpr float kFrame = 1.0f / 60;
 
     void SetUp() override {
-        SessionTest::SetUp();
+        SeatTableTest::SetUp();
         loadSheets({"CardRes", "PublicRes", "DZPokeRes"});
-        char pattern[] = "/tmp/gc-dztable-XXXXXX";
-        scratch_ = mkdtemp(pattern);
-        engine::FileUtils::getInstance()->addSearchPath(scratch_);
         for (const char* name : {"btn_click", "game_start", "chip", "win", "fail", "giveup", "pass_btn", "genzhu",
                                  "chipin", "add_btn", "sh_btn", "clock", "send_card"}) {
             provide(dzSound(name));
@@ -59,8 +52,7 @@ protected:
     }
     void TearDown() override {
         table = nullptr;
-        SessionTest::TearDown();
-        std::filesystem::remove_all(scratch_);
+        SeatTableTest::TearDown();
     }
 
     // Enters the Texas hold'em table and waits for the login on the new connection.
@@ -151,25 +143,10 @@ protected:
         return Texts(all.begin() + long(from), all.end());
     }
 
-    // The server sends one text; the client reads it in the frame that follows.
-    void send(const std::string& text) {
-        ASSERT_TRUE(server.send(text)) << text;
-        frame(0);
-    }
-
     engine::Node* rootChild(const char* name) const { return table->getLayoutRoot()->getChildByName(name); }
     static std::string chipIn(const char* amount) { return clientText(16, {amount}); }
 
     DZGameScene* table = nullptr;
-
-private:
-    void provide(const std::string& path) const {
-        const std::filesystem::path full = std::filesystem::path(scratch_) / path;
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream(full) << "sound";
-    }
-
-    std::string scratch_;
 };
 
 }  // namespace dztest
