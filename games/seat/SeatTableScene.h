@@ -10,11 +10,13 @@
 //       using PlayerNode = XXUIPlayerNode;    // a SeatPlayerNode
 //       using OutCardLayer = XXUIOutCardLayer;
 //       using ResultLayer = XXUIResultLayer;
+//       using SceneCallback = IXXUISceneCallback;  // the delegate's reports to the scene
 //       static const SeatTableConfig kConfig;
 //   };
-// and derives its scene from SeatTableSceneOf<XXTable> (and its scene-callback interface). Its
-// initUI builds the table from the steps below in its own order (the order is the nodes' drawing
-// and touch order) and its resetUI resets the seats with resetSeat().
+// and derives its scene from SeatGameSceneOf<XXTable> (a SeatTableSceneOf<XXTable>), which takes
+// the reports every table handles alike (the notice line, the warnings, the end of the show-down's
+// cards, the continue step). Its initUI builds the table from the steps below in its own order (the order is the
+// nodes' drawing and touch order) and its resetUI resets the seats with resetSeat().
 //
 // Continue button: a model "Button_group" of the layout (tag 1104), used in place or copied. A
 // delayed show (after the own fold) runs on the button and is cancelled by a show at once, by a
@@ -202,4 +204,29 @@ private:
     std::array<PlayerNode*, SeatMap::kSeatCount> panels_{};
     OutCardLayer* outCard_ = nullptr;
     ResultLayer* result_ = nullptr;
+};
+
+// A game's table scene: SeatTableSceneOf<Table> that takes its delegate's reports through
+// Table::SceneCallback and handles those every table handles alike.
+template <class Table>
+class SeatGameSceneOf : public SeatTableSceneOf<Table>, public Table::SceneCallback {
+public:
+    using Delegate = typename Table::Delegate;
+
+    // Every node of the table back to its rest state.
+    virtual void resetUI() = 0;
+
+    // The notice line and the warnings are the session's; the end of the show-down's cards
+    // changes nothing.
+    void onGameMarquee(std::string& text, int passes) override { this->onSessionMarquee(text, passes); }
+    void onWarning(std::string& text, bool fatal) override { this->onSessionWarning(text, fatal); }
+    void onEndShowCard() override {}
+    // The continue step: the delegate asks for the next round (or reconnects), the table is reset,
+    // the waiting animation shows and the pot (of a table with one) reads 0.
+    void onGameContinue() override {
+        if (Delegate* delegate = this->getGameDelegate()) delegate->sendContinue();
+        resetUI();
+        this->showWaitingAction();
+        this->setCollectChip(0);
+    }
 };

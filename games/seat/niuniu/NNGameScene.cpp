@@ -418,12 +418,6 @@ void NNGameScene::onGameOver(std::vector<int>, std::vector<std::string> names, s
     result->showResultActionBegin();
 }
 
-void NNGameScene::onGameContinue() {
-    if (NNGameDelegate* delegate = getNNDelegate()) delegate->sendContinue();
-    resetUI();
-    showWaitingAction();
-}
-
 void NNGameScene::onPlayerDisConnect(int seat) {
     if (NNUIPlayerNode* panel = getPlayerNode(viewOf(seat))) panel->setUserState(kTipDisconnected);
 }
@@ -432,15 +426,11 @@ void NNGameScene::onPlayerConnect(int seat) {
     if (NNUIPlayerNode* panel = getPlayerNode(viewOf(seat))) panel->setUserState(kTipBack);
 }
 
-void NNGameScene::onEndShowCard() {}
-
 void NNGameScene::onBeforeGameOver() {
     setGameStatusTips(NN_GameState_None);
     // The bonus of the show-down is already in the own coins.
     setRootMoney(player(room().getSeatid()).getGold());
 }
-
-void NNGameScene::onGameMarquee(std::string& text, int passes) { onSessionMarquee(text, passes); }
 
 void NNGameScene::onConnectBack() {
     const NNRoomInfo r = room();
@@ -453,8 +443,6 @@ void NNGameScene::onConnectBack() {
         if (p.getCardState() == NN_CardState_InRound) showHandCards(view, p);
     }
 }
-
-void NNGameScene::onWarning(std::string& text, bool fatal) { onSessionWarning(text, fatal); }
 
 void NNGameScene::onUpdateMyCard() {
     const NNRoomInfo r = room();

@@ -38,10 +38,11 @@ struct NNTable {
     using PlayerNode = NNUIPlayerNode;
     using OutCardLayer = NNUIOutCardLayer;
     using ResultLayer = NNUIResultLayer;
+    using SceneCallback = INNUISceneCallback;
     static const SeatTableConfig kConfig;
 };
 
-class NNGameScene : public SeatTableSceneOf<NNTable>, public INNUISceneCallback {
+class NNGameScene : public SeatGameSceneOf<NNTable> {
 public:
     // Button tags.
     static constexpr int kTagGrab = 701;
@@ -73,16 +74,10 @@ public:
     void onGameOver(std::vector<int> seats, std::vector<std::string> names, std::vector<bool> bankers,
                     std::vector<float> stakes, std::vector<float> amounts, std::vector<bool> wins,
                     std::vector<int> handTypes) override;
-    // The continue step: the delegate asks for the next round (or reconnects), the table is reset
-    // and the waiting animation shows.
-    void onGameContinue() override;
     void onPlayerDisConnect(int seat) override;
     void onPlayerConnect(int seat) override;
-    void onEndShowCard() override;
     void onBeforeGameOver() override;
-    void onGameMarquee(std::string& text, int passes) override;
     void onConnectBack() override;
-    void onWarning(std::string& text, bool fatal) override;
     void onUpdateMyCard() override;
 
     // --- the table's own steps ------------------------------------------------------------------
@@ -107,7 +102,7 @@ public:
     // Card k of the view's plain hand takes the code and is queued on the deal layer.
     void fapaiPrepare(int view, int k, int card);
     // Every node of the table back to its rest state.
-    void resetUI();
+    void resetUI() override;
 
     // --- parts, for the tests -------------------------------------------------------------------
     NNGameDelegate* getNNDelegate() const { return getGameDelegate(); }

@@ -454,13 +454,6 @@ void SHGameScene::onGameOver(std::vector<int> seats, std::vector<unsigned> ids, 
     hideContinueButton();
 }
 
-void SHGameScene::onGameContinue() {
-    if (SHGameDelegate* delegate = getGameDelegate()) delegate->sendContinue();
-    resetUI();
-    showWaitingAction();
-    setCollectChip(0);
-}
-
 void SHGameScene::onPlayerDisConnect(int seat) {
     if (SHUIPlayerNode* panel = getPlayerNode(viewOf(seat))) panel->setCardState(SH_BetResult_Disconnected);
 }
@@ -469,13 +462,9 @@ void SHGameScene::onPlayerConnect(int seat) {
     if (SHUIPlayerNode* panel = getPlayerNode(viewOf(seat))) panel->setCardState(SH_BetResult_Reconnected);
 }
 
-void SHGameScene::onEndShowCard() {}
-
 void SHGameScene::onBackCaijin(int seat) {
     if (seat == ownSeat()) setRootMoney(player(seat).getGold());
 }
-
-void SHGameScene::onGameMarquee(std::string& text, int passes) { onSessionMarquee(text, passes); }
 
 void SHGameScene::onConnectBack() {
     const int own = ownSeat();
@@ -492,5 +481,3 @@ void SHGameScene::onConnectBack() {
     }
     setKanpaiButVisiable(me.getCardState() != SH_CardState_Out);
 }
-
-void SHGameScene::onWarning(std::string& text, bool fatal) { onSessionWarning(text, fatal); }

@@ -38,10 +38,11 @@ struct SHTable {
     using PlayerNode = SHUIPlayerNode;
     using OutCardLayer = SHUIOutCardLayer;
     using ResultLayer = SHUIResultLayer;
+    using SceneCallback = ISHUISceneCallback;
     static const SeatTableConfig kConfig;
 };
 
-class SHGameScene : public SeatTableSceneOf<SHTable>, public ISHUISceneCallback {
+class SHGameScene : public SeatGameSceneOf<SHTable> {
 public:
     // Children of "Node_chip", by tag + view.
     static constexpr int kTagHandPlace = 201;
@@ -66,16 +67,12 @@ public:
     void onBetChoice() override;
     void onBetResult() override;
     void onGameOver(std::vector<int> seats, std::vector<unsigned> ids, std::vector<float> amounts) override;
-    void onGameContinue() override;
     void onPlayerDisConnect(int seat) override;
     void onPlayerConnect(int seat) override;
-    void onEndShowCard() override;
     void onBeforeGameOver() override;
     void onBeforeGameOver2(int seat) override;
     void onBackCaijin(int seat) override;
-    void onGameMarquee(std::string& text, int passes) override;
     void onConnectBack() override;
-    void onWarning(std::string& text, bool fatal) override;
     void onChangeCard(float seconds) override;
     void onChangeCardResult(int seat, int result) override;
     void onUpdatePlayersCard() override;
@@ -99,7 +96,7 @@ public:
     void setPlayerCardState(int view, int state);
     // The sound of an action result 0 to 6 (7, 8 and others: none).
     void playBetResultEffect(int result);
-    void resetUI();
+    void resetUI() override;
 
     // --- parts, for the tests -------------------------------------------------------------------
     // nullptr for a view outside 0 to 4.

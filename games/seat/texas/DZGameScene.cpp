@@ -362,13 +362,6 @@ void DZGameScene::onGameOver(std::vector<int> seats, std::vector<unsigned> ids, 
     showContinueButton();
 }
 
-void DZGameScene::onGameContinue() {
-    if (DZGameDelegate* delegate = getDZDelegate()) delegate->sendContinue();
-    resetUI();
-    showWaitingAction();
-    setCollectChip(0);
-}
-
 void DZGameScene::onPlayerDisConnect(int seat) {
     if (DZUIPlayerNode* panel = getPlayerNode(viewOf(seat))) panel->setCardState(DZ_BetResult_Disconnected);
 }
@@ -376,8 +369,6 @@ void DZGameScene::onPlayerDisConnect(int seat) {
 void DZGameScene::onPlayerConnect(int seat) {
     if (DZUIPlayerNode* panel = getPlayerNode(viewOf(seat))) panel->setCardState(DZ_BetResult_Reconnected);
 }
-
-void DZGameScene::onEndShowCard() {}
 
 void DZGameScene::onBeforeGameOver() {
     const DZRoomInfo r = room();
@@ -414,8 +405,6 @@ void DZGameScene::onBackCaijin(int seat) {
     if (isOwn(seat)) setRootMoney(player(seat).getGold());
 }
 
-void DZGameScene::onGameMarquee(std::string& text, int passes) { onSessionMarquee(text, passes); }
-
 void DZGameScene::onConnectBack() {
     const DZRoomInfo r = room();
     const SeatMap seats(r.getSeatid());
@@ -428,5 +417,3 @@ void DZGameScene::onConnectBack() {
         for (int card = 0; card < DZPlayerInfo::kHoleCards; ++card) panel->setPlayerCard(card, p.getHandCard(card));
     }
 }
-
-void DZGameScene::onWarning(std::string& text, bool fatal) { onSessionWarning(text, fatal); }

@@ -44,10 +44,11 @@ struct DZTable {
     using PlayerNode = DZUIPlayerNode;
     using OutCardLayer = DZUIOutCardLayer;
     using ResultLayer = DZUIResultLayer;
+    using SceneCallback = IDZUISceneCallback;
     static const SeatTableConfig kConfig;
 };
 
-class DZGameScene : public SeatTableSceneOf<DZTable>, public IDZUISceneCallback {
+class DZGameScene : public SeatGameSceneOf<DZTable> {
 public:
     // Children of "Node_chip", by tag + view.
     static constexpr int kTagBetLabel = 1401;
@@ -81,18 +82,12 @@ public:
     void onBetChoice() override;
     void onBetResult() override;
     void onGameOver(std::vector<int> seats, std::vector<unsigned> ids, std::vector<float> amounts) override;
-    // The continue step: the delegate asks for the next hand (or reconnects), the table is reset
-    // and the waiting animation shows.
-    void onGameContinue() override;
     void onPlayerDisConnect(int seat) override;
     void onPlayerConnect(int seat) override;
-    void onEndShowCard() override;
     void onBeforeGameOver() override;
     void onBeforeGameOver2(int seat) override;
     void onBackCaijin(int seat) override;
-    void onGameMarquee(std::string& text, int passes) override;
     void onConnectBack() override;
-    void onWarning(std::string& text, bool fatal) override;
 
     // --- the table's own steps ----------------------------------------------------------------
     // The continue button's handler.
@@ -114,7 +109,7 @@ public:
     // `delay` seconds.
     void setPlayerCardWithDelayTime(int seat, bool first, int card, float delay);
     // A clean table.
-    void resetUI();
+    void resetUI() override;
 
     // --- parts, for the tests -----------------------------------------------------------------
     DZGameDelegate* getDZDelegate() const { return getGameDelegate(); }
