@@ -152,12 +152,15 @@ protected:
         this->frame();
         EXPECT_TRUE(this->template boxes<UIWarning>().empty());
     }
-    // The continue button over the closed link: the table connects again and logs in, and sends
-    // nothing more.
-    void continueReconnects(engine::Node* continueButton) {
+    // The continue button over the closed link: the table connects again, logs in and sends
+    // nothing more; the server's `login` reply and `snapshot` seat the players again.
+    void continueReconnects(engine::Node* continueButton, const std::string& login, const std::string& snapshot) {
         this->press(continueButton);
         expectLoginOn(1);
         EXPECT_EQ(this->server.receivedOn(1).size(), 1u) << "no continue request over the closed link";
+        this->send(login);
+        this->send(snapshot);
+        EXPECT_FALSE(this->visible(this->table->getWaitingNode()));
     }
     // The server drops the link before a settlement: the "Disconnect" box, whose button leaves for
     // the hall, which reopens the game's tab; no new connection.

@@ -78,10 +78,7 @@ TEST_F(NiuniuEndToEndTest, TwoHandsFromTheHallThenLinksLostAfterAndBeforeTheSett
     playHand("60@1&1#me#1#0#3#10;0#zed#0#2#-1#0;2#bob#0#5#-2#7");
     ASSERT_NO_FATAL_FAILURE(dropLinkQuietly());
     EXPECT_TRUE(visible(table->getResultLayer()));
-    continueReconnects(table->getResultLayer()->getContinueButton());
-    send(kLogin);
-    send(kSnapshot);
-    EXPECT_FALSE(visible(table->getWaitingNode()));
+    continueReconnects(table->getResultLayer()->getContinueButton(), kLogin, kSnapshot);
     EXPECT_TRUE(visible(table->getPlayerNode(kZed)));
 
     // A third hand, cut before its settlement: the "Disconnect" box, whose button leaves.

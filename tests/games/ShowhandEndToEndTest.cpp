@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "core/ui/UIDialog.h"
 #include "tests/games/HallToTableFixture.h"
 #include "tests/games/seat/showhand/SHTableFixture.h"
 
@@ -151,10 +150,7 @@ TEST_F(ShowhandEndToEndTest, TwoHandsFromTheHallThenLinksLostAfterAndBeforeTheSe
     playHandWonByBob();
     ASSERT_NO_FATAL_FAILURE(dropLinkQuietly());
     EXPECT_TRUE(visible(table->getResultLayer()));
-    continueReconnects(table->getResultLayer()->getContinueButton());
-    send(kLogin);
-    send(kSnapshot);
-    EXPECT_FALSE(visible(table->getWaitingNode()));
+    continueReconnects(table->getResultLayer()->getContinueButton(), kLogin, kSnapshot);
     EXPECT_TRUE(visible(table->getPlayerNode(kZed)));
 
     // A third hand, cut before its settlement: the "Disconnect" box, whose button leaves.
@@ -167,15 +163,7 @@ TEST_F(ShowhandEndToEndTest, TheBackKeyAsksAndItsOkSendsCancelThenExitAndReturns
     fromTheHall();
     send("11@3&1,1,1");
     send(kFirstDeal);
-    pressBackKey();
-    frame();
-    auto dialogs = boxes<UIDialog>();
-    ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(textOf(dialogs[0]), text("WantToExitGame"));
-    const size_t from = mark();
-    press(dialogs[0]->getOkButton());
-    ASSERT_TRUE(framesUntil([this, from] { return receivedSince(from).size() >= 2; }));
-    EXPECT_EQ(receivedSince(from), (Texts{clientText(8), clientText(102)}));
+    EXPECT_EQ(leaveByTheBackKey(), (Texts{clientText(8), clientText(102)}));
     backInTheHall();
 }
 

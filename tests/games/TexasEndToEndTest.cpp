@@ -120,10 +120,7 @@ TEST_F(TexasEndToEndTest, TwoHandsFromTheHallThenLinksLostAfterAndBeforeTheSettl
 
     // The server drops the link after the settlement: no box, and continue reconnects.
     ASSERT_NO_FATAL_FAILURE(dropLinkQuietly());
-    continueReconnects(table->getContinueButton());
-    send(kSceneLogin);
-    send(snapshot(1, threeSeats()));
-    EXPECT_FALSE(visible(table->getWaitingNode()));
+    continueReconnects(table->getContinueButton(), kSceneLogin, snapshot(1, threeSeats()));
     EXPECT_TRUE(visible(table->getPlayerNode(kZed)));
 
     // A third hand, cut before its settlement: the "Disconnect" box, whose button leaves.

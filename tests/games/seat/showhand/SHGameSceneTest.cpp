@@ -6,7 +6,6 @@
 
 #include <functional>
 
-#include "core/ui/UIDialog.h"
 #include "core/ui/UIWarning.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextAtlas.h"
@@ -553,16 +552,7 @@ TEST_F(SHSceneTest, WarningsLinksAndBonus) {
 
 TEST_F(SHSceneTest, BackKeyAsksAndItsOkLeavesWithCancelThenExit) {
     dealt();
-    pressBackKey();
-    frame();
-    auto dialogs = boxes<UIDialog>();
-    ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(textOf(dialogs[0]), text("WantToExitGame"));
-    const size_t from = mark();
-    press(dialogs[0]->getOkButton());
-    ASSERT_TRUE(framesUntil([this, from] { return receivedSince(from).size() >= 2; }));
-    EXPECT_EQ(receivedSince(from), (Texts{clientText(8), clientText(102)}));
-    session = table = nullptr;
+    EXPECT_EQ(leaveByTheBackKey(), (Texts{clientText(8), clientText(102)}));
     EXPECT_TRUE(framesUntil([this] { return leftTheGame(); }));
 }
 
