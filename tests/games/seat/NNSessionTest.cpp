@@ -10,60 +10,24 @@
 #include <vector>
 
 #include "core/net/SocketServer.h"
-#include "lobby/PlatformInfo.h"
 #include "tests/games/seat/RecordingGrabScene.h"
-#include "tests/games/session/SessionFixture.h"
+#include "tests/games/seat/SeatOnlineFixture.h"
 
 namespace {
 
 using gcfake::clientText;
 using Calls = std::vector<std::string>;
 
-constexpr int kWaitMs = 2000;
 const char* const kLogin = "1@r&me&k&100&Hall&0.1&2";
 const char* const kSnapshot = "10@x&y&1&100&0&0&sa#zed#1#0#0#0#0#0#;sb#me#1#0#0#0#0#0#;sc#bob#1#0#0#0#0#0#";
 
 // The delegate alone on the connection, with a recording scene in place of the table.
-class NNSessionTest : public sessiontest::SessionTest {
+class NNSessionTest : public seatonline::SeatOnlineTest<gctest::RecordingGrabScene<NiuniuGame>, NNGameDelegate> {
 protected:
     void SetUp() override {
-        SessionTest::SetUp();
-        auto* info = PlatformInfo::getInstance();
-        net = SocketServer::sharedDelegate();
-        net->setInetAddress(InetAddress(info->getIp(), uint16_t(info->getPort())));
-        net->setDelegate(&delegate);
+        SeatOnlineTest::SetUp();
         scene.continueStep = [this] { delegate.sendContinue(); };
     }
-
-    bool has(const std::string& call) const {
-        for (const auto& c : scene.calls) {
-            if (c == call) return true;
-        }
-        return false;
-    }
-    // Connects; the login goes out on its own.
-    void connect() {
-        const size_t before = server.receivedCount();
-        ASSERT_TRUE(net->connect());
-        ASSERT_TRUE(framesUntil([&] { return net->isConnected(); }));
-        ASSERT_TRUE(server.waitForMessage(gcfake::Match::id(1), kWaitMs, before, pump()));
-    }
-    // Sends a server text and runs frames until the scene has made `call`.
-    void deliver(const std::string& text, const std::string& call) {
-        ASSERT_TRUE(server.send(text));
-        ASSERT_TRUE(framesUntil([&] { return has(call); })) << text;
-    }
-    // Runs frames until the server has received `count` texts on its last connection.
-    std::vector<std::string> receivedOnLast(size_t count) {
-        const size_t last = server.connectionCount() - 1;
-        framesUntil([&] { return server.receivedOn(last).size() >= count; });
-        return server.receivedOn(last);
-    }
-    std::string login() const { return clientText(1, {sessiontest::kRoom, sessiontest::kAccount, sessiontest::kLoginKey}); }
-
-    SocketServer* net = nullptr;
-    gctest::RecordingGrabScene<NiuniuGame> scene;
-    NNGameDelegate delegate{&scene};
 };
 
 TEST_F(NNSessionTest, SendersPutTheirWireTexts) {

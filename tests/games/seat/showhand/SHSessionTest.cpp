@@ -7,55 +7,18 @@
 #include <vector>
 
 #include "core/net/SocketServer.h"
-#include "lobby/PlatformInfo.h"
+#include "tests/games/seat/SeatOnlineFixture.h"
 #include "tests/games/seat/showhand/SHDelegateFixture.h"
-#include "tests/games/session/SessionFixture.h"
 
 namespace shtest {
 namespace {
 
 using gcfake::clientText;
 
-constexpr int kWaitMs = 2000;
 const char* const kLogin = "1@r&me&k&500&Hall&0.1&2&200";
 const char* const kSnapshot = "10@x&y&1&500&0&sa#zed#100#1#0#0#0#;sb#me#100#1#0#0#0#;;;";
 
-class SHSessionTest : public sessiontest::SessionTest {
-protected:
-    void SetUp() override {
-        SessionTest::SetUp();
-        auto* info = PlatformInfo::getInstance();
-        net = SocketServer::sharedDelegate();
-        net->setInetAddress(InetAddress(info->getIp(), uint16_t(info->getPort())));
-        net->setDelegate(&delegate);
-    }
-
-    bool has(const std::string& call) const {
-        for (const auto& c : table.calls) {
-            if (c == call) return true;
-        }
-        return false;
-    }
-    void connect() {
-        const size_t before = server.receivedCount();
-        ASSERT_TRUE(net->connect());
-        ASSERT_TRUE(framesUntil([&] { return net->isConnected(); }));
-        ASSERT_TRUE(server.waitForMessage(gcfake::Match::id(1), kWaitMs, before, pump()));
-    }
-    void deliver(const std::string& text, const std::string& call) {
-        ASSERT_TRUE(server.send(text));
-        ASSERT_TRUE(framesUntil([&] { return has(call); })) << text;
-    }
-    std::vector<std::string> receivedOnLast(size_t count) {
-        const size_t last = server.connectionCount() - 1;
-        framesUntil([&] { return server.receivedOn(last).size() >= count; });
-        return server.receivedOn(last);
-    }
-
-    SocketServer* net = nullptr;
-    RecordingSHScene table;
-    SHGameDelegate delegate{&table};
-};
+class SHSessionTest : public seatonline::SeatOnlineTest<RecordingSHScene, SHGameDelegate> {};
 
 TEST_F(SHSessionTest, SendersPutTheirWireTexts) {
     connect();
@@ -94,7 +57,7 @@ TEST_F(SHSessionTest, LinkDroppedAfterTheSettlementShowsNothingAndBeforeItTheBox
         {"17@0&0&1", true},
     };
     for (const auto& c : cases) {
-        table.calls.clear();
+        scene.calls.clear();
         connect();
         deliver(kLogin, "onLogin");
         deliver(kSnapshot, "onEnterRoom");
