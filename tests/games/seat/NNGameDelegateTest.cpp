@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/net/SocketServer.h"
 #include "engine/base/Log.h"
 #include "tests/games/seat/RecordingGrabScene.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/games/seat/SeatDelegateFixture.h"
 
 namespace {
 
@@ -50,24 +49,8 @@ std::string cardsOf(const NNPlayerInfo& p) {
     return text;
 }
 
-class NNGameDelegateTest : public gctest::EngineTest {
-public:  // the checks of the case tables read the table through the fixture
-    void TearDown() override {
-        SocketServer::destroyInstance();
-        EngineTest::TearDown();
-    }
-
-    void feed(const std::string& wire) {
-        NetMessage m;
-        ASSERT_TRUE(m.parseMessage(wire.c_str(), '@', '&')) << wire;
-        delegate.onMessageReceived(m);
-    }
-    // The scene calls that one message makes.
-    Calls callsOf(const std::string& wire) {
-        scene.calls.clear();
-        feed(wire);
-        return scene.calls;
-    }
+class NNGameDelegateTest : public seatdelegate::SeatDelegateTest<gctest::RecordingGrabScene<NiuniuGame>, NNGameDelegate> {
+public:
     // Logged in as "me", own seat 1, banker seat 0; seats 0 to 2 taken by "zed", "me" and "bob".
     void seatThree() {
         feed("1@r&me&k&100&Hall&0.1&2");
@@ -80,11 +63,6 @@ public:  // the checks of the case tables read the table through the fixture
         for (int s = 0; s < 5; ++s) text += "\n" + describe(delegate.getPlayerInfo(s));
         return text;
     }
-    NNRoomInfo room() const { return delegate.getRoomInfo(); }
-    NNPlayerInfo seat(int s) const { return delegate.getPlayerInfo(s); }
-
-    gctest::RecordingGrabScene<NiuniuGame> scene;
-    NNGameDelegate delegate{&scene};
 };
 
 TEST_F(NNGameDelegateTest, LoginReplyResetsTheTableAndFillsTheRoom) {

@@ -165,9 +165,9 @@ TEST_F(SHDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
          [](const SHDelegateTest& t) { EXPECT_EQ(cardsOf(t.seat(1)), "1,2,3,4,5"); }},
         // the settlement
         {"60@7#1001#5;2#1003#-5", {"onGameOver 1", "stopHeartBeat"}, "settlement record 0: seat 7 outside 0..4",
-         [](const SHDelegateTest& t) { EXPECT_EQ(t.table.settlement.seats, std::vector<int>{2}); }},
+         [](const SHDelegateTest& t) { EXPECT_EQ(t.scene.settlement.seats, std::vector<int>{2}); }},
         {"60@0#-4#5;1#1003#-5", {"onGameOver 1", "stopHeartBeat"}, "settlement record 0: player id -4 below 0",
-         [](const SHDelegateTest& t) { EXPECT_EQ(t.table.settlement.ids, std::vector<unsigned>{1003}); }},
+         [](const SHDelegateTest& t) { EXPECT_EQ(t.scene.settlement.ids, std::vector<unsigned>{1003}); }},
         {"60@0#1001;1#1003#-5", {"onGameOver 1", "stopHeartBeat"}, "settlement record 0: 2 parts where 3", nullptr},
         {"60@" + repeated("0#1#1;", 6), {"onGameOver 3", "stopHeartBeat"}, "7 settlement records where at most 5",
          [](const SHDelegateTest& t) { EXPECT_TRUE(t.delegate.isRoundOver()); }},
@@ -283,8 +283,8 @@ void playAHand(SHDelegateTest& t) {
     EXPECT_EQ(cardsOf(t.seat(2)), "4,30,27,0,0");
     EXPECT_EQ(t.seat(0).getCardState(), SH_CardState_Out);
     EXPECT_FLOAT_EQ(t.seat(1).getGold(), 606) << "600, the ante, the bet, the bonus";
-    EXPECT_EQ(t.table.settlement.seats, (std::vector<int>{1, 0, 2}));
-    EXPECT_EQ(t.table.settlement.amounts, (std::vector<float>{10, -1, -5}));
+    EXPECT_EQ(t.scene.settlement.seats, (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(t.scene.settlement.amounts, (std::vector<float>{10, -1, -5}));
     EXPECT_TRUE(t.delegate.isRoundOver());
 }
 
@@ -307,7 +307,7 @@ TEST_F(SHDelegateTest, BadMessagesLeaveTheTableUsableAndAHandIsStillPlayed) {
             ASSERT_LE(p.getCardNum(), 5);
             for (int i = 0; i < 5; ++i) ASSERT_LE(unsigned(p.getHandCard(i)), 54u);
         }
-        for (const std::string& call : table.calls) ASSERT_EQ(call.rfind("onWarning", 0), std::string::npos) << call;
+        for (const std::string& call : scene.calls) ASSERT_EQ(call.rfind("onWarning", 0), std::string::npos) << call;
     }
 
     // The table as the next round finds it: a reset, a snapshot, a whole hand.

@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/net/SocketServer.h"
 #include "games/seat/showhand/SHGameDelegate.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/games/seat/SeatDelegateFixture.h"
 
 namespace shtest {
 
@@ -115,24 +114,8 @@ inline std::string seatRecord(const std::string& name, const std::string& round 
     return "s" + name + "#" + name + "#100#" + std::to_string(cardState) + "#" + cards + "#0#" + round + "#at " + name;
 }
 
-class SHDelegateTest : public gctest::EngineTest {
-public:  // the checks of the case tables read the table through the fixture
-    void TearDown() override {
-        SocketServer::destroyInstance();
-        EngineTest::TearDown();
-    }
-
-    void feed(const std::string& wire) {
-        NetMessage m;
-        ASSERT_TRUE(m.parseMessage(wire.c_str(), '@', '&')) << wire;
-        delegate.onMessageReceived(m);
-    }
-    // The scene calls that one message makes.
-    Calls callsOf(const std::string& wire) {
-        table.calls.clear();
-        feed(wire);
-        return table.calls;
-    }
+class SHDelegateTest : public seatdelegate::SeatDelegateTest<RecordingSHScene, SHGameDelegate> {
+public:
     // Logged in as "me" with 500 coins, own seat 1; a round of three begun: "zed" at 0, "me" at
     // 1, "bob" at 2, each with 100 chips on the table.
     void seatThree() {
@@ -140,25 +123,20 @@ public:  // the checks of the case tables read the table through the fixture
         feed("10@x&y&1&500&0&" + seatRecord("zed") + ";" + seatRecord("me") + ";" + seatRecord("bob") + ";;");
         feed("11@3&1,1,1");
         ASSERT_EQ(room().getPlayerCount(), 3);
-        table.calls.clear();
+        scene.calls.clear();
     }
     // seatThree, the first deal with an ante of 1 each, the own cards.
     void dealThree() {
         seatThree();
         feed("12@1#0,14#99#1;1#0,0#99#1;1#0,27#99#1");
         feed("51@3,16");
-        table.calls.clear();
+        scene.calls.clear();
     }
     std::string tableText() const {
         std::string text = describe(delegate.getRoomInfo());
         for (int s = 0; s < 5; ++s) text += "\n" + describe(delegate.getPlayerInfo(s));
         return text;
     }
-    SHRoomInfo room() const { return delegate.getRoomInfo(); }
-    SHPlayerInfo seat(int s) const { return delegate.getPlayerInfo(s); }
-
-    RecordingSHScene table;
-    SHGameDelegate delegate{&table};
 };
 
 }  // namespace shtest

@@ -316,9 +316,9 @@ TEST_F(SHDelegateTest, SettlementPutsTheOwnEntryFirstAndTheRestByAmount) {
         EXPECT_EQ(callsOf(std::string("60@") + c.list), (Calls{"onGameOver " + std::to_string(c.seats.size()), "stopHeartBeat"}))
             << c.list;
         EXPECT_TRUE(delegate.isRoundOver());
-        EXPECT_EQ(table.settlement.seats, c.seats) << c.list;
-        EXPECT_EQ(table.settlement.ids, c.ids) << c.list;
-        EXPECT_EQ(table.settlement.amounts, c.amounts) << c.list;
+        EXPECT_EQ(scene.settlement.seats, c.seats) << c.list;
+        EXPECT_EQ(scene.settlement.ids, c.ids) << c.list;
+        EXPECT_EQ(scene.settlement.amounts, c.amounts) << c.list;
         for (size_t k = 0; k < c.seats.size(); ++k) {
             EXPECT_FLOAT_EQ(seat(c.seats[k]).getWinOrLost(), c.amounts[k]) << c.list << " seat " << c.seats[k];
         }

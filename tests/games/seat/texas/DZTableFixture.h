@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/net/SocketServer.h"
 #include "games/seat/texas/DZGameDelegate.h"
+#include "tests/games/seat/SeatDelegateFixture.h"
 #include "tests/games/seat/texas/RecordingDZScene.h"
-#include "tests/support/EngineFixture.h"
 
 namespace dztest {
 
@@ -77,24 +76,8 @@ inline std::string tableOf(const DZGameDelegate& delegate) {
     return text + "\n" + std::to_string(delegate.isResume()) + std::to_string(delegate.isRoundOver());
 }
 
-class DZDelegateTest : public gctest::EngineTest {
-public:  // the checks of the case tables read the table through the fixture
-    void TearDown() override {
-        SocketServer::destroyInstance();
-        EngineTest::TearDown();
-    }
-
-    void feed(const std::string& wire) {
-        NetMessage m;
-        ASSERT_TRUE(m.parseMessage(wire.c_str(), '@', '&')) << wire;
-        delegate.onMessageReceived(m);
-    }
-    // The scene calls that one message makes.
-    Calls callsOf(const std::string& wire) {
-        scene.calls.clear();
-        feed(wire);
-        return scene.calls;
-    }
+class DZDelegateTest : public seatdelegate::SeatDelegateTest<RecordingDZScene, DZGameDelegate> {
+public:
     // Logged in as "me" with 100 gold; seats 0 to 2 taken, own seat 1.
     void seatThree() {
         feed("1@100&me&k&Hall&0.1");
@@ -103,11 +86,6 @@ public:  // the checks of the case tables read the table through the fixture
         scene.calls.clear();
     }
     std::string table() const { return tableOf(delegate); }
-    DZRoomInfo room() const { return delegate.getRoomInfo(); }
-    DZPlayerInfo seat(int s) const { return delegate.getPlayerInfo(s); }
-
-    RecordingDZScene scene;
-    DZGameDelegate delegate{&scene};
 };
 
 }  // namespace dztest
