@@ -1,15 +1,18 @@
 // What the seat tables' scene fixtures share on top of the game session against the fake game
 // server: a send of the server's text that the client reads in the frame that follows, a scratch
 // folder on the search paths for stand-in sound files (the audio engine records only plays of files
-// it finds), the record of the effects played, and readers of labels, sprites and visibility.
+// it finds), the record of the effects played, readers of labels, sprites and visibility, and the
+// OK of the question the back key asks.
 #pragma once
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/ui/UIDialog.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Sprite.h"
@@ -38,6 +41,21 @@ protected:
         ASSERT_TRUE(server.send(text)) << text;
         frame(0);
     }
+    // The back key and its "WantToExitGame" question, whose OK is pressed: the mark of what the
+    // client had sent before the OK; no value (a failure) unless there is exactly one question.
+    std::optional<size_t> okTheExitQuestion() {
+        pressBackKey();
+        auto dialogs = boxes<UIDialog>();
+        if (dialogs.size() != 1u) {
+            ADD_FAILURE() << dialogs.size() << " questions";
+            return std::nullopt;
+        }
+        EXPECT_EQ(textOf(dialogs[0]), text("WantToExitGame"));
+        const size_t from = mark();
+        press(dialogs[0]->getOkButton());
+        return from;
+    }
+
     // Makes a sound file findable, so that its plays are recorded.
     void provide(const std::string& path) const {
         const std::filesystem::path full = std::filesystem::path(scratch_) / path;

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/UIDialog.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
@@ -127,19 +126,11 @@ protected:
     // The back key, the "WantToExitGame" question and its OK: what the table sent from the OK on
     // (heartbeats left out) once two texts have come. The table is gone afterwards.
     Texts leaveByTheBackKey() {
-        pressBackKey();
-        frame();
-        auto dialogs = boxes<UIDialog>();
-        if (dialogs.size() != 1u) {
-            ADD_FAILURE() << dialogs.size() << " questions";
-            return {};
-        }
-        EXPECT_EQ(textOf(dialogs[0]), text("WantToExitGame"));
-        const size_t from = mark();
-        press(dialogs[0]->getOkButton());
-        EXPECT_TRUE(framesUntil([this, from] { return receivedSince(from).size() >= 2; }));
+        const std::optional<size_t> from = okTheExitQuestion();
+        if (!from) return {};
+        EXPECT_TRUE(framesUntil([this, from] { return receivedSince(*from).size() >= 2; }));
         session = table = nullptr;
-        return receivedSince(from);
+        return receivedSince(*from);
     }
 
     engine::Node* rootChild(const char* name) const { return table->getLayoutRoot()->getChildByName(name); }

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/UIDialog.h"
 #include "engine/base/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/ui/Button.h"
@@ -127,20 +126,13 @@ protected:
     // The back key, the "WantToExitGame" question and its OK: what the client sent from the OK on
     // until the link closed. The table is gone afterwards.
     Texts leaveThroughTheQuestion() {
-        pressBackKey();
-        auto dialogs = boxes<UIDialog>();
-        if (dialogs.size() != 1u) {
-            ADD_FAILURE() << dialogs.size() << " questions";
-            return {};
-        }
-        EXPECT_EQ(textOf(dialogs[0]), text("WantToExitGame"));
-        const size_t from = mark();
-        press(dialogs[0]->getOkButton());
+        const std::optional<size_t> from = okTheExitQuestion();
+        if (!from) return {};
         frame(0);
         session = table = nullptr;
         EXPECT_TRUE(server.waitForDisconnect(2000, pump()));
         const auto all = server.received();
-        return Texts(all.begin() + long(from), all.end());
+        return Texts(all.begin() + long(*from), all.end());
     }
 
     engine::Node* rootChild(const char* name) const { return table->getLayoutRoot()->getChildByName(name); }
