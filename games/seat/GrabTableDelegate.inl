@@ -236,6 +236,10 @@ void GrabTableDelegate<Game>::onStakeList(const NetMessage& m, const Place& wher
     if (!hasFields(m, 1, where)) return;
     FieldList records(m.getObject(0), ';', where);
     if (records.isEmpty()) return;
+    if (Game::kStakeList == StakeListRule::EmptyFirstRecordStakesNothing && *records.text(0) == '\0') {
+        engine::log("%s: the first stake record is empty; nothing staked", where.c_str());
+        return;
+    }
     const int n = boundedCount(records.size(), SeatMap::kSeatCount, "stake records", where);
     for (int k = 0; k < n; ++k) {
         const Place place(where, "stake record", k);
