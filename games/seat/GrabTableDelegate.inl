@@ -231,6 +231,8 @@ void GrabTableDelegate<Game>::applyStake(const char* seatText, const char* amoun
     scene_->onBetResult(seat);
 }
 
+// seat#stake;... An empty list stakes nothing; under EmptyFirstRecordStakesNothing neither does a
+// list whose first record is empty.
 template <class Game>
 void GrabTableDelegate<Game>::onStakeList(const NetMessage& m, const Place& where) {
     if (!hasFields(m, 1, where)) return;
