@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "games/seat/niuniu/NNGameDelegate.h"
 #include "games/seat/points/YEGameDelegate.h"
+#include "tests/games/seat/GrabTableHostileTexts.h"
 #include "tests/games/seat/RecordingGrabScene.h"
 #include "tests/support/EngineFixture.h"
 
@@ -489,6 +490,58 @@ TYPED_TEST(GrabTableDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
             << c.wire << " logged: " << log.joined();
         if (c.check) c.check(*this);
     }
+}
+
+// Hostile texts (GrabTableHostileTexts.h, the ones the niuniu table is flooded with) written for the
+// game's hand: each is dropped or its bad records skipped, nothing indexes past a table (the
+// sanitizer build checks it), every value the table would index with stays in its table, and a
+// whole hand plays after them.
+TYPED_TEST(GrabTableDelegateTest, HostileTextsLeaveEveryValueInItsTableAndAHandPlaysAfterThem) {
+    using T = TestFixture;
+    this->seatThree();
+    this->feed("11@3&1,1,1");
+    for (const std::string& text : gctest::grabTableHostileTexts<typename T::Game>()) {
+        NetMessage m;
+        if (!m.parseMessage(text.c_str(), '@', '&')) continue;
+        this->delegate.onMessageReceived(m);
+        const typename T::RoomInfo room = this->room();
+        ASSERT_TRUE(room.getPlayerCount() >= 0 && room.getPlayerCount() <= 5) << text;
+        ASSERT_TRUE(room.getBanker() >= -1 && room.getBanker() <= 4) << text;
+        ASSERT_TRUE(room.getSeatid() >= 0 && room.getSeatid() <= 4) << text;
+        for (int s = 0; s < 5; ++s) {
+            const typename T::PlayerInfo p = this->seat(s);
+            const int type = int(p.getPlayerCardType());
+            ASSERT_TRUE(type >= 0 && type < T::Game::kCardTypeCount) << text;
+            for (int c = 0; c < T::kCards; ++c) ASSERT_TRUE(p.getHandCard(c) >= 0 && p.getHandCard(c) <= 54) << text;
+        }
+    }
+    EXPECT_FALSE(this->delegate.isRoundOver());
+
+    // The hand that follows, from the snapshot to the settlement.
+    const std::string me = T::hand("1,12,13,40,41"), zed = T::hand("14,15,16,17,18"), bob = T::hand("27,28,29,30,31");
+    this->seatThree();
+    EXPECT_EQ(this->callsOf("11@3&1,1,1"), Calls{"onGameBegin"});
+    EXPECT_EQ(this->callsOf("12@5&1"), Calls{"onQiangzhuang 5 1"});
+    this->feed("13@1&0");
+    EXPECT_EQ(this->callsOf("13@2&1"), Calls{"onQZResult 2 1"});
+    EXPECT_EQ(this->callsOf("14@8&1,2,5,10,20"), Calls{"onBetChoice 8"});
+    EXPECT_TRUE(this->seat(1).getCanChip());
+    EXPECT_FALSE(this->seat(2).getCanChip());
+    EXPECT_EQ(this->callsOf("16@1#5;0#2"), (Calls{"onBetResult 1", "onBetResult 0"}));
+    EXPECT_EQ(this->callsOf("51@1#0#" + me + "#3#13"), Calls{"onUpdateMyCard"});
+    EXPECT_EQ(this->callsOf("17@"), Calls{"onOutCard"});
+    EXPECT_EQ(this->callsOf("18@10"), Calls{"onGameBainiu 10"});
+    EXPECT_EQ(this->callsOf("19@1#" + me + "#3#13"), Calls{"onGameBainiuResult 1"});
+    EXPECT_EQ(this->callsOf("20@1#1#" + me + "#3#13;0#0#" + zed + "#0#16;2#0#" + bob + "#11#29"),
+              (Calls{"onGameBainiuResult 1", "onGameBainiuResult 0", "onGameBainiuResult 2"}));
+    EXPECT_EQ(this->callsOf("22@1#10#" + me + "#3#13;0#0#" + zed + "#0#16;2#0#" + bob + "#11#29"),
+              Calls{"onBeforeGameOver"});
+    EXPECT_EQ(cardsOf(this->seat(2)), bob);
+    EXPECT_FLOAT_EQ(this->seat(1).getGold(), 105);
+    EXPECT_EQ(this->callsOf("60@1&1#me#0#5#5#3;0#zed#0#2#-2#0;2#bob#1#0#-3#11"),
+              (Calls{"onGameOver 3", "stopHeartBeat"}));
+    EXPECT_EQ(this->scene.settlement.names, (std::vector<std::string>{"me", "zed", "bob"}));
+    EXPECT_TRUE(this->delegate.isRoundOver());
 }
 
 TYPED_TEST(GrabTableDelegateTest, RecordsAreCopiedWholeAndResetKeepsTheLastResult) {

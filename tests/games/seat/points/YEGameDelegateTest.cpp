@@ -1,7 +1,6 @@
 // What the three-card points game's delegate does apart from the protocol it shares with niuniu
 // (GrabTableDelegateTest runs niuniu's tables for both): hands of three cards, hand types up to
-// the bomb, the stake list whose first record is empty, and the cases of its own tables; then
-// hostile texts with a whole hand played after them.
+// the bomb, the stake list whose first record is empty, and the cases of its own tables.
 #include "games/seat/points/YEGameDelegate.h"
 
 #include <gtest/gtest.h>
@@ -157,67 +156,6 @@ TEST_F(YEGameDelegateTest, SettlementPutsTheOwnEntryFirstAndTheOthersByAmount) {
     EXPECT_EQ(scene.settlement.names, (std::vector<std::string>{"me", "bob", "zed"}));
     EXPECT_EQ(scene.settlement.amounts, (std::vector<float>{-2, 7, 1}));
     EXPECT_EQ(scene.settlement.types, (std::vector<int>{3, 12, 5}));
-    EXPECT_TRUE(delegate.isRoundOver());
-}
-
-// Hostile texts as niuniu's, with three-card hands and types 0 to 12: each is dropped or its bad
-// record skipped, nothing indexes past a table (the sanitizer build checks it), and a whole hand
-// plays after them.
-TEST_F(YEGameDelegateTest, HostileTextsLeaveTheTableAndAHandPlaysAfterThem) {
-    const std::string many = [] {
-        std::string text;
-        for (int i = 0; i < 40; ++i) text += "0#1;";
-        return text;
-    }();
-    const std::vector<std::string> hostile = {
-        "hello", "@@@&&&", "1@", "1@r&me&k", "10@x&y", "11@", "12@", "12@5&", "13@&1", "14@8", "15@", "16@1",
-        "18@", "19@", "19@1#1,2", "20@;;;", "51@1#0", "119@",
-        "10@x&y&9&100&0&-1&sz#zed#1#0#0#0#0#0#", "10@x&y&-1&100&0&-1&sz#zed#1#0#0#0#0#0#",
-        "12@5&7", "12@5&-1", "13@5&1", "15@9&5", "15@-3&5", "16@9#5;-1#5;5#5", "16@;0#5",
-        "19@8#1,2,3#3#5", "20@9#0#1,2,3#3#5;-2#0#1,2,3#3#5", "22@9#10#1,2,3#3#5", "119@9", "120@-2",
-        "19@1#1,2,99#3#5", "19@1#1,-1,3#3#5", "19@1#1,2,3#13#5", "19@1#1,2,3#-1#5",
-        "20@2#0#1,2,55#3#5;0#0#1,2,3#40#5", "51@1#0#1,2,3#13#0", "51@1#0#1,2,200#3#0",
-        "60@1&0#zed#1#1#5#13", "60@1&0#zed#1#1#5#-4",
-        "14@8&1,2,5,10,20,50,100,200", "11@9&1,1,1,1,1,1,1,1,1", "16@" + many, "20@" + many, "999@junk",
-    };
-    seatThree();
-    callsOf("11@3&1,1,1");
-    for (const std::string& text : hostile) {
-        NetMessage m;
-        if (!m.parseMessage(text.c_str(), '@', '&')) continue;
-        delegate.onMessageReceived(m);
-        const YERoomInfo room = delegate.getRoomInfo();
-        ASSERT_GE(room.getPlayerCount(), 0) << text;
-        ASSERT_LE(room.getPlayerCount(), 5) << text;
-        ASSERT_GE(room.getBanker(), -1) << text;
-        ASSERT_LE(room.getBanker(), 4) << text;
-        for (int s = 0; s < 5; ++s) {
-            const int type = int(delegate.getPlayerInfo(s).getPlayerCardType());
-            ASSERT_TRUE(type >= 0 && type <= 12) << text;
-        }
-    }
-
-    // The hand that follows, from the snapshot to the settlement.
-    seatThree();
-    EXPECT_EQ(callsOf("11@3&1,1,1"), Calls{"onGameBegin"});
-    EXPECT_EQ(callsOf("12@5&1"), Calls{"onQiangzhuang 5 1"});
-    callsOf("13@1&0");
-    EXPECT_EQ(callsOf("13@2&1"), Calls{"onQZResult 2 1"});
-    EXPECT_EQ(callsOf("14@8&1,2,5,10,20"), Calls{"onBetChoice 8"});
-    EXPECT_TRUE(delegate.getPlayerInfo(1).getCanChip());
-    EXPECT_FALSE(delegate.getPlayerInfo(2).getCanChip());
-    EXPECT_EQ(callsOf("16@1#5;0#2"), (Calls{"onBetResult 1", "onBetResult 0"}));
-    EXPECT_EQ(callsOf("51@1#0#1,12,13#3#13"), Calls{"onUpdateMyCard"});
-    EXPECT_EQ(callsOf("17@"), Calls{"onOutCard"});
-    EXPECT_EQ(callsOf("18@10"), Calls{"onGameBainiu 10"});
-    EXPECT_EQ(callsOf("19@1#1,12,13#3#13"), Calls{"onGameBainiuResult 1"});
-    EXPECT_EQ(callsOf("20@1#1#1,12,13#3#13;0#0#14,15,16#0#16;2#0#27,28,29#12#29"),
-              (Calls{"onGameBainiuResult 1", "onGameBainiuResult 0", "onGameBainiuResult 2"}));
-    EXPECT_EQ(callsOf("22@1#10#1,12,13#3#13;0#0#14,15,16#0#16;2#0#27,28,29#12#29"), Calls{"onBeforeGameOver"});
-    EXPECT_EQ(cardsOf(2), "27,28,29,0");
-    EXPECT_FLOAT_EQ(delegate.getPlayerInfo(1).getGold(), 105);
-    EXPECT_EQ(callsOf("60@1&1#me#0#5#5#3;0#zed#0#2#-2#0;2#bob#1#0#-3#12"), (Calls{"onGameOver 3", "stopHeartBeat"}));
-    EXPECT_EQ(scene.settlement.names, (std::vector<std::string>{"me", "zed", "bob"}));
     EXPECT_TRUE(delegate.isRoundOver());
 }
 
