@@ -5,6 +5,7 @@
 //   Game::kGameId          its PLATFORM_GAMELIST value, which selects its row of session rules
 //   Game::kName            the game's name in log lines
 //   Game::kCardTypeCount   hand types 0 to kCardTypeCount - 1
+//   Game::kStakeList       how a stake list (MsgStakeList) whose first record is empty is read
 //
 // The session part (SeatGameDelegate, GameSessionDelegate) takes every message around the game's
 // own handling: the round-over flag, the warnings and the notice before it, the heartbeat after
@@ -43,6 +44,13 @@ enum GrabTableMessageID {
     MsgShowPhase = 18,
     MsgShowOne = 19,  // both ways
     MsgShowAll = 20,
+};
+
+// A stake list's records are seat#stake with ";" between them; an empty list stakes nothing in
+// both games. They differ on a list whose first record is empty:
+enum class StakeListRule {
+    SkipEmptyRecords,               // niuniu: that record is skipped like any bad one, the rest is read
+    EmptyFirstRecordStakesNothing,  // three-card points: the whole list stakes nothing
 };
 
 template <class Game>

@@ -231,11 +231,17 @@ void GrabTableDelegate<Game>::applyStake(const char* seatText, const char* amoun
     scene_->onBetResult(seat);
 }
 
+// seat#stake;... An empty list stakes nothing; under EmptyFirstRecordStakesNothing neither does a
+// list whose first record is empty.
 template <class Game>
 void GrabTableDelegate<Game>::onStakeList(const NetMessage& m, const Place& where) {
     if (!hasFields(m, 1, where)) return;
     FieldList records(m.getObject(0), ';', where);
     if (records.isEmpty()) return;
+    if (Game::kStakeList == StakeListRule::EmptyFirstRecordStakesNothing && *records.text(0) == '\0') {
+        engine::log("%s: the first stake record is empty; nothing staked", where.c_str());
+        return;
+    }
     const int n = boundedCount(records.size(), SeatMap::kSeatCount, "stake records", where);
     for (int k = 0; k < n; ++k) {
         const Place place(where, "stake record", k);

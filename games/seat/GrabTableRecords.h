@@ -1,7 +1,7 @@
 // The room and seat records of the grab-the-bank seat games (niuniu, three-card points): the seats
 // grab the banker's place, the others stake one of five values, every seat shows its hand and the
 // server settles against the banker. The games differ only in their tables (hand size, hand types,
-// names), which the parameter `Game` gives:
+// names, and how the delegate reads a stake list), which the parameter `Game` gives:
 //   Game::kHandCards     cards of a hand
 //   Game::CardType, Game::CardState, Game::PlayerState   the game's enumerations
 //

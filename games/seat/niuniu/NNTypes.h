@@ -45,6 +45,7 @@ struct NiuniuGame {
     static constexpr const char* kName = "niuniu";
     static constexpr int kHandCards = 5;
     static constexpr int kCardTypeCount = NN_CardType_Count;
+    static constexpr StakeListRule kStakeList = StakeListRule::SkipEmptyRecords;
     using CardType = NN_CardType;
     using CardState = NN_CardState;
     using PlayerState = NN_PlayerState;

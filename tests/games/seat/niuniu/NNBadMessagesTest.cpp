@@ -6,70 +6,15 @@
 
 #include "core/net/SocketServer.h"
 #include "core/ui/UIWarning.h"
+#include "tests/games/seat/GrabTableHostileTexts.h"
 #include "tests/games/seat/niuniu/NNTableFixture.h"
 
 namespace nntest {
 namespace {
 
-std::string repeated(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
-    return text;
-}
+using gctest::repeated;
 
-const Texts kBadTexts = {
-    // not a message
-    "hello",
-    "@@@&&&",
-    "12@5&1@7",
-    "12@" + repeated("9", 1500),
-    // missing fields
-    "1@",
-    "1@r&me&k",
-    "10@x&y",
-    "11@",
-    "12@",
-    "12@5&",
-    "13@&1",
-    "14@8",
-    "15@",
-    "16@1",
-    "18@",
-    "19@",
-    "19@1#1,2",
-    "20@;;;",
-    "51@1#0",
-    "119@",
-    // seats outside 0 to 4
-    "10@x&y&9&100&0&-1&sz#zed#1#0#0#0#0#0#",
-    "10@x&y&-1&100&0&-1&sz#zed#1#0#0#0#0#0#",
-    "12@5&7",
-    "12@5&-1",
-    "13@5&1",
-    "15@9&5",
-    "15@-3&5",
-    "16@9#5;-1#5;5#5",
-    "19@8#1,2,3,4,5#3#5",
-    "20@9#0#1,2,3,4,5#3#5;-2#0#1,2,3,4,5#3#5",
-    "22@9#10#1,2,3,4,5#3#5",
-    "119@9",
-    "120@-2",
-    // card codes and hand types outside their tables
-    "19@1#1,2,3,4,99#3#5",
-    "19@1#1,2,3,4,-1#3#5",
-    "19@1#1,2,3,4,5#12#5",
-    "19@1#1,2,3,4,5#-1#5",
-    "20@2#0#1,2,3,4,55#3#5;0#0#1,2,3,4,5#40#5",
-    "51@1#0#1,2,3,4,5#13#0",
-    "51@1#0#1,2,3,4,200#3#0",
-    // lists longer than the table
-    "14@8&1,2,5,10,20,50,100,200",
-    "11@9&1,1,1,1,1,1,1,1,1",
-    "16@" + repeated("0#1;", 40),
-    "20@" + repeated("9#0#1#1#1;", 40),
-    // unknown id
-    "999@junk",
-};
+const Texts kBadTexts = gctest::grabTableHostileTexts<NiuniuGame>();
 
 class NNBadMessagesTest : public NNTableTest {
 protected:

@@ -1,0 +1,5 @@
+#include "games/seat/points/YEGameDelegate.h"
+
+#include "games/seat/GrabTableDelegate.inl"
+
+template class GrabTableDelegate<PointsGame>;
