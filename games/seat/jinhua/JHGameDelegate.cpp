@@ -234,6 +234,19 @@ void JHGameDelegate::onDeal(const NetMessage& m, const Place& where) {
     scene_->onFapai();
 }
 
+// From field `first` on: the amount the seat put in (taken from its coins), its out chips, hand
+// chips and total out; then the room's follow amount, highest raise and pot.
+void JHGameDelegate::readStake(JHPlayerInfo& p, const NetMessage& m, int first) {
+    p.setBenCiBetNum(numberOf(m, first));
+    p.setGold(p.getGold() - p.getBenCiBetNum());
+    p.setOutChip(numberOf(m, first + 1));
+    p.setHandChip(numberOf(m, first + 2));
+    p.setTotalOutChip(numberOf(m, first + 3));
+    room_.setGenzhuNum(numberOf(m, first + 4));
+    room_.setMaxJiazhu(numberOf(m, first + 5));
+    room_.setTotalChipin(numberOf(m, first + 6));
+}
+
 // asking seat&compared seat&asking seat won&cost&out chips&hand chips&total out&follow&max
 // raise&pot
 void JHGameDelegate::onCompareResult(const NetMessage& m, const Place& where) {
@@ -245,15 +258,7 @@ void JHGameDelegate::onCompareResult(const NetMessage& m, const Place& where) {
     room_.setBipaiSeatid(asking);
     room_.setBeiBipaiSeatid(compared);
     room_.setBipaiResult(flagOf(m, 2));
-    JHPlayerInfo& a = players_[size_t(asking)];
-    a.setBenCiBetNum(numberOf(m, 3));
-    a.setGold(a.getGold() - a.getBenCiBetNum());
-    a.setOutChip(numberOf(m, 4));
-    a.setHandChip(numberOf(m, 5));
-    a.setTotalOutChip(numberOf(m, 6));
-    room_.setGenzhuNum(numberOf(m, 7));
-    room_.setMaxJiazhu(numberOf(m, 8));
-    room_.setTotalChipin(numberOf(m, 9));
+    readStake(players_[size_t(asking)], m, 3);
     const int loser = room_.getCompare().loser();
     players_[size_t(loser)].setCardState(JH_CardState_Out);
     if (isOwn(asking) || isOwn(loser)) ownTurn_ = false;
@@ -302,14 +307,7 @@ void JHGameDelegate::onBetResult(const NetMessage& m, const Place& where) {
     room_.setRBetSeatID(seat);
     JHPlayerInfo& p = players_[size_t(seat)];
     if (action == JH_BetResult_GiveUp) p.setCardState(JH_CardState_Out);
-    p.setBenCiBetNum(numberOf(m, 2));
-    p.setGold(p.getGold() - p.getBenCiBetNum());
-    p.setOutChip(numberOf(m, 3));
-    p.setHandChip(numberOf(m, 4));
-    p.setTotalOutChip(numberOf(m, 5));
-    room_.setGenzhuNum(numberOf(m, 6));
-    room_.setMaxJiazhu(numberOf(m, 7));
-    room_.setTotalChipin(numberOf(m, 8));
+    readStake(p, m, 2);
     if (isOwn(seat)) ownTurn_ = false;
     scene_->onBetResult();
 }

@@ -105,6 +105,9 @@ private:
     // A banker seat: -1 or 0 to 4; any other value is logged and read as -1.
     static int readBanker(const char* text, const Place& where);
 
+    // The stake report that a comparison and an action share, from field `first` on.
+    void readStake(JHPlayerInfo& p, const NetMessage& m, int first);
+
     // False for a message that is dropped before the session part sees it.
     bool admits(const NetMessage& m, const Place& where);
     void onTableSnapshot(const NetMessage& m, const Place& where);
