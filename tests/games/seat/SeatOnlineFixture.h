@@ -18,7 +18,7 @@ namespace seatonline {
 template <class Scene, class Delegate>
 class SeatOnlineTest : public sessiontest::SessionTest {
 protected:
-    static constexpr int kWaitMs = 2000;
+    static constexpr int kWaitMs = 10000;  // a bound for slow machines and emulators; waits end when their event comes
 
     void SetUp() override {
         SessionTest::SetUp();

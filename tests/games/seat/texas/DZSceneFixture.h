@@ -67,8 +67,8 @@ protected:
         session = table;
         engine::Director::getInstance()->replaceScene(screen);
         frame(0);
-        EXPECT_TRUE(server.waitForConnection(2000, connections + 1, pump())) << "the table connects";
-        auto login = server.waitForMessage(gcfake::Match::id(1), 2000, from, pump());
+        EXPECT_TRUE(server.waitForConnection(10000, connections + 1, pump())) << "the table connects";
+        auto login = server.waitForMessage(gcfake::Match::id(1), 10000, from, pump());
         EXPECT_TRUE(login) << "the table logs in";
         if (login) {
             EXPECT_EQ(*login, clientText(1, {sessiontest::kRoom, sessiontest::kAccount, sessiontest::kLoginKey}));
@@ -130,7 +130,7 @@ protected:
         if (!from) return {};
         frame(0);
         session = table = nullptr;
-        EXPECT_TRUE(server.waitForDisconnect(2000, pump()));
+        EXPECT_TRUE(server.waitForDisconnect(10000, pump()));
         const auto all = server.received();
         return Texts(all.begin() + long(*from), all.end());
     }
