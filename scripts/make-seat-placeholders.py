@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the placeholder pictures of the seat tables' nodes, all under assets/Public/ (a folder
-of the search paths): the sheets CardRes, DZPokeRes, ShowhandRes, NiuniuRes and YeyeyeRes
+of the search paths): the sheets CardRes, DZPokeRes, ShowhandRes, NiuniuRes, YeyeyeRes and JinhuaRes
 (picture and frame list, one frame a line) and the single pictures of the result lists.
 
 Each frame is a flat coloured box with a darker border; the sheets are larger than their frames
@@ -76,6 +76,8 @@ def cards():
     frames.append(("Public/Card/JokerSmall.png", 60, 80, (120, 120, 120, 255)))
     frames.append(("Public/Card/JokerBig.png", 60, 80, (200, 40, 160, 255)))
     frames.append(("Public/Card/poker_qipai.png", 60, 80, (110, 110, 110, 255)))
+    frames.append(("Public/Card/poker_shupai.png", 60, 80, (90, 60, 60, 255)))
+    frames.append(("Public/Card/jinhua_xs_kanpai.png", 60, 80, (70, 120, 200, 255)))
     sheet("CardRes", (1024, 512), "the card faces and the card back of every card game", frames)
 
 
@@ -93,7 +95,13 @@ def dzpoke():
     frames += [
         ("Jinhua/jinhua_xs_touxiang.png", 110, 130, HEAD),
         ("Jinhua/jinhua_xs_zhezhao.png", 110, 130, MASK),
+        ("Jinhua/jinhua_xs_ying.png", 70, 40, (240, 200, 40, 255)),
+        ("Jinhua/jinhua_xs_paikuang.png", 150, 90, (255, 240, 120, 255)),
+        ("Jinhua/jinhua_xs_qipai.png", 60, 30, TIP),
+        ("Jinhua/jinhua_xs_mingpai.png", 60, 30, TIP),
     ]
+    # Jinhua's hand types 3 to 5 and 99 (types 0 to 2 share Texas hold'em's pictures 0, 1 and 4).
+    frames += [(f"Public/gy_ResultType_{n}.png", 160, 50, (240, 220, 160, 255)) for n in range(10, 14)]
     frames += DZPOKE_BOARD
     frames += DZPOKE_TABLE
     sheet("DZPokeRes", (1024, 1536), "Texas hold'em and jinhua seats, the board and the hand types", frames)
@@ -236,6 +244,17 @@ def yeyeye():
     sheet("YeyeyeRes", (1024, 1024), "three-card points seats", frames)
 
 
+def jinhua():
+    """Jinhua's action bar (normal _01, pressed _02, disabled _03), its raise options by amount and
+    the compare panel's seat and back buttons."""
+    frames = []
+    for stem in ["gen", "qi", "kan", "bi", "jia", "auto_on", "auto_off", "jia1", "jia2", "jia3", "jia4", "jia6",
+                 "vs_back", "vs_seat"]:
+        frames += [(f"Jinhua/jinhua_btn_{stem}_0{n}.png", 90, 44, colour)
+                   for n, colour in [(1, (60, 150, 80, 255)), (2, (40, 100, 50, 255)), (3, (110, 110, 110, 255))]]
+    sheet("JinhuaRes", (1024, 512), "jinhua's action bar and compare panel", frames)
+
+
 def result_pictures():
     singles = {
         "Public/gy_nullflag.png": (40, 40, (0, 0, 0, 0)),
@@ -259,4 +278,5 @@ if __name__ == "__main__":
     niuniu()
     niuniu_pictures()
     yeyeye()
+    jinhua()
     result_pictures()
