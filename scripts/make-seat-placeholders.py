@@ -252,7 +252,12 @@ def jinhua():
                  "vs_back", "vs_seat"]:
         frames += [(f"Jinhua/jinhua_btn_{stem}_0{n}.png", 90, 44, colour)
                    for n, colour in [(1, (60, 150, 80, 255)), (2, (40, 100, 50, 255)), (3, (110, 110, 110, 255))]]
-    sheet("JinhuaRes", (1024, 512), "jinhua's action bar and compare panel", frames)
+    frames.append(("Jinhua/jinhua_winmpai.png", 60, 80, (80, 80, 160, 255)))
+    sheet("JinhuaRes", (1024, 512), "jinhua's action bar, compare panel and compare show", frames)
+    # The compare show's lightning, played from image files: eleven a side.
+    for side in ["left", "right"]:
+        for n in range(1, 12):
+            write(f"Jinhua/jinhua_{side}_shandian_{n:02d}.png", png(40, 120, [(0, 0, 40, 120, (200, 220, 255, 200))]))
 
 
 def result_pictures():
