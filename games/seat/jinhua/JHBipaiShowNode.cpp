@@ -56,6 +56,11 @@ void JHBipaiShowNode::setBipaiResult(bool result, const engine::Vec2& a, const e
 }
 
 void JHBipaiShowNode::resetUI() {
+    stopActionByTag(kStepActionTag);
+    clear();
+}
+
+void JHBipaiShowNode::clear() {
     for (int i = 0; i < kCards; ++i)
         if (Sprite* card = getCard(i)) {
             card->setSpriteFrame(kShowBack);
@@ -109,16 +114,20 @@ void JHBipaiShowNode::strike() {
         s->runAction(engine::Sequence::create(engine::Animate::create(animation), engine::Hide::create()));
     }
     GameAudio::getInstance()->playEffect(kFightSound, false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kLoserDelay),
-                                       engine::CallFunc::create([this] { markLoser(); })));
+    auto* next = engine::Sequence::create(engine::DelayTime::create(kLoserDelay),
+                                          engine::CallFunc::create([this] { markLoser(); }));
+    next->setTag(kStepActionTag);
+    runAction(next);
 }
 
 void JHBipaiShowNode::markLoser() {
     const int first = result_ ? 3 : 0;
     for (int i = first; i < first + 3; ++i)
         if (Sprite* card = getCard(i)) card->setSpriteFrame(kJHLostCardPicture);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kClearDelay), engine::CallFunc::create([this] {
-                                           setVisible(false);
-                                           resetUI();
-                                       })));
+    auto* next = engine::Sequence::create(engine::DelayTime::create(kClearDelay), engine::CallFunc::create([this] {
+                                              setVisible(false);
+                                              clear();
+                                          }));
+    next->setTag(kStepActionTag);
+    runAction(next);
 }

@@ -23,6 +23,7 @@ public:
     static constexpr float kLoserDelay = 1.7f;
     static constexpr float kClearDelay = 1.0f;
     static constexpr float kTotalActTime = 3.67f;
+    static constexpr int kStepActionTag = 0xb1a1;
 
     bool init() override;
 
@@ -30,7 +31,8 @@ public:
     void setBipaiResult(bool result, const engine::Vec2& a, const engine::Vec2& b);
     void showBipai();
     float getTotalActTime() const { return kTotalActTime; }
-    // The six cards hidden with the back of the show, the lightnings hidden, flying hands removed.
+    // The six cards hidden with the back of the show, the lightnings hidden, flying hands removed;
+    // a show under way is cancelled (no loser marked later).
     void resetUI();
 
     bool getResult() const { return result_; }
@@ -38,6 +40,7 @@ public:
     engine::Sprite* getLightning(bool left) const { return left ? left_ : right_; }
 
 private:
+    void clear();
     void strike();
     void markLoser();
     void addFlyingHand(int tag, const engine::Vec2& from, int toCard, bool strikes);

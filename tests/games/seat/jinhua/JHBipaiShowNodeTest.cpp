@@ -81,4 +81,23 @@ TEST_F(JHBipaiShowNodeTest, ResetDuringTheFlightRemovesTheFlyingHands) {
     EXPECT_FALSE(show->getCard(0)->isVisible());
 }
 
+TEST_F(JHBipaiShowNodeTest, ResetAfterTheStrikeCancelsTheLoserMark) {
+    show->setBipaiResult(true, {0, 0}, {100, 100});
+    show->showBipai();
+    runTo(2.0f);
+    show->resetUI();
+    runTo(3.0f);
+    for (int i = 0; i < JHBipaiShowNode::kCards; ++i) {
+        EXPECT_EQ(card(i), "Jinhua/jinhua_winmpai.png") << i;
+        EXPECT_FALSE(show->getCard(i)->isVisible()) << i;
+    }
+    EXPECT_FALSE(show->getLightning(true)->isVisible());
+    // A new show after the reset runs whole.
+    now_ = 0;
+    show->setBipaiResult(false, {0, 0}, {100, 100});
+    show->showBipai();
+    runTo(2.55f);
+    EXPECT_EQ(card(0), kJHLostCardPicture);
+}
+
 }  // namespace
