@@ -180,8 +180,10 @@ void JHMainOperatorNode::setJiazhuButShow(bool on) {
         if (Button* b = mainButton(Btn_Raise1 + j)) b->setVisible(on);
 }
 
-void JHMainOperatorNode::setJiazhuButton() {
-    const auto& stems = kRaisePictures[looked() ? 1 : 0];
+void JHMainOperatorNode::setJiazhuButton() { applyRaisePictures(looked()); }
+
+void JHMainOperatorNode::applyRaisePictures(bool afterLooking) {
+    const auto& stems = kRaisePictures[afterLooking ? 1 : 0];
     for (int j = 0; j < kRaiseOptions; ++j)
         if (Button* b = mainButton(Btn_Raise1 + j))
             b->loadTextures(raisePicture(stems[j], 1), raisePicture(stems[j], 2), raisePicture(stems[j], 3),
@@ -207,11 +209,7 @@ void JHMainOperatorNode::reset() {
     setNotMineTurn();
     if (Button* look = mainButton(Btn_Look)) look->setVisible(true);
     setJiazhuButShow(false);
-    const auto& stems = kRaisePictures[0];
-    for (int j = 0; j < kRaiseOptions; ++j)
-        if (Button* b = mainButton(Btn_Raise1 + j))
-            b->loadTextures(raisePicture(stems[j], 1), raisePicture(stems[j], 2), raisePicture(stems[j], 3),
-                            engine::ui::Widget::TextureResType::PLIST);
+    applyRaisePictures(false);
 }
 
 void JHMainOperatorNode::sendForOwnTurn(int tag, float amount) {

@@ -115,6 +115,7 @@ protected:
 
 private:
     bool looked() const;
+    void applyRaisePictures(bool afterLooking);
     float followAmount() const;
     float raiseStep() const;
     // Sends through the base's turn, and only while the delegate still counts the own turn.
