@@ -241,6 +241,18 @@ def yeyeye():
         ("Yeyeye/sangong_ts_diaoxian.png.png", 120, 40, TIP),
         ("Yeyeye/sangong_xs_touxiang.png", 110, 130, HEAD),
     ]
+    # The hand node: the card bed, the badge place, the points pictures and the badges' art.
+    frames += [
+        ("Yeyeye/sangong_xs_paidi.png", 150, 90, (20, 60, 40, 120)),
+        ("Yeyeye/sangong_xs_result.png", 120, 50, (200, 200, 200, 255)),
+    ]
+    frames += [(f"Yeyeye/sangong_px_0{n}.png", 120, 50, (230, 140, 40, 255)) for n in range(1, 11)]
+    frames += [
+        ("Yeyeye/sangong_px_sg.png", 120, 50, (240, 90, 30, 255)),
+        ("Yeyeye/sangong_px_zd.png", 120, 50, (200, 30, 30, 255)),
+        ("Yeyeye/sangong_xg_guang.png", 160, 70, (255, 230, 150, 160)),
+        ("Yeyeye/sangong_xg_baozha.png", 180, 120, (255, 160, 40, 200)),
+    ]
     sheet("YeyeyeRes", (1024, 1024), "three-card points seats", frames)
 
 

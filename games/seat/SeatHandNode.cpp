@@ -16,10 +16,19 @@ void SeatHandNode::buildLayout(const std::string& file) {
 }
 
 LayoutAnimation SeatHandNode::addAnimation(const std::string& file, FrameRange open, FrameRange close) {
+    return addAnimationAt("Sprite_bg", file, open, close);
+}
+
+LayoutAnimation SeatHandNode::addBadge(const std::string& file, FrameRange open, FrameRange close) {
+    return addAnimationAt("Sprite_result", file, open, close);
+}
+
+LayoutAnimation SeatHandNode::addAnimationAt(const char* place, const std::string& file, FrameRange open,
+                                             FrameRange close) {
     LayoutAnimation animation = loadLayoutAnimation(file, open, close);
     if (animation.node) {
-        engine::Node* bg = root_->getChildByName("Sprite_bg");
-        if (bg) animation.node->setPosition(bg->getPosition());
+        engine::Node* at = root_->getChildByName(place);
+        if (at) animation.node->setPosition(at->getPosition());
         root_->addChild(animation.node);
     }
     return animation;

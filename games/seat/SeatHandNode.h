@@ -33,8 +33,13 @@ protected:
     // Loads an animation, adds it to the layout root at the position of "Sprite_bg" (at the origin
     // without one).
     LayoutAnimation addAnimation(const std::string& file, FrameRange open, FrameRange close);
+    // The same, at the position of "Sprite_result" (the badge place of a hand; at the origin
+    // without one).
+    LayoutAnimation addBadge(const std::string& file, FrameRange open, FrameRange close);
 
 private:
+    LayoutAnimation addAnimationAt(const char* place, const std::string& file, FrameRange open, FrameRange close);
+
     int cardCount_;
     engine::Node* root_ = nullptr;
 };

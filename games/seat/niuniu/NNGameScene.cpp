@@ -400,11 +400,18 @@ void NNGameScene::onGameBainiuResult(int seat) {
     playCardTypeEffect(p.getPlayerCardType());
 }
 
-void NNGameScene::onGameOver(std::vector<int>, std::vector<std::string> names, std::vector<bool> bankers,
+void NNGameScene::onGameOver(std::vector<int> seats, std::vector<std::string> names, std::vector<bool> bankers,
                              std::vector<float> stakes, std::vector<float> amounts, std::vector<bool> wins,
                              std::vector<int> handTypes) {
     // The session part of the delegate stops the heartbeat after this report.
-    playEffect(player(room().getSeatid()).getWinOrLost() ? kSoundWin : kSoundLose);
+    // The result sound is the own entry's of this settlement; without an own entry there is none
+    // (the records may still hold an earlier hand's result).
+    const int own = room().getSeatid();
+    for (size_t i = 0; i < seats.size() && i < wins.size(); ++i) {
+        if (seats[i] != own) continue;
+        playEffect(wins[i] ? kSoundWin : kSoundLose);
+        break;
+    }
     NNUIResultLayer* result = getResultLayer();
     if (!result) return;
     result->setVecNickname(names);

@@ -337,12 +337,26 @@ TEST_F(NNTableTest, SettlementOpensTheResultListWhoseContinueAsksForTheNextHand)
     EXPECT_FALSE(visible(table->getWaitingNode()));
 }
 
-TEST_F(NNTableTest, LostHandPlaysTheLoseSoundEvenWithoutAnOwnEntry) {
+// The result sound is the own entry's of that settlement: a lost own entry plays the lose sound,
+// a settlement without one plays neither, even after a hand the own seat won.
+TEST_F(NNTableTest, TheResultSoundComesFromTheOwnEntryOnly) {
     dealt();
     clearPlays();
-    send("60@1&2#bob#1#0#8#11;0#zed#0#2#-2#0");
+    send("60@1&1#me#0#5#-10#3;2#bob#1#0#10#11");
     EXPECT_EQ(plays(), Texts{sound("nn_lose")});
     EXPECT_TRUE(visible(table->getResultLayer()));
+
+    clearPlays();
+    send("60@1&2#bob#1#0#8#11;0#zed#0#2#-2#0");
+    EXPECT_EQ(plays(), Texts{});
+    EXPECT_TRUE(visible(table->getResultLayer()));
+
+    clearPlays();
+    send("60@1&0#zed#0#2#-2#0;1#me#0#5#10#3;2#bob#1#0#-8#11");
+    EXPECT_EQ(plays(), Texts{sound("nn_win")});
+    clearPlays();
+    send("60@1&2#bob#1#0#8#11;0#zed#0#2#-2#0");
+    EXPECT_EQ(plays(), Texts{}) << "no own entry: the earlier win does not sound again";
 }
 
 TEST_F(NNTableTest, SettlementWithoutAListRunsTheContinueStep) {
