@@ -377,11 +377,5 @@ void GrabTableDelegate<Game>::onGameOver(const NetMessage& m, const Place& where
 
 template <class Game>
 void GrabTableDelegate<Game>::onPlayerLink(const NetMessage& m, bool connected, const Place& where) {
-    int seat = 0;
-    if (!hasFields(m, 1, where) || !readSeat(m.getObject(0), seat, where)) return;
-    if (connected) {
-        scene_->onPlayerConnect(seat);
-    } else {
-        scene_->onPlayerDisConnect(seat);
-    }
+    reportPlayerLink(scene_, m, connected, where);
 }

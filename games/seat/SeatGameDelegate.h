@@ -14,6 +14,7 @@
 
 #include <initializer_list>
 
+#include "games/seat/SeatMap.h"
 #include "games/seat/SeatMessages.h"
 #include "games/session/SessionFields.h"
 #include "games/session/GameSessionDelegate.h"
@@ -41,6 +42,19 @@ protected:
     // True when the message carries at least `count` fields; else false, with a log line naming
     // the message: a message that lacks a field a handler reads is dropped.
     static bool hasFields(const NetMessage& m, unsigned count, const MessagePlace& where);
+
+    // MsgPlayerDisconnect and MsgPlayerReconnect: field 0 the seat whose player dropped or came
+    // back, checked; the scene hears onPlayerDisConnect or onPlayerConnect with it.
+    template <class Scene>
+    static void reportPlayerLink(Scene* scene, const NetMessage& m, bool connected, const MessagePlace& where) {
+        int seat = 0;
+        if (!hasFields(m, 1, where) || !readSeat(m.getObject(0), seat, where)) return;
+        if (connected) {
+            scene->onPlayerConnect(seat);
+        } else {
+            scene->onPlayerDisConnect(seat);
+        }
+    }
 
 private:
     bool resume_ = false;
