@@ -253,7 +253,38 @@ def yeyeye():
         ("Yeyeye/sangong_xg_guang.png", 160, 70, (255, 230, 150, 160)),
         ("Yeyeye/sangong_xg_baozha.png", 180, 120, (255, 160, 40, 200)),
     ]
-    sheet("YeyeyeRes", (1024, 1024), "three-card points seats", frames)
+    frames += YEYEYE_TABLE
+    sheet("YeyeyeRes", (1024, 1024), "three-card points seats, hands and table", frames)
+
+
+# The three-card points table scene: its buttons (normal and pressed), the stake labels' beds, the
+# own coins' bed, the status picture and the prepare-to-show tip. The table plays the niuniu
+# table's grouping and waiting-for-stakes animations and shows the same banker marker, and its
+# loading screen loads no niuniu sheet: those frames are drawn in this sheet too, under their
+# own names.
+YEYEYE_TABLE = [
+    ("Yeyeye/sangong_an_kaipai_01.png", 160, 64, (230, 140, 40, 255)),
+    ("Yeyeye/sangong_an_kaipai_02.png", 160, 64, (170, 100, 30, 255)),
+    ("Yeyeye/sangong_an_qiangzhuang_01.png", 160, 64, BUTTON),
+    ("Yeyeye/sangong_an_qiangzhuang_02.png", 160, 64, PRESSED),
+    ("Yeyeye/sangong_an_buqiang_01.png", 160, 64, (70, 110, 170, 255)),
+    ("Yeyeye/sangong_an_buqiang_02.png", 160, 64, (50, 80, 120, 255)),
+    ("Yeyeye/sangong_an_chouma_01.png", 110, 64, BUTTON),
+    ("Yeyeye/sangong_an_chouma_02.png", 110, 64, PRESSED),
+    ("Yeyeye/sangong_xs_choumadi.png", 120, 36, (0, 0, 0, 140)),
+    ("Yeyeye/sangong_xs_jinbi.png", 220, 44, (0, 0, 0, 140)),
+    ("Yeyeye/sangong_ts_status.png", 200, 50, TIP),
+    ("Yeyeye/sangong_ts_zhunbeikaipai.png", 300, 60, TIP),
+    ("Niuniu/niuniu_ts_fenzuzhong.png", 300, 60, TIP),
+    ("Niuniu/niuniu_ts_dian.png", 16, 16, (255, 255, 255, 255)),
+    ("Niuniu/niuniu_ts_dengdaixiazhu.png", 300, 60, TIP),
+    ("Public/gy_xs_zhuangjia.png", 50, 50, (230, 60, 40, 255)),
+]
+
+
+def yeyeye_pictures():
+    """The character map of the stake buttons' amounts."""
+    char_map("Public/ye_num_chouma.png", (250, 240, 200, 255))
 
 
 def jinhua():
@@ -295,5 +326,6 @@ if __name__ == "__main__":
     niuniu()
     niuniu_pictures()
     yeyeye()
+    yeyeye_pictures()
     jinhua()
     result_pictures()
