@@ -1,4 +1,4 @@
-// What the demo game server's tables share (runner/DemoNiuniu.h, DemoTexas.h, DemoShowhand.h):
+// What the demo game server's tables share (runner/DemoGrabTable.h, DemoTexas.h, DemoShowhand.h):
 // the card codes of hands written as text, the texts of the wire, and the judge of poker hands
 // that Texas hold'em and show hand settle by.
 #pragma once

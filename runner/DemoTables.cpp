@@ -49,7 +49,6 @@ const char* const kRoomListLead = "1";
 // ---------------------------------------------------------------------------------------------
 
 const int kMsgLogin = 1;
-const int kMsgTableSnapshot = 10;
 const int kMsgGrab = 12;
 const int kMsgStake = 15;
 const int kMsgShow = 19;
@@ -67,11 +66,9 @@ const char* const kHeartbeatReply = "250@1";  // one player online
 const char* const kMarqueeReply = "91@Welcome to the demo table#2";
 const char* const kGold = "10000.00";
 
-// After the login reply, niuniu, Texas hold'em and show hand sit the player at their demo tables
-// (DemoNiuniu.cpp, DemoTexas.cpp, DemoShowhand.cpp), which send their table and play hands. The three-card points game shows its table, with the player
-// alone at it, and plays no hand: the own seat 0, no round in progress (10), no banker (-1), then
-// one record per seat.
-const char* const kYeyeyeOwnCards = "0,0,0";  // face down
+// After the login reply, niuniu, the three-card points game, Texas hold'em and show hand sit the
+// player at their demo tables (DemoGrabTable.cpp, DemoTexas.cpp, DemoShowhand.cpp), which send
+// their table and play hands.
 
 // ---------------------------------------------------------------------------------------------
 
@@ -159,12 +156,6 @@ std::string roomList(int game, int gameServerPort) {
     return list + "]";
 }
 
-std::string yeyeyeSnapshot(const std::string& account) {
-    std::string seats = "demo-seat-0#" + account + "#0#0#" + kYeyeyeOwnCards + "#0#0#0#Demo town";
-    for (int seat = 1; seat < 5; ++seat) seats += ";########";
-    return std::to_string(kMsgTableSnapshot) + "@0&0&0&" + kGold + "&10&-1&" + seats;
-}
-
 }  // namespace
 
 std::optional<std::string> operatorReply(const std::string& path, const std::string& body, int gameServerPort) {
@@ -200,6 +191,12 @@ int gameOfRoom(int roomId) {
 
 int firstRoomOf(int gameId) { return gameId * 10 + kRooms[0].number; }
 
+GrabTable* GameServerReplies::grabTableOf(int game) {
+    if (game == GAME_NIUNIU) return &niuniu_;
+    if (game == GAME_YEYEYE) return &points_;
+    return nullptr;
+}
+
 std::vector<std::string> GameServerReplies::answer(const std::string& received) {
     // "!^^!<id>@<fields>$$"
     std::string text = received;
@@ -222,12 +219,12 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
     if (id == kMsgHeartbeat) return {kHeartbeatReply};
     if (id == kMsgMarquee) return {kMarqueeReply};
     // The player's moves at the table of the game.
-    if (game_ == GAME_NIUNIU) {
-        if (id == kMsgGrab) return niuniu_.grab(std::atoi(first.c_str()) != 0);
-        if (id == kMsgStake) return niuniu_.stake(std::atof(first.c_str()));
-        if (id == kMsgShow) return niuniu_.show();
-        if (id == kMsgContinue) return niuniu_.continueToNextHand();
-        if (id == kMsgLeaveGame) niuniu_.leave();
+    if (GrabTable* grab = grabTableOf(game_)) {
+        if (id == kMsgGrab) return grab->grab(std::atoi(first.c_str()) != 0);
+        if (id == kMsgStake) return grab->stake(std::atof(first.c_str()));
+        if (id == kMsgShow) return grab->show();
+        if (id == kMsgContinue) return grab->continueToNextHand();
+        if (id == kMsgLeaveGame) grab->leave();
     } else if (game_ == GAME_TEXAS) {
         if (id == kMsgChipIn) return texas_.chipIn(std::atof(first.c_str()));
         if (id == kMsgTexasContinue) return texas_.continueToNextHand();
@@ -251,10 +248,9 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
                             : std::to_string(kMsgLogin) + "@" + room + "&" + account + "&0&" + kGold + "&" + roomName +
                                   "&0.05&1.00&100.00"};
     std::vector<std::string> table;
-    if (game_ == GAME_NIUNIU) table = niuniu_.sitDown(account);
+    if (GrabTable* grab = grabTableOf(game_)) table = grab->sitDown(account);
     if (game_ == GAME_TEXAS) table = texas_.sitDown(account);
     if (game_ == GAME_SHOWHAND) table = showhand_.sitDown(account);
-    if (game_ == GAME_YEYEYE) table = {yeyeyeSnapshot(account)};
     for (std::string& t : table) replies.push_back(std::move(t));
     return replies;
 }

@@ -1,14 +1,14 @@
 // What the runner's demo services answer (runner/DemoServices.h): the operator service's replies
 // to the client's requests and the demo game server's replies to the client's messages. All of it
 // lives in DemoTables.cpp, in one place, so the demo's behaviour reads as a table; the hands of the
-// niuniu table are in DemoNiuniu.cpp beside it.
+// tables are in the Demo*.cpp files beside it.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "runner/DemoNiuniu.h"
+#include "runner/DemoGrabTable.h"
 #include "runner/DemoShowhand.h"
 #include "runner/DemoTexas.h"
 
@@ -34,7 +34,8 @@ int firstRoomOf(int gameId);
 
 // The demo game server's side of a connection: its replies (texts without their zero byte) to
 // one text from the client, as it arrives on the wire ("!^^!1@51&demo01&KEY$$"). A login to a
-// niuniu, Texas hold'em or show hand room seats the player at that game's demo table, whose hands
+// niuniu, three-card points, Texas hold'em or show hand room seats the player at that game's demo
+// table, whose hands
 // go on with the player's moves and continue; the leave messages take the player away.
 class GameServerReplies {
 public:
@@ -42,11 +43,16 @@ public:
 
     // The tables, for a look at their state.
     const NiuniuTable& niuniu() const { return niuniu_; }
+    const PointsTable& points() const { return points_; }
     const TexasTable& texas() const { return texas_; }
     const ShowhandTable& showhand() const { return showhand_; }
 
 private:
+    // The grab table of a game (niuniu, three-card points), or nullptr.
+    GrabTable* grabTableOf(int game);
+
     NiuniuTable niuniu_;
+    PointsTable points_;
     TexasTable texas_;
     ShowhandTable showhand_;
     int game_ = 0;  // the game of the last login's room

@@ -58,6 +58,7 @@ struct DemoTablePart {
 };
 constexpr DemoTablePart kDemoTableParts[] = {
     {"niuniu", "table-niuniu"},
+    {"yeyeye", "table-yeyeye"},
     {"texas", "table-texas"},
     {"showhand", "table-showhand"},
 };

@@ -178,7 +178,7 @@ TEST(DemoGameServerReplies, EachGameGetsItsLoginReplyAndTheSeatGamesTheirTable) 
         // Show hand: the player shows best and acts first.
         {"!^^!1@21&demo01&KEY$$",
          {"1@21&demo01&0&10000.00&Demo room 21&0.05&1.00&100.00", "10@", "11@3&1,1,1", "51@", "12@", "16@15&0&"}},
-        {"!^^!1@111&demo01&KEY$$", {"1@111&demo01&0&", "10@0&0&0&"}},  // three-card points
+        {"!^^!1@111&demo01&KEY$$", {"1@111&demo01&0&", "10@0&0&0&", "11@3&", "12@10&0"}},  // three-card points
         {"!^^!1@31&demo01&KEY$$", {"1@31&demo01&0&"}},  // dou dizhu: no table snapshot
         {"!^^!1@7&demo01&KEY$$", {"1@7&demo01&0&"}},    // not a demo room
         {"!^^!250@$$", {"250@1"}},
@@ -248,6 +248,59 @@ TEST(DemoNiuniuTable, AHandFromTheLoginToTheNextHandInTheTextsOfTheWire) {
     EXPECT_EQ(next[2], "11@3&1,1,1");
     EXPECT_EQ(next[3], "12@10&0");
     EXPECT_EQ(server.niuniu().handsDealt(), 2);
+}
+
+TEST(DemoPointsTable, HandsAreJudgedByTheirPointsFaceCardsAndBombs) {
+    using Table = runner::demo::PointsTable;
+    const struct {
+        const char* hand;
+        int type;
+        const char* deciding;
+    } cases[] = {
+        {"7H 6S 4D", 7, "7H"},   // 17 points: 7
+        {"AH 3S 5D", 9, "5D"},   // 9
+        {"9S 8D 3H", 0, "9S"},   // 20: the points end in 0, none
+        {"6C 4H TD", 0, "TD"},   // a ten counts nothing
+        {"AD 7C KH", 8, "KH"},   // a face card counts nothing
+        {"KS QH JD", 11, "KS"},  // three face cards
+        {"KS QH TD", 0, "KS"},   // a ten is no face card
+        {"9H 9C 9D", 12, "9H"},  // three of a rank: a bomb
+        {"KH KC KD", 12, "KH"},  // three kings: a bomb before three faces
+    };
+    for (const auto& c : cases) {
+        const Table::Judged j = Table::judge(runner::demo::cardsOf(c.hand));
+        EXPECT_EQ(j.type, c.type) << c.hand;
+        EXPECT_EQ(j.deciding, runner::demo::cardsOf(c.deciding).at(0)) << c.hand;
+    }
+}
+
+// The points table plays the road of niuniu's with three cards; the amounts of a settlement sum
+// to nothing and the player's coins follow them.
+TEST(DemoPointsTable, HandsFromTheLoginOnInTheTextsOfTheWire) {
+    runner::demo::GameServerReplies server;
+    using Texts = std::vector<std::string>;
+    const Texts sat = server.answer("!^^!1@111&demo01&KEY$$");
+    ASSERT_EQ(sat.size(), 4u);
+    EXPECT_NE(sat[1].find("demo-seat-0#demo01#0#0#0,0,0#"), std::string::npos) << sat[1];
+    EXPECT_EQ(server.answer("!^^!12@1$$"), (Texts{"13@0&1", "12@10&1", "13@1&0", "12@10&2", "13@2&1",
+                                                  "14@10&1,2,5,10,20", "15@1&2.00"}));
+    EXPECT_EQ(server.answer("!^^!15@5.00$$"), (Texts{"15@0&5.00", "51@1#0#52,38,24#11#52", "17@", "18@15"}));
+    // The player's three faces beat the banker's no points: three stakes; the robot's 7 points one.
+    EXPECT_EQ(server.answer("!^^!19@$$"),
+              (Texts{"19@0#52,38,24#11#52", "20@1#0#33,45,17#7#33;2#0#48,21,29#0#48",
+                     "22@0#0#52,38,24#11#52;1#0#33,45,17#7#33;2#0#48,21,29#0#48",
+                     "60@1&0#demo01#0#5.00#15.00#11;1#Robot Ann#0#2.00#2.00#7;2#Robot Max#1#0.00#-17.00#0"}));
+    EXPECT_DOUBLE_EQ(server.points().coins(), 10015);
+    // The second deal: the banker's bomb takes five stakes of each.
+    ASSERT_EQ(server.answer("!^^!101@$$").size(), 4u);
+    server.answer("!^^!12@0$$");
+    server.answer("!^^!15@2.00$$");
+    const Texts second = server.answer("!^^!19@$$");
+    ASSERT_EQ(second.size(), 4u);
+    EXPECT_EQ(second[3], "60@1&0#demo01#0#2.00#-10.00#3;1#Robot Ann#0#2.00#-10.00#9;2#Robot Max#1#0.00#20.00#12");
+    EXPECT_DOUBLE_EQ(server.points().coins(), 10005);
+    EXPECT_EQ(server.points().handsDealt(), 2);
+    EXPECT_EQ(server.niuniu().handsDealt(), 0);
 }
 
 TEST(DemoServicesPort, ATakenOperatorPortIsRefusedAndNothingIsLeftRunning) {

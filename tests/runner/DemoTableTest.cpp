@@ -1,5 +1,5 @@
-// The table part of the demo's road, played by the script player on the client's own niuniu
-// screen against the demo game server: the server's login reply and table start the heartbeat,
+// The table part of the demo's road, played by the script player on the client's own screens of
+// the grab tables (niuniu, three-card points) against the demo game server: the server's login reply and table start the heartbeat,
 // two hands are played (grab, stake, show, the settlement list, continue) and the back key with
 // the dialog's OK leaves with the game's leave messages.
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ using runner::ScriptPlayer;
 
 constexpr float kFrame = 1.0f / 60;
 
-class DemoTableTest : public gctest::AssetsFixture {
+class DemoTableTest : public gctest::AssetsFixture, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         AssetsFixture::SetUp();
@@ -37,7 +37,7 @@ protected:
         auto* info = PlatformInfo::getInstance();
         info->setIp("127.0.0.1");
         info->setPort(demo.gameServerPort());
-        info->setRoomID(std::to_string(runner::demo::firstRoomOf(GAME_NIUNIU)));
+        info->setRoomID(std::to_string(runner::demo::firstRoomOf(GetParam())));
         info->setAccount(runner::demo::kAccount);
         info->setSerialID("KEY");
     }
@@ -49,16 +49,18 @@ protected:
         demo.stop();
     }
 
-    // Plays the parts of niuniu's road at the table, in frames of 1/60 s with a real millisecond
+    // Plays the parts of the game's road at the table, in frames of 1/60 s with a real millisecond
     // between them, so the sockets keep up.
     ScriptPlayer::State playTheTable(double limit) {
         runner::Script road;
         runner::Variables variables;
         std::string error;
-        EXPECT_TRUE(runner::demoVariables("niuniu", variables, error)) << error;
-        EXPECT_TRUE(runner::demoRoad("niuniu", variables, road, error)) << error;
+        const std::string key = gameKeyOf(GetParam());
+        EXPECT_TRUE(runner::demoVariables(key, variables, error)) << error;
+        EXPECT_TRUE(runner::demoRoad(key, variables, road, error)) << error;
+        const std::string table = runner::demoTablePart(key);
         runner::Script script =
-            runner::selectParts(road, [](const std::string& part) { return part == "table-niuniu" || part == "leave"; });
+            runner::selectParts(road, [&](const std::string& part) { return part == table || part == "leave"; });
         EXPECT_FALSE(script.actions.empty());
         runner::Script after;  // two frames more after the leave's last tap
         EXPECT_TRUE(runner::parseScript("wait 2f", "after", {}, after, error));
@@ -78,8 +80,8 @@ protected:
     std::ostringstream log;
 };
 
-TEST_F(DemoTableTest, TheRoadAtTheTablePlaysTwoHandsAndLeaves) {
-    engine::Director::getInstance()->replaceScene(createGameScene(GAME_NIUNIU));
+TEST_P(DemoTableTest, TheRoadAtTheTablePlaysTwoHandsAndLeaves) {
+    engine::Director::getInstance()->replaceScene(createGameScene(GetParam()));
     ASSERT_EQ(playTheTable(60), ScriptPlayer::State::Finished)
         << player->failure() << "\n" << log.str();
     ASSERT_TRUE(demo.gameServer().waitForDisconnect(2000, [this] { frame(0); }));
@@ -89,7 +91,8 @@ TEST_F(DemoTableTest, TheRoadAtTheTablePlaysTwoHandsAndLeaves) {
     std::vector<std::string> moves;
     for (const std::string& text : got)
         if (text != "!^^!250@$$" && text != "!^^!91@$$") moves.push_back(text);
-    EXPECT_EQ(moves, (std::vector<std::string>{"!^^!1@51&demo01&KEY$$", "!^^!12@1$$", "!^^!15@5.00$$", "!^^!19@$$",
+    const std::string login = "!^^!1@" + std::to_string(runner::demo::firstRoomOf(GetParam())) + "&demo01&KEY$$";
+    EXPECT_EQ(moves, (std::vector<std::string>{login, "!^^!12@1$$", "!^^!15@5.00$$", "!^^!19@$$",
                                                "!^^!101@$$", "!^^!12@0$$", "!^^!15@2.00$$", "!^^!19@$$", "!^^!8@$$",
                                                "!^^!102@$$"}));
     // A heartbeat with each table.
@@ -100,5 +103,8 @@ TEST_F(DemoTableTest, TheRoadAtTheTablePlaysTwoHandsAndLeaves) {
     for (const engine::Node* child : now->getChildren())
         EXPECT_EQ(dynamic_cast<const GameSessionScene*>(child), nullptr) << "still on the table";
 }
+
+INSTANTIATE_TEST_SUITE_P(GrabTables, DemoTableTest, ::testing::Values(GAME_NIUNIU, GAME_YEYEYE),
+                         [](const ::testing::TestParamInfo<int>& info) { return gameKeyOf(info.param); });
 
 }  // namespace

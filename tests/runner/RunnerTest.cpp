@@ -202,10 +202,10 @@ TEST(RunnerDemo, TheBuiltInScriptIsTheFileAndReadsForEveryGame) {
         }
         // A dealt game plays its own table part, any other stays; every road leaves the table the
         // same way.
-        const bool niuniu = game == GAME_NIUNIU;
+        const bool grabTable = game == GAME_NIUNIU || game == GAME_YEYEYE;
         EXPECT_EQ(parts, "login hall " + std::string(runner::demoTablePart(gameKeyOf(game))) + " leave back ")
             << gameKeyOf(game);
-        EXPECT_EQ(played.find("Button_bainiu") != std::string::npos, niuniu) << gameKeyOf(game);
+        EXPECT_EQ(played.find("Button_bainiu") != std::string::npos, grabTable) << gameKeyOf(game);
         EXPECT_NE(played.find("tap Node_dialog/Button_ok"), std::string::npos) << gameKeyOf(game);
     }
 }
@@ -221,12 +221,13 @@ TEST(RunnerDemo, TheRoadHoldsATablePartForEachDealtGame) {
     std::string parts;
     for (const runner::Action& a : road.actions)
         if (a.kind == runner::ActionKind::Part) parts += a.text + " ";
-    EXPECT_EQ(parts, "login hall table-niuniu table-texas table-showhand stay leave back ");
+    EXPECT_EQ(parts, "login hall table-niuniu table-yeyeye table-texas table-showhand stay leave back ");
     for (const runner::DemoTablePart& t : runner::kDemoTableParts) {
         EXPECT_EQ(runner::demoTablePart(t.gameKey), std::string(t.part));
         EXPECT_NE(parts.find(std::string(t.part) + " "), std::string::npos) << t.part;
     }
     EXPECT_EQ(runner::demoTablePart("niuniu"), std::string("table-niuniu"));
+    EXPECT_EQ(runner::demoTablePart("yeyeye"), std::string("table-yeyeye"));
     EXPECT_EQ(runner::demoTablePart("texas"), std::string("table-texas"));
     EXPECT_EQ(runner::demoTablePart("showhand"), std::string("table-showhand"));
     EXPECT_EQ(runner::demoTablePart("fishing"), std::string("stay"));

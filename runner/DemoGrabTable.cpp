@@ -1,4 +1,4 @@
-#include "runner/DemoNiuniu.h"
+#include "runner/DemoGrabTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,15 +52,15 @@ const int kShowSeconds = 15;
 // The five stakes the stake prompt offers.
 const double kStakes[] = {1, 2, 5, 10, 20};
 
-// The deals, one a hand in turn, seat 0 (the player) first.
-const char* const kDeals[][NiuniuTable::kSeats] = {
+// Niuniu's deals, one a hand in turn, seat 0 (the player) first.
+const char* const kNiuniuDeals[][GrabTable::kSeats] = {
     {"KS QH 5D 3C 2C", "7H 6S 4D 9C 8H", "9S 8D 3H JD 5C"},  // niuniu, niu four, niu five
     {"3C 8H KD 2S 4C", "AH 3S 5D 7H 9S", "9H 9C 2D QS KH"},  // niu seven, no niu, niuniu
     {"6C 4H TD 8S 5D", "JC QD KH JS QS", "AD AC 8C 5H 4S"},  // niu three, gold niu, niu nine
 };
 
-// How many stakes the winner of a hand against the banker gets, by the winning hand's type.
-int multiplier(int type) {
+// How many stakes the winner of a niuniu hand against the banker gets, by the winning hand's type.
+int niuniuMultiplier(int type) {
     if (type >= 11) return 5;  // gold niu
     if (type == 10) return 3;  // niuniu
     if (type >= 7) return 2;   // niu seven to niu nine
@@ -69,21 +69,63 @@ int multiplier(int type) {
 
 // ---------------------------------------------------------------------------------------------
 
-int pointsOf(int card) { return std::min(rankOf(card), 10); }
+// The three-card points game's deals.
+const char* const kPointsDeals[][GrabTable::kSeats] = {
+    {"KS QH JD", "7H 6S 4D", "9S 8D 3H"},  // three faces, 7 points, no points
+    {"3C 8H 2S", "AH 3S 5D", "9H 9C 9D"},  // 3 points, 9 points, a bomb
+    {"6C 4H TD", "5C 5H 5S", "AD 7C KH"},  // no points, a bomb, 8 points
+};
 
-// "cards#type#deciding card" of a hand.
-std::string handText(const std::vector<int>& cards) {
-    const NiuniuTable::Judged j = NiuniuTable::judge(cards);
-    return cardList(cards) + "#" + std::to_string(j.type) + "#" + std::to_string(j.deciding);
+// How many stakes the winner of a points hand against the banker gets.
+int pointsMultiplier(int type) {
+    if (type >= 12) return 5;  // a bomb
+    if (type == 11) return 3;  // three faces
+    if (type >= 8) return 2;   // 8 or 9 points
+    return 1;
 }
+
+int pointsOf(int card) { return std::min(rankOf(card), 10); }
+int byRankAndSuit(int card) { return rankOf(card) * 4 + suitOf(card); }
+
+// The highest card of a hand, by rank and then by suit.
+int decidingCard(const std::vector<int>& cards) {
+    int deciding = 0;
+    for (int card : cards)
+        if (!deciding || byRankAndSuit(card) > byRankAndSuit(deciding)) deciding = card;
+    return deciding;
+}
+
+const GrabTable::Rules kNiuniuRules = {NiuniuTable::kCards, &NiuniuTable::judge, &niuniuMultiplier, kNiuniuDeals,
+                                       sizeof kNiuniuDeals / sizeof kNiuniuDeals[0]};
+const GrabTable::Rules kPointsRules = {PointsTable::kCards, &PointsTable::judge, &pointsMultiplier, kPointsDeals,
+                                       sizeof kPointsDeals / sizeof kPointsDeals[0]};
 
 }  // namespace
 
-NiuniuTable::Judged NiuniuTable::judge(const std::vector<int>& cards) {
+NiuniuTable::NiuniuTable() : GrabTable(kNiuniuRules) {}
+PointsTable::PointsTable() : GrabTable(kPointsRules) {}
+
+GrabTable::Judged PointsTable::judge(const std::vector<int>& cards) {
     Judged j;
-    for (int card : cards)
-        if (!j.deciding || rankOf(card) * 4 + suitOf(card) > rankOf(j.deciding) * 4 + suitOf(j.deciding))
-            j.deciding = card;
+    j.deciding = decidingCard(cards);
+    if (cards.size() != size_t(kCards)) return j;
+    if (rankOf(cards[0]) == rankOf(cards[1]) && rankOf(cards[1]) == rankOf(cards[2])) {
+        j.type = 12;
+        return j;
+    }
+    if (std::all_of(cards.begin(), cards.end(), [](int c) { return rankOf(c) > 10; })) {
+        j.type = 11;
+        return j;
+    }
+    int total = 0;
+    for (int card : cards) total += pointsOf(card);
+    j.type = total % 10;
+    return j;
+}
+
+GrabTable::Judged NiuniuTable::judge(const std::vector<int>& cards) {
+    Judged j;
+    j.deciding = decidingCard(cards);
     if (cards.size() != size_t(kCards)) return j;
     if (std::all_of(cards.begin(), cards.end(), [](int c) { return rankOf(c) > 10; })) {
         j.type = 11;
@@ -103,29 +145,33 @@ NiuniuTable::Judged NiuniuTable::judge(const std::vector<int>& cards) {
     return j;
 }
 
-bool NiuniuTable::beats(const Judged& a, const Judged& b) {
+bool GrabTable::beats(const Judged& a, const Judged& b) {
     if (a.type != b.type) return a.type > b.type;
-    return rankOf(a.deciding) * 4 + suitOf(a.deciding) > rankOf(b.deciding) * 4 + suitOf(b.deciding);
+    return byRankAndSuit(a.deciding) > byRankAndSuit(b.deciding);
 }
 
-const char* const* NiuniuTable::deal() const {
-    return kDeals[size_t(hands_ - 1) % (sizeof kDeals / sizeof kDeals[0])];
+const char* const* GrabTable::deal() const { return rules_->deals[size_t(hands_ - 1) % rules_->dealCount]; }
+
+std::string GrabTable::handText(const std::vector<int>& cards) const {
+    const Judged j = rules_->judge(cards);
+    return cardList(cards) + "#" + std::to_string(j.type) + "#" + std::to_string(j.deciding);
 }
 
 // The own seat 0, no hand in play (10), no banker (-1), then one record per seat: serial, name,
 // card state, shown flag, cards, hand type, deciding card, stake, location.
-std::string NiuniuTable::snapshot() const {
-    std::vector<std::string> seats = {"demo-seat-0#" + account_ + "#0#0#0,0,0,0,0#0#0#0#" + kOwnAddress};
+std::string GrabTable::snapshot() const {
+    const std::string backs = cardList(std::vector<int>(size_t(rules_->cards), 0));
+    std::vector<std::string> seats = {"demo-seat-0#" + account_ + "#0#0#" + backs + "#0#0#0#" + kOwnAddress};
     for (int seat = 1; seat < kSeats; ++seat) {
         const Robot& r = kRobots[seat - 1];
-        seats.push_back("demo-seat-" + std::to_string(seat) + "#" + r.name + "#0#0#0,0,0,0,0#0#0#0#" + r.address);
+        seats.push_back("demo-seat-" + std::to_string(seat) + "#" + r.name + "#0#0#" + backs + "#0#0#0#" + r.address);
     }
     while (seats.size() < 5) seats.push_back("########");
     return wireText(kMsgTableSnapshot, {"0", "0", "0", moneyText(coins_), "10", "-1", joinedWith(seats, ';')});
 }
 
-std::vector<std::string> NiuniuTable::sitDown(const std::string& account) {
-    *this = NiuniuTable();
+std::vector<std::string> GrabTable::sitDown(const std::string& account) {
+    *this = GrabTable(*rules_);
     account_ = account;
     coins_ = kStartCoins;
     std::vector<std::string> out = {snapshot()};
@@ -134,7 +180,7 @@ std::vector<std::string> NiuniuTable::sitDown(const std::string& account) {
 }
 
 // Three players in play; the player is asked first.
-std::vector<std::string> NiuniuTable::beginHand() {
+std::vector<std::string> GrabTable::beginHand() {
     ++hands_;
     phase_ = Phase::Grab;
     std::fill(std::begin(stakes_), std::end(stakes_), 0.0);
@@ -144,7 +190,7 @@ std::vector<std::string> NiuniuTable::beginHand() {
 
 // The player's answer, then the robots': seat 1 does not grab, seat 2 grabs and, the last to grab,
 // is the banker. The stakes open and the robot on seat 1 stakes.
-std::vector<std::string> NiuniuTable::grab(bool grabbed) {
+std::vector<std::string> GrabTable::grab(bool grabbed) {
     if (phase_ != Phase::Grab) return {};
     phase_ = Phase::Stake;
     stakes_[1] = kRobotStake;
@@ -160,7 +206,7 @@ std::vector<std::string> NiuniuTable::grab(bool grabbed) {
 }
 
 // The player's stake, one of those offered; then the own cards, the deal and the show phase.
-std::vector<std::string> NiuniuTable::stake(double amount) {
+std::vector<std::string> GrabTable::stake(double amount) {
     if (phase_ != Phase::Stake) return {};
     if (std::none_of(std::begin(kStakes), std::end(kStakes), [amount](double s) { return std::fabs(s - amount) < 0.005; }))
         return {};
@@ -174,20 +220,20 @@ std::vector<std::string> NiuniuTable::stake(double amount) {
 
 // The player's hand on show, then the robots', the show-down (no bonus) and the settlement:
 // each player against the banker, the winner's hand type deciding how many stakes change hands.
-std::vector<std::string> NiuniuTable::show() {
+std::vector<std::string> GrabTable::show() {
     if (phase_ != Phase::Show) return {};
     phase_ = Phase::Settled;
     std::vector<int> cards[kSeats];
     Judged judged[kSeats];
     for (int seat = 0; seat < kSeats; ++seat) {
         cards[seat] = cardsOf(deal()[seat]);
-        judged[seat] = judge(cards[seat]);
+        judged[seat] = rules_->judge(cards[seat]);
     }
     double amounts[kSeats] = {};
     for (int seat = 0; seat < kSeats; ++seat) {
         if (seat == kBanker) continue;
         const bool won = beats(judged[seat], judged[kBanker]);
-        const double amount = stakes_[seat] * multiplier(won ? judged[seat].type : judged[kBanker].type);
+        const double amount = stakes_[seat] * rules_->multiplier(won ? judged[seat].type : judged[kBanker].type);
         amounts[seat] = won ? amount : -amount;
         amounts[kBanker] -= amounts[seat];
     }
@@ -210,14 +256,14 @@ std::vector<std::string> NiuniuTable::show() {
 
 // The table is cleared and shown again (with the coins after the settlement), and the next hand
 // begins.
-std::vector<std::string> NiuniuTable::continueToNextHand() {
+std::vector<std::string> GrabTable::continueToNextHand() {
     if (phase_ != Phase::Settled) return {};
     std::vector<std::string> out = {wireText(kMsgTableReset, {}), snapshot()};
     for (std::string& t : beginHand()) out.push_back(std::move(t));
     return out;
 }
 
-void NiuniuTable::leave() { phase_ = Phase::Away; }
+void GrabTable::leave() { phase_ = Phase::Away; }
 
 }  // namespace demo
 }  // namespace runner
