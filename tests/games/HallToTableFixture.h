@@ -105,8 +105,10 @@ protected:
         tapHall(hall()->getLayoutRoot()->findDescendantByName("Panel_buttons")->getChildByTag(HALLMainSceneLayer::BTN_CARD_TAB));
         engine::Node* game = hall()->getStrip()->getChildByTag(HALLMainSceneLayer::kGameTag + gameId);
         ASSERT_NE(game, nullptr);
-        // A game past the screen's edge is scrolled to first, as a player would.
-        if (game->convertToWorldSpace(engine::Vec2()).x > engine::Director::getInstance()->getWinSize().width) {
+        // A game whose centre, where the tap goes, is past the screen's edge is scrolled to first,
+        // as a player would.
+        const engine::Vec2 centre(game->getContentSize().width / 2, game->getContentSize().height / 2);
+        if (game->convertToWorldSpace(centre).x > engine::Director::getInstance()->getWinSize().width) {
             hall()->getStrip()->jumpToRight();
         }
         tapHall(game);
