@@ -1,5 +1,6 @@
-// The three-card points table driven by the fake game server's wire texts, phase by phase: what
-// the nodes show, which sounds play and what the player's buttons send.
+// The three-card points table driven by the fake game server's wire texts in what is its own: the
+// room label, the music, the hands with their badges and voices, the settlement's hand names, the
+// resumed round and the way out. What the grab tables do alike is in GrabTableSceneTest.cpp.
 #include <gtest/gtest.h>
 
 #include "core/ui/UIDialog.h"
@@ -13,42 +14,6 @@
 
 namespace yetest {
 namespace {
-
-TEST_F(YETableTest, LoginShowsTheWaitingAnimationAndTheLabelsThenTheSnapshotSeatsThePlayers) {
-    ASSERT_NE(enterTable(), nullptr);
-    for (int view = 0; view < 5; ++view) EXPECT_FALSE(visible(table->getPlayerNode(view))) << view;
-    const size_t from = mark();
-    send(kLogin);
-    EXPECT_TRUE(visible(table->getWaitingNode()));
-    EXPECT_TRUE(table->getWaitingNode()->getNumberOfRunningActions() > 0) << "its timeline loops";
-    EXPECT_EQ(stringOf(rootChild("Text_roomname")), "Hall(抽水:10%)");
-    EXPECT_EQ(stringOf(rootChild("Text_gold")), "100.00");
-    EXPECT_EQ(stringOf(table->getPlayerNode(kMe)->getNameLabel()), "me");
-    EXPECT_EQ(sentSince(from), Texts{clientText(91)}) << "one marquee request";
-
-    clearPlays();
-    send("10@x&y&1&87.5&0&-1&sz#zed#1#0#0#0#0#3#Xian;sm#me#1#0#0#0#0#0#Shanghai;sb#bob#1#0#0#0#0#0#Beijing");
-    EXPECT_FALSE(visible(table->getWaitingNode()));
-    EXPECT_TRUE(table->isHeartBeatRunning());
-    EXPECT_EQ(stringOf(rootChild("Text_gold")), "87.50");
-    const struct {
-        int view;
-        const char* name;
-        const char* address;
-        const char* stake;
-    } seats[] = {{kMe, "me", "Shanghai", "0"}, {kBob, "bob", "Beijing", "0"}, {kZed, "zed", "Xian", "3"}};
-    for (const auto& s : seats) {
-        SCOPED_TRACE(s.name);
-        EXPECT_TRUE(visible(table->getPlayerNode(s.view)));
-        EXPECT_EQ(stringOf(table->getPlayerNode(s.view)->getNameLabel()), s.name);
-        EXPECT_EQ(stringOf(table->getPlayerNode(s.view)->getAddressLabel()), s.address);
-        EXPECT_TRUE(visible(table->getStakeLabel(s.view)));
-        EXPECT_TRUE(visible(table->getStakeBed(s.view)));
-        EXPECT_EQ(stringOf(table->getStakeLabel(s.view)), s.stake);
-    }
-    for (int view : {2, 3}) EXPECT_FALSE(visible(table->getPlayerNode(view))) << view;
-    EXPECT_EQ(plays(), Texts{sound("ye_game_start")});
-}
 
 // The house cut shows as a whole percentage of the room's commission, cut down.
 TEST_F(YETableTest, TheRoomLabelShowsTheHouseCutInPercent) {
@@ -87,137 +52,6 @@ TEST_F(YETableTest, TheMusicIsDrawnFromTheTwoTunes) {
     }
 }
 
-// The grab: only the own prompt opens the grab panel; every answer for the own seat closes it,
-// pressed or not; the buttons send the answer.
-TEST_F(YETableTest, GrabPanelOpensForTheOwnPromptAndClosesOnTheOwnAnswer) {
-    seatThree();
-    send("12@10&2");
-    EXPECT_TRUE(visible(table->getPlayerNode(kBob)->getRing()));
-    EXPECT_FALSE(visible(table->getGrabPanel()));
-    send("12@10&1");
-    EXPECT_TRUE(visible(table->getGrabPanel()));
-    send("13@1&0");
-    EXPECT_FALSE(visible(table->getGrabPanel())) << "closed though no button was pressed";
-    EXPECT_FALSE(visible(table->getPlayerNode(kMe)->getRing()));
-
-    const struct {
-        const char* button;
-        std::string sent;
-    } cases[] = {{"Button_qz", clientText(12, {"1"})}, {"Button_bqz", clientText(12, {"0"})}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
-        send("12@10&1");
-        ASSERT_TRUE(visible(table->getGrabPanel()));
-        const size_t from = mark();
-        clearPlays();
-        press(table->getGrabPanel()->getChildByName(c.button));
-        EXPECT_EQ(sentSince(from), Texts{c.sent});
-        EXPECT_FALSE(visible(table->getGrabPanel()));
-        EXPECT_EQ(plays(), Texts{sound("ye_btn_click")});
-    }
-}
-
-TEST_F(YETableTest, GrabAnswersShowTheirTipAndTheGrabberGetsTheBankerMarker) {
-    seatThree();
-    clearPlays();
-    send("13@0&0");
-    YEUIPlayerNode* zed = table->getPlayerNode(kZed);
-    EXPECT_EQ(frameOf(zed->getTip()), "Yeyeye/sangong_ts_buqiang.png");
-    EXPECT_TRUE(visible(zed->getTip()));
-    EXPECT_FALSE(visible(table->getBankerMarker()));
-
-    send("13@2&1");
-    EXPECT_EQ(frameOf(table->getPlayerNode(kBob)->getTip()), "Yeyeye/sangong_ts_qiangzhuang.png");
-    EXPECT_TRUE(visible(table->getBankerMarker()));
-    EXPECT_EQ(table->getBankerMarker()->getPosition(), table->getStakeBed(kBob)->getPosition());
-    EXPECT_FALSE(visible(table->getStakeLabel(kBob)));
-    EXPECT_FALSE(visible(table->getStakeBed(kBob)));
-    EXPECT_EQ(plays(), (Texts{sound("ye_buqiang_femal"), sound("ye_qiangzhuang_femal")}));
-}
-
-// The stakes: the own banker gets no stake panel while the others' rings run; a stake button sends
-// its value with two decimals and the stakes fill the labels.
-TEST_F(YETableTest, StakePanelIsTheOwnSeatsWhenItMayStakeAndItsButtonsSendTheirValue) {
-    seatThree();
-    send("13@1&1");  // the own seat is the banker
-    send("14@8&1,2,5,10,20");
-    EXPECT_FALSE(visible(table->getStakePanel()));
-    EXPECT_FALSE(visible(table->getPlayerNode(kMe)->getRing()));
-    EXPECT_TRUE(visible(table->getPlayerNode(kBob)->getRing()));
-    EXPECT_TRUE(visible(table->getPlayerNode(kZed)->getRing()));
-    EXPECT_TRUE(visible(table->getStakeTip()));
-    EXPECT_FALSE(visible(table->getShowTip()));
-    leaveGame();
-
-    bobIsBanker();
-    send("14@8&1,2.5,5,10,20");
-    ASSERT_TRUE(visible(table->getStakePanel()));
-    const char* values[] = {"1", "2.5", "5", "10", "20"};
-    for (int i = 0; i < 5; ++i) {
-        auto* atlas = table->getStakePanel()->getChildByName<engine::ui::TextAtlas*>("AtlasLabel_" + std::to_string(i + 1));
-        ASSERT_NE(atlas, nullptr) << i;
-        EXPECT_EQ(atlas->getString(), values[i]);
-    }
-    EXPECT_FALSE(visible(table->getPlayerNode(kBob)->getRing())) << "the banker";
-    const size_t from = mark();
-    press(table->getStakePanel()->getChildByTag(803));
-    EXPECT_EQ(sentSince(from), Texts{clientText(15, {"5.00"})});
-    EXPECT_FALSE(visible(table->getStakePanel()));
-
-    clearPlays();
-    send("15@1&5");
-    EXPECT_EQ(stringOf(table->getStakeLabel(kMe)), "5");
-    EXPECT_EQ(stringOf(rootChild("Text_gold")), "95.00");
-    send("16@0#2.5");
-    EXPECT_EQ(stringOf(table->getStakeLabel(kZed)), "2.5");
-    EXPECT_EQ(stringOf(rootChild("Text_gold")), "95.00") << "another seat's stake leaves the own coins";
-    EXPECT_EQ(plays(), (Texts{sound("ye_chip"), sound("ye_chip")}));
-}
-
-// Each pass of the deal gives the banker its card first, then the seats below it down and round;
-// each real card shows when its flying copy lands, (k + 1) x 0.14 s after the deal.
-TEST_F(YETableTest, DealGoesBackwardFromTheBankerOneCardEachPass) {
-    const struct {
-        int own;
-        int banker;
-        int count;
-        std::vector<int> views;  // of one pass
-    } cases[] = {
-        {0, 2, 5, {2, 1, 0, 4, 3}},
-        {0, 0, 3, {0, 2, 1}},
-        {0, -1, 4, {3, 2, 1, 0}},
-        {2, 2, 5, {0, 4, 3, 2, 1}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE("own " + std::to_string(c.own) + ", banker " + std::to_string(c.banker));
-        ASSERT_NE(enterTable(), nullptr);
-        send(kLogin);
-        std::string records;
-        for (int seat = 0; seat < c.count; ++seat) {
-            records += (seat ? ";s" : "s") + std::to_string(seat) + "#p" + std::to_string(seat) + "#1#0#0#0#0#0#";
-        }
-        send("10@x&y&" + std::to_string(c.own) + "&100&0&" + std::to_string(c.banker) + "&" + records);
-        send("51@" + std::to_string(c.own) + "#0#14,15,16#0#16");
-        clearPlays();
-        send("17@");
-        EXPECT_FALSE(cardsShown(0));
-        advance(0.07f);
-        const size_t cards = 3 * c.views.size();
-        for (size_t k = 0; k < cards; ++k) {
-            advance(0.14f);  // halfway between card k's landing and the next one's
-            for (size_t j = 0; j < cards; ++j) {
-                const int view = c.views[j % c.views.size()];
-                const int card = int(j / c.views.size());
-                EXPECT_EQ(visible(table->getHandNode(view)->getSpriteCard(card)), j <= k)
-                    << "card " << card << " of view " << view << " after " << k + 1 << " landings";
-            }
-        }
-        EXPECT_EQ(playCount(sound("ye_outCard")), cards);
-        EXPECT_EQ(frameOf(table->getHandNode(0)->getSpriteCard(0)), "Public/Card/diamond1.png") << "own cards face up";
-        leaveGame();
-    }
-}
-
 TEST_F(YETableTest, FiveSeatsDealFifteenCardsTheLastLandingAfterTwoPointOneSeconds) {
     ASSERT_NE(enterTable(), nullptr);
     send(kLogin);
@@ -228,41 +62,6 @@ TEST_F(YETableTest, FiveSeatsDealFifteenCardsTheLastLandingAfterTwoPointOneSecon
     EXPECT_TRUE(visible(table->getHandNode(4)->getSpriteCard(2)));
     advance(0.02f);
     EXPECT_TRUE(visible(table->getHandNode(3)->getSpriteCard(2)));
-}
-
-// The show button and the show tip come together after half a second a player, unless the own
-// hand was shown before.
-TEST_F(YETableTest, ShowButtonAndShowTipWaitHalfASecondPerPlayer) {
-    const struct {
-        const char* ownShownAt;  // a text showing the own hand at 0.5 s ("" none)
-        bool button;
-    } cases[] = {{"", true}, {"19@0#1,2,3#6#3", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.ownShownAt);
-        ASSERT_NE(enterTable(), nullptr);
-        send(kLogin);
-        // Four players; seat 3 showed its hand before.
-        send("10@x&y&0&100&0&0&s0#a#1#0#0#0#0#0#;s1#b#1#0#0#0#0#0#;s2#c#1#0#0#0#0#0#;s3#d#1#1#0#0#0#0#");
-        send("18@10");
-        for (int seat = 0; seat < 3; ++seat) EXPECT_TRUE(visible(table->getPlayerNode(seat)->getRing())) << seat;
-        EXPECT_FALSE(visible(table->getPlayerNode(3)->getRing())) << "a seat that showed gets no ring";
-        advance(0.5f);
-        if (*c.ownShownAt) send(c.ownShownAt);
-        advance(1.45f);
-        EXPECT_FALSE(visible(table->getShowButton()));
-        EXPECT_FALSE(visible(table->getShowTip()));
-        advance(0.1f);
-        EXPECT_EQ(visible(table->getShowButton()), c.button);
-        EXPECT_TRUE(visible(table->getShowTip()));
-        EXPECT_FALSE(visible(table->getStakeTip()));
-        if (c.button) {
-            const size_t from = mark();
-            press(table->getShowButton());
-            EXPECT_EQ(sentSince(from), Texts{clientText(19)});
-            EXPECT_FALSE(visible(table->getShowButton()));
-        }
-        leaveGame();
-    }
 }
 
 // A hand shown: its cards face up, the badge of its type (the points picture in the points
@@ -310,36 +109,22 @@ TEST_F(YETableTest, AllHandsShowTheHandsNotShownYet) {
     EXPECT_EQ(badges(kBob), (std::array<bool, 3>{false, true, false}));
 }
 
-// Show-down and settlement: the coins with the bonus, the win or lose sound of the own entry of
-// that settlement (none without one), the heartbeat off and the result list open; its continue
-// button asks for the next hand and resets the table.
-TEST_F(YETableTest, SettlementSoundsTheOwnEntryAndContinueAsksForTheNextHand) {
+// Show-down and settlement: the coins with the bonus, the heartbeat off and the result list open
+// with the hand names; its continue button asks for the next hand and resets the hands.
+TEST_F(YETableTest, SettlementOpensTheResultListWhoseContinueAsksForTheNextHand) {
     dealt();
     send("18@10");
     advance(2);
     send("22@1#10#1,2,3#6#3;0#0#14,15,16#0#16;2#0#27,28,29#11#29");
     EXPECT_EQ(stringOf(rootChild("Text_gold")), "105.00");
     EXPECT_FALSE(visible(table->getShowTip()));
-
-    const struct {
-        const char* settlement;
-        Texts sounds;
-    } cases[] = {
-        {"60@1&1#me#0#5#-10#6;2#bob#1#0#10#11", {sound("ye_lose")}},
-        {"60@1&0#zed#0#2#-2#0;1#me#0#5#10#6;2#bob#1#0#-8#11", {sound("ye_win")}},
-        {"60@1&2#bob#1#0#8#11;0#zed#0#2#-2#0", {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.settlement);
-        clearPlays();
-        send(c.settlement);
-        EXPECT_EQ(plays(), c.sounds);
-        EXPECT_TRUE(visible(table->getResultLayer()));
-        EXPECT_FALSE(table->isHeartBeatRunning());
-    }
+    send("60@1&0#zed#0#2#-2#0;1#me#0#5#10#6;2#bob#1#0#-8#11");
+    EXPECT_TRUE(visible(table->getResultLayer()));
+    EXPECT_FALSE(table->isHeartBeatRunning());
     advance(0.7f);
     YEUIResultLayer* result = table->getResultLayer();
     EXPECT_EQ(stringOf(result->getColumn(SeatHandResultLayer::PAIXING)->getItem(0)), text("yeyeye_6dian"));
+    EXPECT_EQ(stringOf(result->getColumn(SeatHandResultLayer::PAIXING)->getItem(2)), text("yeyeye_yeyeye"));
 
     const size_t from = mark();
     clearPlays();
@@ -354,18 +139,6 @@ TEST_F(YETableTest, SettlementSoundsTheOwnEntryAndContinueAsksForTheNextHand) {
         EXPECT_EQ(badges(view), (std::array<bool, 3>{false, false, false})) << view;
     }
     EXPECT_FALSE(visible(table->getBankerMarker()));
-}
-
-TEST_F(YETableTest, PlayersWhoDropAndComeBackAreMarked) {
-    seatThree();
-    YEUIPlayerNode* bob = table->getPlayerNode(kBob);
-    send("119@2");
-    EXPECT_TRUE(visible(bob->getTip()));
-    EXPECT_EQ(frameOf(bob->getTip()), "Yeyeye/sangong_ts_diaoxian.png.png");
-    EXPECT_FALSE(visible(bob->getNameLabel()));
-    send("120@2");
-    EXPECT_FALSE(visible(bob->getTip()));
-    EXPECT_TRUE(visible(bob->getNameLabel()));
 }
 
 // A snapshot of a round in progress brings back the banker, the badges of the hands on show and
