@@ -27,14 +27,39 @@ constexpr BYTE byteOfWire(int n) {
     return BYTE(s * 16 + (r == 0 ? 13 : r));
 }
 
-template <int... I>
-struct Seq {};
-template <int N, int... I>
-struct MakeSeq : MakeSeq<N - 1, N - 1, I...> {};
-template <int... I>
-struct MakeSeq<0, I...> {
-    using type = Seq<I...>;
+// Weight and fine weight of every byte; a byte that is no card weighs as 0x00.
+struct WeightTable {
+    BYTE weight[256];
+    BYTE fine[256];
 };
+
+constexpr WeightTable makeWeights() {
+    WeightTable t{};
+    for (int b = 0; b < 256; ++b) {
+        const int suit = b >> 4;
+        const int rank = b & 0x0F;
+        int weight = 1;
+        int fine = 4;
+        if (b == kSmallJoker) {
+            weight = 16;
+            fine = 64;
+        } else if (b == kBigJoker) {
+            weight = 17;
+            fine = 65;
+        } else if (suit <= 3 && rank == 1) {
+            weight = 15;
+            fine = 60 + suit;
+        } else if (suit <= 3 && rank >= 2 && rank <= 13) {
+            weight = rank + 1;
+            fine = weight * 4 + suit;
+        }
+        t.weight[b] = BYTE(weight);
+        t.fine[b] = BYTE(fine);
+    }
+    return t;
+}
+
+constexpr WeightTable kWeights = makeWeights();
 
 int clampCount(int n, int max) { return n < 0 ? 0 : (n > max ? max : n); }
 
@@ -92,15 +117,7 @@ bool isCardByte(BYTE card) { return card != 0 && cardToWire(card) != kNoCard; }
 // ---------------------------------------------------------------------------------------------
 // Cards
 
-int DDZGameLogic::GetCardBulk(BYTE card, bool fine) {
-    if (card == kSmallJoker) return fine ? 64 : 16;
-    if (card == kBigJoker) return fine ? 65 : 17;
-    if (!isCardByte(card)) return fine ? 4 : 1;
-    const int suit = card >> 4;
-    const int rank = card & 0x0F;
-    if (rank == 1) return fine ? 60 + suit : 15;
-    return fine ? (rank + 1) * 4 + suit : rank + 1;
-}
+int DDZGameLogic::GetCardBulk(BYTE card, bool fine) { return fine ? kWeights.fine[card] : kWeights.weight[card]; }
 
 bool DDZGameLogic::SortCard(BYTE* cards, BYTE* parallel, int n, bool reverse) const {
     n = clampCount(n, kMaxSortCount);
@@ -352,28 +369,89 @@ bool DDZGameLogic::IsKingBomb(const BYTE* cards, int n) {
 
 bool DDZGameLogic::IsBomb(const BYTE* cards, int n) { return n >= 4 && IsSameNumCard(cards, n); }
 
+namespace {
+
+// What the shape tests read of a set, counted once: the cards per weight and the number of weights
+// held by exactly 1 to 4 cards. Each test below gives the answer of the member of the same name.
+struct ShapeFacts {
+    int n;
+    int of[kWeightCount] = {};
+    int groups[5] = {};
+    int present = 0;
+
+    ShapeFacts(const BYTE* cards, int count) : n(count) {
+        for (int i = 0; i < n; ++i) ++of[DDZGameLogic::GetCardBulk(cards[i])];
+        for (int w = 0; w < kWeightCount; ++w) {
+            if (of[w] == 0) continue;
+            ++present;
+            if (of[w] <= 4) ++groups[of[w]];
+        }
+    }
+    bool same() const { return n > 0 && present == 1; }
+    // IsSequence(cards, n, k) on the whole set.
+    bool sequenceOfAll(int k) const {
+        int lowest = -1;
+        for (int w = 0; w <= 14; ++w) {
+            if (of[w] == 0) continue;
+            if (of[w] != k) return false;
+            if (lowest < 0) lowest = w;
+        }
+        return lowest >= 0 && run(lowest, n / k, k);
+    }
+    // IsSequence on the cards of the exact k groups (TackOutBySepcifyCardNumCount with k).
+    bool sequenceOfExact(int k) const {
+        const int t = groups[k];
+        for (int w = 0; w <= 14; ++w) {
+            if (of[w] == k) return run(w, t, k);
+        }
+        return false;
+    }
+    bool run(int from, int length, int k) const {
+        for (int w = from; w < from + length; ++w) {
+            if (w >= 15 || of[w] != k) return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
 int DDZGameLogic::GetCardShape(const BYTE* cards, int n) {
     if (n <= 0) return CT_ERROR;
     if (n == 1) return CT_SINGLE;
-    if (IsDouble(cards, n)) return CT_DOUBLE;
-    if (IsThreeX(cards, n, 0)) return CT_THREE;
-    if (IsThreeX(cards, n, 1)) return CT_THREE_TAKE_ONE;
-    if (IsThreeX(cards, n, 3)) return CT_THREE_TAKE_TWO;
-    if (IsStraight(cards, n)) return CT_SINGLE_LINE;
-    if (IsDoubleSequence(cards, n)) return CT_DOUBLE_LINE;
-    if (IsThreeXSequence(cards, n, 3)) return CT_THREE_LINE_TAKE_TWO;
-    if (IsThreeXSequence(cards, n, 2)) return CT_THREE_LINE_TAKE_TWO_SINGLE;
-    if (IsThreeXSequence(cards, n, 1)) return CT_THREE_LINE_TAKE_ONE;
-    if (IsThreeXSequence(cards, n, 0)) return CT_THREE_LINE;
-    if (IsFourX(cards, n, 4)) return CT_FOUR_TAKE_TWO_DOUBLE;
-    if (IsFourX(cards, n, 3)) return CT_FOUR_TAKE_TWO;
-    if (IsFourX(cards, n, 2)) return CT_FOUR_TAKE_TWO_SINGLE;
-    if (IsFourX(cards, n, 1)) return CT_FOUR_TAKE_ONE;
-    if (IsFourXSequence(cards, n, 4)) return CT_FOUR_LINE_TAKE_TWO_DOUBLE;
-    if (IsFourXSequence(cards, n, 2)) return CT_FOUR_LINE_TAKE_TWO_SINGLE;
-    if (IsFourXSequence(cards, n, 0)) return CT_FOUR_LINE;
+    const ShapeFacts f(cards, n);
+    const int* g = f.groups;
+    if (n == 2 && f.same()) return CT_DOUBLE;
+    if (n >= 3 && n <= 5 && g[3] == 1) {
+        if (n == 3) return CT_THREE;
+        if (n == 4) return CT_THREE_TAKE_ONE;
+        if (g[2] == 1) return CT_THREE_TAKE_TWO;
+    }
+    if (n >= 5 && f.sequenceOfAll(1)) return CT_SINGLE_LINE;
+    if (n >= 6 && n % 2 == 0 && f.sequenceOfAll(2)) return CT_DOUBLE_LINE;
+    if (n >= 6) {
+        const int t = g[3];
+        const bool triples = t > 0 && f.sequenceOfExact(3);
+        if (triples && n == 5 * t && g[2] == t) return CT_THREE_LINE_TAKE_TWO;
+        if (triples && n == 5 * t) return CT_THREE_LINE_TAKE_TWO_SINGLE;
+        if (triples && n == 4 * t) return CT_THREE_LINE_TAKE_ONE;
+        if (n % 3 == 0 && f.sequenceOfAll(3)) return CT_THREE_LINE;
+    }
+    if (n >= 4 && n <= 8 && g[4] == 1) {
+        if (n == 8 && g[2] == 2) return CT_FOUR_TAKE_TWO_DOUBLE;
+        if (n == 6 && g[2] == 1) return CT_FOUR_TAKE_TWO;
+        if (n == 6) return CT_FOUR_TAKE_TWO_SINGLE;
+        if (n == 5) return CT_FOUR_TAKE_ONE;
+    }
+    if (n >= 8) {
+        const int t = g[4];
+        const bool fours = t > 0 && f.sequenceOfExact(4);
+        if (fours && n == 8 * t && g[2] == 2 * t) return CT_FOUR_LINE_TAKE_TWO_DOUBLE;
+        if (fours && n == 6 * t) return CT_FOUR_LINE_TAKE_TWO_SINGLE;
+        if (n % 4 == 0 && f.sequenceOfAll(4)) return CT_FOUR_LINE;
+    }
     if (IsKingBomb(cards, n)) return CT_MISSILE_CARD;
-    if (IsBomb(cards, n)) return CT_BOMB_CARD;
+    if (n >= 4 && f.same()) return CT_BOMB_CARD;
     return CT_ERROR;
 }
 

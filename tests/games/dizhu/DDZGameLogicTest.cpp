@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 
@@ -194,6 +195,65 @@ TEST(DDZShapeTest, EveryShapeWithItsExamplesAndEdges) {
         const Cards set = cards(c.cards);
         EXPECT_EQ(DDZGameLogic::GetCardShape(set.data(), int(set.size())), c.shape) << c.cards;
     }
+}
+
+// The classifier counts a set once; the shape tests count it each on their own. Both must give the
+// first test that succeeds in the classifier's order, on random sets of a deck and on sets built
+// from groups (where the runs and kickers are).
+TEST(DDZShapeTest, ClassifierAgreesWithTheShapeTestsInTheirOrder) {
+    auto byTests = [](const Cards& c) {
+        const BYTE* p = c.data();
+        const int n = int(c.size());
+        using L = DDZGameLogic;
+        if (n == 1) return 1;
+        if (L::IsDouble(p, n)) return 2;
+        if (L::IsThreeX(p, n, 0)) return 7;
+        if (L::IsThreeX(p, n, 1)) return 8;
+        if (L::IsThreeX(p, n, 3)) return 10;
+        if (L::IsStraight(p, n)) return 4;
+        if (L::IsDoubleSequence(p, n)) return 12;
+        if (L::IsThreeXSequence(p, n, 3)) return 20;
+        if (L::IsThreeXSequence(p, n, 2)) return 18;
+        if (L::IsThreeXSequence(p, n, 1)) return 16;
+        if (L::IsThreeXSequence(p, n, 0)) return 14;
+        if (L::IsFourX(p, n, 4)) return 26;
+        if (L::IsFourX(p, n, 3)) return 25;
+        if (L::IsFourX(p, n, 2)) return 24;
+        if (L::IsFourX(p, n, 1)) return 23;
+        if (L::IsFourXSequence(p, n, 4)) return 36;
+        if (L::IsFourXSequence(p, n, 2)) return 32;
+        if (L::IsFourXSequence(p, n, 0)) return 28;
+        if (L::IsKingBomb(p, n)) return 41;
+        if (L::IsBomb(p, n)) return 39;
+        return 0;
+    };
+    Cards deck;
+    for (int n = 1; n <= 54; ++n) deck.push_back(DDZ::wireToCard(n));
+    std::mt19937 random(7);
+    int valid = 0;
+    std::set<int> shapes;
+    for (int round = 0; round < 20000; ++round) {
+        Cards set;
+        if (round % 2 == 0) {
+            std::shuffle(deck.begin(), deck.end(), random);
+            set.assign(deck.begin(), deck.begin() + 1 + int(random() % 20));
+        } else {
+            // Groups of 1 to 4 cards of a few neighbouring weights.
+            const int first = 2 + int(random() % 12);
+            for (int rank = first; rank < first + 5 && set.size() < 20; ++rank) {
+                const int count = int(random() % 5);
+                for (int suit = 0; suit < count && set.size() < 20; ++suit) set.push_back(BYTE(suit << 4 | (rank > 13 ? rank - 13 : rank)));
+            }
+            if (random() % 4 == 0) set.push_back(DDZ::kBigJoker);
+            if (set.empty()) continue;
+        }
+        const int shape = DDZGameLogic::GetCardShape(set.data(), int(set.size()));
+        valid += shape != 0;
+        shapes.insert(shape);
+        ASSERT_EQ(shape, byTests(set)) << ranks(set);
+    }
+    EXPECT_GT(valid, 1000);
+    EXPECT_GE(shapes.size(), 12u) << "most shapes are reached";
 }
 
 TEST(DDZShapeTest, CountingOperations) {
