@@ -908,15 +908,18 @@ void DDZGameLogic::AITrackOutCard(const BYTE* hand, int handCount, const BYTE* t
     copyCards(cur, table, tableCount);
     BYTE next[kMaxCards];
     // Each step beats the one before, so the walk ends; the bound only guards against a table the
-    // rules do not know.
-    for (int step = 0; step < 64 && !contains(cur, curCount, card); ++step) {
+    // rules do not know. The walk starts with a search, so the result is always a set of the hand
+    // (even when the table holds a byte equal to the tapped card).
+    bool found = false;
+    for (int step = 0; step < 64 && !found; ++step) {
         int nextCount = 0;
         AutoOutCard(hand, handCount, cur, curCount, next, nextCount, false);
         if (nextCount == 0) return;
         copyCards(cur, next, nextCount);
         curCount = nextCount;
+        found = contains(cur, curCount, card);
     }
-    if (!contains(cur, curCount, card)) return;
+    if (!found) return;
     copyCards(out, cur, curCount);
     outCount = curCount;
 }

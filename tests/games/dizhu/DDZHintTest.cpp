@@ -102,6 +102,7 @@ TEST(DDZHintTest, TappedCardFindsTheSmallestSetHoldingIt) {
         {"4567", "7", "34", ""},             // shape 0 on the table
         {"4567", "7", "", ""},               // leading
         {"8 9", "8", "9", ""},
+        {"345678", "4", "34567", "45678"},   // a table byte equal to the tapped card: still a set of the hand
     };
     for (const auto& c : cases) {
         const Cards hand = sorted(cards(c.hand));
