@@ -107,26 +107,7 @@ protected:
     }
     // A whole game from the snapshot to the settlement.
     void playAGame() {
-        const struct {
-            std::string wire;
-            Calls calls;
-        } game[] = {
-            {snapshot(), {"onUpdatePlayerInfo"}},
-            {"11@3&1,1,1", {"onGamePlay"}},
-            {"12@" + w("5") + "&1&1#17;1#17;1#17", {"onSendCard"}},
-            {"51@1&17&" + w("3456789TJQKA2xX33"), {"onUserCardInfo"}},
-            {"15@15&1&0&3", {"onCallScore 0 15"}},
-            {"16@1&1.5", {"onCallScoreResult 0 1.5"}},
-            {"19@1#" + w("K/1 Q/1 4/1"), {"onAddDoubleFinish"}},
-            {"24@20&1&1&&0&0&0&0", {"onOutCard 0 20"}},
-            {"25@1&1&" + w("33") + "&2&2&3&0&18&1&2", {"onOutCardResult 0 33"}},
-            {"24@20&2&1&" + w("33") + "&2&2&3&0", {"onOutCard 1 20"}},
-            {"25@1&2&-1&0&0&0&0&17&1&2", {"onOutCardResult 1 "}},
-            {"26@1#0#0#2", {"onOutGameEnd 0 0 0"}},
-            {"27@0#980#17#" + w("9999") + ";2#970#15#" + w("TT"), {"onOutGameEndV2"}},
-            {"60@1&0.5#3#0#0#0#0#2&1#77#1#1#12;0#88#0#0#-6;2#99#0#0#-6", {"onGameResult 3"}},
-        };
-        for (const auto& step : game) EXPECT_EQ(callsOf(step.wire), step.calls) << step.wire;
+        playWholeGame();
         EXPECT_EQ(delegate.getCardListCount(0), 18);
         EXPECT_TRUE(room().getWin());
     }

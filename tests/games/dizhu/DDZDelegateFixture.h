@@ -127,6 +127,41 @@ public:
         feed("51@2&17&" + wire(cards(own)));
         scene.calls.clear();
     }
+    // One whole game in the server's order, from the snapshot to the settlement (logged in first):
+    // the player calls, doubles, is the landlord, leads 33 and wins with 18 cards left.
+    void playWholeGame() {
+        auto w = [](const char* text) { return wire(cards(text)); };
+        const std::string own = w("3456789TJQKA2xX33");
+        const struct {
+            std::string wire;
+            Calls calls;
+        } game[] = {
+            {snapshot(), {"onUpdatePlayerInfo"}},
+            {"11@3&1,1,1", {"onGamePlay"}},
+            {"12@" + w("5") + "&1&1#17;1#17;1#17", {"onSendCard"}},
+            {"51@1&17&" + own, {"onUserCardInfo"}},
+            {"15@15&1&0&3", {"onCallScore 0 15"}},
+            {"16@1&1.5", {"onCallScoreResult 0 1.5"}},
+            {"15@15&2&1&3", {"onCallScore 1 15"}},
+            {"16@2&0", {"onCallScoreResult 1 0"}},
+            {"17@10&1", {"onAddDouble 0 10"}},
+            {"18@1&1", {"onAddDoubleResult 0 1"}},
+            {"17@10&2", {"onAddDouble 1 10"}},
+            {"18@2&0", {"onAddDoubleResult 1 0"}},
+            {"19@1#" + w("K/1 Q/1 4/1"), {"onAddDoubleFinish"}},
+            {"23@1,1,1", {"onFirstRoundOutCard"}},
+            {"24@20&1&1&&0&0&0&0", {"onOutCard 0 20"}},
+            {"25@1&1&" + w("33") + "&2&2&3&0&18&1&2", {"onOutCardResult 0 33"}},
+            {"24@20&2&1&" + w("33") + "&2&2&3&0", {"onOutCard 1 20"}},
+            {"25@1&2&" + w("55") + "&2&2&5&0&15&1&2", {"onOutCardResult 1 55"}},
+            {"24@20&0&2&" + w("55") + "&2&2&5&0", {"onOutCard 2 20"}},
+            {"25@1&0&-1&0&0&0&0&17&1&2", {"onOutCardResult 2 "}},
+            {"26@1#1#0#4", {"onOutGameEnd 0 1 0"}},
+            {"27@0#980#17#" + w("9999") + ";2#970#15#" + w("TT"), {"onOutGameEndV2"}},
+            {"60@1&0.5#3#0#0#1#0#4&1#77#1#1#12;0#88#0#0#-6;2#99#0#0#-6", {"onGameResult 3"}},
+        };
+        for (const auto& step : game) EXPECT_EQ(callsOf(step.wire), step.calls) << step.wire;
+    }
     Cards hand(int view = 0) const {
         const DDZ::BYTE* h = delegate.getCardList(view);
         return Cards(h, h + delegate.getCardListCount(view));
