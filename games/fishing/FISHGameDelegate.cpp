@@ -68,7 +68,7 @@ void FISHGameDelegate::onGameMessage(NetMessage& m) {
     const MessagePlace where(kName, int(m.getMessageID()));
     switch (int(m.getMessageID())) {
         case SessionMsg::MsgEnterRoom: onEnterRoom(m, where); break;
-        case MsgFishHit: onJudgement(m); break;
+        case MsgFishHit: onJudgement(m, where); break;
         case MsgMemberCoin: scene_->onUpdateMenberCoin(numberOf(m, 1)); break;
         default: break;  // the heartbeat's reply and every other id
     }
@@ -100,11 +100,16 @@ void FISHGameDelegate::onEnterRoom(const NetMessage& m, const MessagePlace& wher
     scene_->onEnterRoom();
 }
 
-void FISHGameDelegate::onJudgement(const NetMessage& m) {
+void FISHGameDelegate::onJudgement(const NetMessage& m, const MessagePlace& where) {
     if (integerOf(m, 0) == 0) return;  // not answered: the fish keeps its reported mark
     const float a = numberOf(m, 2);
     const float b = numberOf(m, 3);
-    scene_->onDayuResult(integerOf(m, 1), a, b > 0 ? a + b : 0.0f);
+    const float win = b > 0 ? a + b : 0.0f;
+    if (!std::isfinite(win)) {
+        engine::log("%s: the win %s + %s is not a finite number; dropped", where.c_str(), m.getObject(2), m.getObject(3));
+        return;
+    }
+    scene_->onDayuResult(integerOf(m, 1), a, win);
 }
 
 void FISHGameDelegate::sendDayu(int type, int serial, int level, float price) {

@@ -28,6 +28,7 @@ const Hostile kDropped[] = {
     {"10@1&17&5", "fishing message 10: 3 fields where 4 are read", {}},
     {"10@1&17&nan&3", "field 2 \"nan\" is not a finite number", {}},
     {"10@1&17&5&inf", "field 3 \"inf\" is not a finite number", {}},
+    {"10@1&17&3e38&3e38", "the win 3e38 + 3e38 is not a finite number", {}},
     {"15@x", "fishing message 15: 1 fields where 2 are read", {}},
     {"15@x&-3", "fishing message 15: negative amount -3; dropped", {}},
     {"15@x&nan", "field 1 \"nan\" is not a finite number", {}},
