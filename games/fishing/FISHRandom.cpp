@@ -10,7 +10,13 @@ public:
     float real(float min, float max) override { return min + (max - min) * engine::rand_0_1(); }
 };
 
+FishRandom* g_source = nullptr;
+
 }  // namespace
+
+FishRandom& fishRandom() { return g_source ? *g_source : engineFishRandom(); }
+
+void setFishRandom(FishRandom* source) { g_source = source; }
 
 FishRandom& engineFishRandom() {
     static EngineFishRandom source;

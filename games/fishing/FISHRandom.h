@@ -14,3 +14,7 @@ public:
 
 // The engine's random helper behind the interface.
 FishRandom& engineFishRandom();
+// The source the fishing screen draws from: the engine's, unless a test gave another.
+FishRandom& fishRandom();
+// nullptr: the engine's again. The source is borrowed.
+void setFishRandom(FishRandom* source);
