@@ -125,6 +125,8 @@ public:
     // One step: place the bodies, report the new, continuing and ended contacts.
     void step(float dt);
     size_t bodyCount() const { return bodies_.size(); }
+    // The scene the world belongs to.
+    Node* getScene() const { return scene_; }
 
     void addBody(PhysicsBody* body);
     void removeBody(PhysicsBody* body);
