@@ -2,8 +2,9 @@
 // the texts of the input go to FISHGameDelegate as received messages, and every report is checked
 // the way the screen uses it. It faults when a stored price, fire time or highest level would stop
 // the screen (not above 0, not finite, below 1), when the coins are not finite, when a judgement's
-// win or a taken amount is negative or not finite, or when the counts the screen makes from them
-// (coins of a catch, their row, the shots left) leave their ranges. It also sends the hit report
+// win is not finite (not above 0 is a no-catch) or a taken amount is negative or not finite, or
+// when the counts the screen makes from them (coins of a catch, their row, the shots left) leave
+// their ranges. It also sends the hit report
 // the screen would send for the judged fish.
 //
 // Input: received texts, each ended by a zero byte as on the wire (the niuniu target's format).
@@ -39,7 +40,7 @@ public:
     void onGameMarquee(std::string&, int) override {}
     void onDayuResult(int serial, float amount, float win) override {
         if (!std::isfinite(amount)) gcfuzz::fault("judgement amount not finite");
-        if (!std::isfinite(win) || win < 0) gcfuzz::fault("judgement win negative or not finite");
+        if (!std::isfinite(win)) gcfuzz::fault("judgement win not finite");  // not above 0: no catch
         const int coins = fishworld::judgementCoins(win, delegate_->getRoomInfo()->getBetBottomPrice());
         if (coins < 0 || coins > 9999) gcfuzz::fault("coin count outside 0..9999");
         const fishworld::CoinRow row = fishworld::coinRow(coins);
