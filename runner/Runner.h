@@ -60,6 +60,7 @@ constexpr DemoTablePart kDemoTableParts[] = {
     {"niuniu", "table-niuniu"},
     {"texas", "table-texas"},
     {"showhand", "table-showhand"},
+    {"fishing", "table-fishing"},
 };
 constexpr const char* kDemoTablePartPrefix = "table-";
 constexpr const char* kDemoStayPart = "stay";
