@@ -62,46 +62,32 @@ void BM_FishingFrameWith200FishAnd100Bullets(benchmark::State& state) {
 }
 BENCHMARK(BM_FishingFrameWith200FishAnd100Bullets)->Unit(benchmark::kMicrosecond);
 
-void BM_RotateWithBZActionStep(benchmark::State& state) {
-    using namespace engine;
-    Director::getInstance();
-    Node* fish = Node::create();
+// One update of `action` a step, its progress walking 0 to 1 in `steps` steps.
+void stepAction(benchmark::State& state, engine::ActionInterval* action, int steps) {
+    engine::Director::getInstance();
+    engine::Node* fish = engine::Node::create();
     fish->retain();
-    fish->setPosition(0, 0);
-    RotateWithBZAction* action = RotateWithBZAction::create(15, BezierConfig{{900, 100}, {200, 500}, {600, -200}});
     action->retain();
     action->startWithTarget(fish);
     float t = 0;
     for (auto _ : state) {
-        t += 1.0f / 900;
+        t += 1.0f / float(steps);
         if (t > 1) t = 0;
         action->update(t);
         benchmark::DoNotOptimize(fish->getRotation());
     }
     action->release();
     fish->release();
-    Director::destroyInstance();
+    engine::Director::destroyInstance();
+}
+
+void BM_RotateWithBZActionStep(benchmark::State& state) {
+    stepAction(state, RotateWithBZAction::create(15, engine::BezierConfig{{900, 100}, {200, 500}, {600, -200}}), 900);
 }
 BENCHMARK(BM_RotateWithBZActionStep)->Unit(benchmark::kNanosecond);
 
 void BM_WhirlpoolActionStep(benchmark::State& state) {
-    using namespace engine;
-    Director::getInstance();
-    Node* fish = Node::create();
-    fish->retain();
-    whirlpoolAction* action = whirlpoolAction::create(100, 10, Vec2(400, 225), 180, 0.5f, true, 0);
-    action->retain();
-    action->startWithTarget(fish);
-    float t = 0;
-    for (auto _ : state) {
-        t += 1.0f / 6000;
-        if (t > 1) t = 0;
-        action->update(t);
-        benchmark::DoNotOptimize(fish->getRotation());
-    }
-    action->release();
-    fish->release();
-    Director::destroyInstance();
+    stepAction(state, whirlpoolAction::create(100, 10, engine::Vec2(400, 225), 180, 0.5f, true, 0), 6000);
 }
 BENCHMARK(BM_WhirlpoolActionStep)->Unit(benchmark::kNanosecond);
 

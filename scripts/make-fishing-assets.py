@@ -9,11 +9,14 @@ The engine reads only a picture's size, so every picture is one flat colour; the
 type share one rectangle of the sheet. Run from anywhere: scripts/make-fishing-assets.py. The
 output is committed; run it again after changing the tables below.
 """
+import importlib.util
 import os
-import struct
-import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+_spec = importlib.util.spec_from_file_location(
+    "seat_pictures", os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-seat-placeholders.py"))
+SEAT_PICTURES = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(SEAT_PICTURES)
 
 # Swimming and dying frame counts by type (index 0: the cloud), and the fish pictures' sizes.
 SWIM = [0, 7, 5, 7, 10, 16, 9, 11, 39, 6, 8, 8, 16, 16, 11, 16, 11, 15]
@@ -23,20 +26,12 @@ SIZES = [(0, 0), (40, 20), (40, 24), (50, 26), (34, 20), (72, 40), (70, 34), (80
 
 
 def png(width, height, rgba=(40, 90, 160, 255)):
-    raw = b"".join(b"\x00" + bytes(rgba) * width for _ in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    """A picture of one flat colour, by the seat placeholders' writer."""
+    return SEAT_PICTURES.png(width, height, [(0, 0, width, height, rgba)])
 
 
 def write(path, data):
-    path = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(data if isinstance(data, bytes) else data.encode())
+    SEAT_PICTURES.write(path, data if isinstance(data, bytes) else data.encode())
 
 
 def sheet():

@@ -53,6 +53,16 @@ engine::Scene* FISHGameScene::createScene() {
     return scene;
 }
 
+FISHGameScene::~FISHGameScene() {
+    // Normally gone with onExit; a screen destroyed without leaving the stage lets them go here.
+    if (engine::Director::getInstanceIfAlive()) {
+        removeListeners();
+    } else {
+        if (contactListener_) contactListener_->release();
+        if (touchListener_) touchListener_->release();
+    }
+}
+
 GameSessionDelegate* FISHGameScene::createDelegate() {
     fishDelegate_ = new FISHGameDelegate(this);
     return fishDelegate_;

@@ -43,6 +43,7 @@ public:
     static constexpr int kSeatCount = 4;
 
     static engine::Scene* createScene();
+    ~FISHGameScene() override;
 
     virtual bool getCanShootBullet() const { return canShootBullet_; }
     virtual void setCanShootBullet(bool v) { canShootBullet_ = v; }

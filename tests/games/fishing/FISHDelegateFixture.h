@@ -1,5 +1,5 @@
-// The fishing delegate against a recording scene: every report of IFISHUISceneCallback and of the
-// session callback becomes a line ("onDayuResult 17 5 8", "startHeartBeat 0").
+// The fishing delegate against a recording scene (on the seat games' delegate fixture, which feeds
+// wire texts): every report of IFISHUISceneCallback and of the session callback becomes a line ("onDayuResult 17 5 8", "startHeartBeat 0").
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/net/NetMessage.h"
-#include "core/net/SocketServer.h"
 #include "games/fishing/FISHGameDelegate.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/games/seat/SeatDelegateFixture.h"
 
 namespace fishtest {
 
@@ -43,27 +41,10 @@ public:
     Calls calls;
 };
 
-class FishDelegateTest : public gctest::EngineTest {
+class FishDelegateTest : public seatdelegate::SeatDelegateTest<RecordingFishScene, FISHGameDelegate> {
 public:
-    void TearDown() override {
-        SocketServer::destroyInstance();
-        EngineTest::TearDown();
-    }
-    void feed(const std::string& wire) {
-        NetMessage m;
-        ASSERT_TRUE(m.parseMessage(wire.c_str(), '@', '&')) << wire;
-        delegate.onMessageReceived(m);
-    }
-    Calls callsOf(const std::string& wire) {
-        scene.calls.clear();
-        feed(wire);
-        return scene.calls;
-    }
     const FISHRoomInfo& room() const { return *delegate.getRoomInfo(); }
     const FISHPlayerInfo& player() const { return *delegate.getPlayerInfo(); }
-
-    RecordingFishScene scene;
-    FISHGameDelegate delegate{&scene};
 };
 
 }  // namespace fishtest
