@@ -164,6 +164,7 @@ TEST_F(PhysicsTest, PairsComeEarlierMadeBodyFirstInOrderOfMaking) {
 
 TEST_F(PhysicsTest, ANodeRemovedInsideBeginIsGoneForTheRestOfTheStepNeverFreed) {
     Node* bullet = boxAt("bullet", 100, 100, 16, 1);
+    bullet->retain();  // to look at it after the frame that removes it
     boxAt("fish1", 105, 100, 1, 16);
     boxAt("fish2", 95, 100, 1, 16);
     onBegin = [](PhysicsContact& c) {
@@ -175,6 +176,8 @@ TEST_F(PhysicsTest, ANodeRemovedInsideBeginIsGoneForTheRestOfTheStepNeverFreed) 
     };
     EXPECT_EQ(frame(), (Calls{"begin bullet fish1", "begin - fish2"}));
     EXPECT_EQ(bullet->getParent(), nullptr);
+    EXPECT_FALSE(bullet->getPhysicsBody()->isInWorld());
+    bullet->release();
     EXPECT_EQ(frame(), Calls{}) << "the removed bullet's pairs end without a separate";
 }
 
@@ -209,9 +212,11 @@ TEST_F(PhysicsTest, AListenerRemovedHearsNothingAndAStoppedSceneStepsNoWorld) {
     boxAt("b", 100, 100, 16, 1);
     EXPECT_EQ(frame(), Calls{});
     EXPECT_EQ(scene->getPhysicsWorld()->bodyCount(), 2u);
+    scene->retain();  // to look at its world after it left
     Director::getInstance()->replaceScene(Scene::create());
     frame();
     EXPECT_EQ(scene->getPhysicsWorld()->bodyCount(), 0u) << "bodies leave with their nodes";
+    scene->release();
 }
 
 TEST(PhysicsGeometry, ConvexPolygonsOverlapAsTheirShapesDo) {
