@@ -3,6 +3,9 @@
 // draw, one bullet on two fish, and a bullet of a seat emptied while it flies.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/ui/UIWarning.h"
 #include "engine/platform/AudioEngine.h"
 #include "games/fishing/FISHEffects.h"
@@ -227,6 +230,33 @@ TEST_F(FishPlayTest, RobotsFireAtFishInsideTheWindowOnly) {
     fish->fireAtRandomFish(3);
     EXPECT_EQ(bullets(), 1u);
     EXPECT_EQ(label("AtlasLabel_coin"), "100.00") << "robots pay nothing";
+}
+
+TEST_F(FishPlayTest, AfterHostileMessagesAHitIsStillReportedAndJudged) {
+    play(100, 1);
+    const std::string big(300, '9');
+    const std::vector<std::string> hostile = {
+        "1@x&nan&nemo&y&Reef&0", "1@x&5", "5@1&R&nan&4", "5@1&R&0&0&0", "5@1&R&-1&-7&-2", "5@",
+        "10@1&17&5", "10@1&17&inf&3", "10@1&" + big + "&" + big + "&1", "10@1&-5&3e38&3e38",
+        "15@x", "15@x&-3", "15@x&nan", "15@", "91@", "91@#", "91@text#x", "254@", "77@1",
+    };
+    for (const std::string& text : hostile) {
+        ASSERT_TRUE(server.send(text)) << text;
+        frame(0);
+    }
+    EXPECT_EQ(label("AtlasLabel_coin"), "100.00");
+    EXPECT_FLOAT_EQ(fish->getFishDelegate()->getRoomInfo()->getBetBottomPrice(), 1);
+    EXPECT_FALSE(fish->isLeaving());
+
+    FISHFishes* target = fishAt(7, Vec2(400, 300));
+    const int serial = target->getFishSerialNum();
+    const size_t from = mark();
+    fish->getBulletLayer()->AddBullet(1, fish->getOwnSeat(), 0, Vec2(400, 280));
+    frame();
+    EXPECT_EQ(sentSince(from), std::vector<std::string>{gcfake::clientText(10, {std::to_string(serial), "7", "1", "1"})});
+    serverSends(10, {"1", std::to_string(serial), "1", "6", "0"});
+    EXPECT_EQ(label("AtlasLabel_coin"), "107.00");
+    EXPECT_EQ(fish->getFishLayer()->GetFishByFishID(serial), nullptr);
 }
 
 TEST_F(FishPlayTest, AFishIsRemovedOnce) {
