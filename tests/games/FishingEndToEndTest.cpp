@@ -2,8 +2,9 @@
 // operator service, the loading screen, the fishing screen against the fake game server (both on
 // 127.0.0.1), fish from the spawner, taps fired at a chosen fish until its hit report arrives, a
 // winning and a no-catch judgement, a MsgMemberCoin, a robot's catch, the background change with
-// its formation, and a lost link whose box leaves for the hall; then the way out by the back key,
-// after which the hall's buttons and back key still work. Seeded draws, frames of 1/30 s.
+// its formation, and a lost link whose box leaves for the hall; a link lost before the room came;
+// then the way out by the back key, after which the hall's buttons and back key still work. Seeded
+// draws, frames of 1/30 s.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -211,6 +212,28 @@ TEST_F(FishingEndToEndTest, TheBackKeyLeavesForTheHallWhoseButtonsAndBackKeyStil
     int hallDialogs = 0;
     for (engine::Node* child : hall()->getChildren()) hallDialogs += dynamic_cast<UIDialog*>(child) != nullptr;
     EXPECT_EQ(hallDialogs, 1) << "the hall's own exit question";
+}
+
+TEST_F(FishingEndToEndTest, ALinkLostBeforeTheRoomCameShowsItsBoxAndLeavesWithoutAFish) {
+    openRoomOf(GAME_FISHING);
+    ASSERT_FALSE(HasFatalFailure());
+    table = afterLoading<FISHGameScene>();
+    ASSERT_NE(table, nullptr);
+    session = table;
+    fish = table;
+    expectLoginOn(0);
+    send("1@x&500&nemo&y&Reef&0.1");
+    ASSERT_TRUE(server.dropClient());
+    ASSERT_TRUE(framesUntil([this] { return !boxes<UIWarning>().empty(); }));
+    EXPECT_EQ(textOf(boxes<UIWarning>()[0]), text("Disconnect"));
+    framesOf(2, [] { return false; });
+    EXPECT_TRUE(table->getFishLayer()->getFishList().empty()) << "no room, no fish";
+    tap(Vec2(400, 300));
+    EXPECT_EQ(bullets(), 0u);
+    press(boxes<UIWarning>()[0]->getOkButton());
+    fish = nullptr;
+    ASSERT_NO_FATAL_FAILURE(backInTheHall());
+    EXPECT_EQ(server.connectionCount(), 1u) << "no new connection";
 }
 
 }  // namespace
