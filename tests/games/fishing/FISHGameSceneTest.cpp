@@ -85,13 +85,12 @@ TEST_F(FishSceneTest, RobotsComeOnlyAtTheThirtyOneSecondTick) {
 }
 
 // Frames of dt until the background starts to change (at most `limit` seconds); the time taken.
-float untilTheChange(FishSceneTest& t, FISHGameScene* fish, float limit) {
+float untilTheChange(FISHGameScene* fish, float limit) {
     float passed = 0;
     while (!fish->getBackGround()->isChanging() && passed < limit) {
         engine::Director::getInstance()->step(0.1f);
         passed += 0.1f;
     }
-    (void)t;
     return passed;
 }
 
@@ -99,7 +98,7 @@ TEST_F(FishSceneTest, EveryThreeHundredSecondsTheScreenEmptiesABackgroundSlidesI
     enterWith(100);
     fish->unschedule(schedule_selector(FISHGameScene::RandomOutInRobot));  // no robot draws in between
     const int firstBackground = fish->getBackGround()->getBgIndex();
-    EXPECT_NEAR(untilTheChange(*this, fish, 310), 300, 0.15);
+    EXPECT_NEAR(untilTheChange(fish, 310), 300, 0.15);
     const int serialsBefore = fish->getFishLayer()->getNextSerial();
     EXPECT_GT(serialsBefore, 400) << "the spawner ran";
     EXPECT_TRUE(fish->getFishLayer()->getFishList().empty()) << "all fish gone at the change";
@@ -124,14 +123,14 @@ TEST_F(FishSceneTest, EveryThreeHundredSecondsTheScreenEmptiesABackgroundSlidesI
 
     advance(100, 0.1f);
     EXPECT_TRUE(fish->getFishLayer()->isShooting()) << "the spawner takes over after the formation";
-    EXPECT_NEAR(untilTheChange(*this, fish, 300), 195, 0.5) << "the next change 300 s after the last";
+    EXPECT_NEAR(untilTheChange(fish, 300), 195, 0.5) << "the next change 300 s after the last";
     advance(5.2f, 0.1f);
     EXPECT_EQ(fish->getFishLayer()->getShoalIndex(), 7) << "then formation 8";
 }
 
 TEST_F(FishSceneTest, ALaterMsgEnterRoomUpdatesButNeitherRestartsTheSpawnerNorAllowsShootingDuringAChange) {
     enterWith(100, 1, 10, 0.3f);
-    untilTheChange(*this, fish, 310);
+    untilTheChange(fish, 310);
     ASSERT_FALSE(fish->getCanShootBullet());
     serverSends(5, {"4", "Reef", "2", "5", "0.5"});
     EXPECT_FALSE(fish->getCanShootBullet());
