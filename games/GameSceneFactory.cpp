@@ -1,5 +1,6 @@
 #include "games/GameSceneFactory.h"
 
+#include "games/fishing/FISHGameScene.h"
 #include "games/seat/niuniu/NNGameScene.h"
 #include "games/seat/points/YEGameScene.h"
 #include "games/seat/showhand/SHGameScene.h"
@@ -16,6 +17,7 @@ engine::Scene* createGameScene(int gameId) {
         case GAME_NIUNIU: return NNGameScene::createScene();
         case GAME_SHOWHAND: return SHGameScene::createScene();
         case GAME_YEYEYE: return YEGameScene::createScene();
+        case GAME_FISHING: return FISHGameScene::createScene();
         default: return PlainSessionScene::createScene(gameId);
     }
 }

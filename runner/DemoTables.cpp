@@ -9,6 +9,7 @@
 #include "lobby/LobbySettings.h"
 #include "lobby/OperatorService.h"
 #include "lobby/PlatformInfo.h"
+#include "games/fishing/FISHTypes.h"
 
 namespace runner {
 namespace demo {
@@ -234,6 +235,8 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
         if (id == kMsgExchange) return showhand_.exchange(std::atoi(first.c_str()) != 0);
         if (id == kMsgContinue) return showhand_.continueToNextHand();
         if (id == kMsgLeaveGame) showhand_.leave();
+    } else if (game_ == GAME_FISHING && id == FishingGame::MsgFishHit) {
+        return fishing_.judge(fields);
     }
     if (id != kMsgLogin) return {};
     // The login: room id, account, login key. The reply, Texas hold'em's: gold, nickname, -, room
@@ -243,6 +246,7 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
     const std::string account = fields.size() > 1 ? fields[1] : "";
     const std::string roomName = "Demo room " + room;
     game_ = gameOfRoom(std::atoi(room.c_str()));
+    if (game_ == GAME_FISHING) return fishing_.sitDown(room, account);
     std::vector<std::string> replies = {
         game_ == GAME_TEXAS ? std::to_string(kMsgLogin) + "@" + kGold + "&" + account + "&0&" + roomName + "&0.05"
                             : std::to_string(kMsgLogin) + "@" + room + "&" + account + "&0&" + kGold + "&" + roomName +

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runner/DemoFishing.h"
 #include "runner/DemoGrabTable.h"
 #include "runner/DemoShowhand.h"
 #include "runner/DemoTexas.h"
@@ -46,6 +47,7 @@ public:
     const PointsTable& points() const { return points_; }
     const TexasTable& texas() const { return texas_; }
     const ShowhandTable& showhand() const { return showhand_; }
+    const FishingRoom& fishing() const { return fishing_; }
 
 private:
     // The grab table of a game (niuniu, three-card points), or nullptr.
@@ -55,6 +57,7 @@ private:
     PointsTable points_;
     TexasTable texas_;
     ShowhandTable showhand_;
+    FishingRoom fishing_;
     int game_ = 0;  // the game of the last login's room
 };
 

@@ -61,6 +61,7 @@ constexpr DemoTablePart kDemoTableParts[] = {
     {"yeyeye", "table-yeyeye"},
     {"texas", "table-texas"},
     {"showhand", "table-showhand"},
+    {"fishing", "table-fishing"},
 };
 constexpr const char* kDemoTablePartPrefix = "table-";
 constexpr const char* kDemoStayPart = "stay";

@@ -190,6 +190,10 @@ bool readAction(const std::string& line, const Variables& variables, Action& a) 
         a.offset = engine::Vec2(readDistance(tokens[2].text), readDistance(tokens[3].text));
         if (a.offset.x == 0 && a.offset.y == 0) throw LineError{"drag of no distance"};
         if (tokens.size() == 6) a.until = readPath(tokens[5].text);
+    } else if (word == "touch") {
+        expectWords(tokens, 2, 2, "a design point (\"touch 400 300\")");
+        a.kind = ActionKind::Touch;
+        a.offset = engine::Vec2(readDistance(tokens[1].text), readDistance(tokens[2].text));
     } else if (word == "part") {
         expectWords(tokens, 1, 1, "a name");
         a.kind = ActionKind::Part;

@@ -9,6 +9,7 @@
 //   drag PATH DX DY until TARGET
 //                       the same swipe again, a frame apart, until the node TARGET names can be
 //                       tapped (its centre on the screen and inside the clipped areas above it)
+//   touch X Y           a finger's tap at the design point (X, Y), whatever lies there
 //   erase [N]           delete N characters (all when no N) of the text field tapped last
 //   key NAME            press and release a key: back, enter, tab, escape, menu, space, backspace
 //   wait N | wait Nf    let N seconds, or N frames, pass
@@ -51,7 +52,7 @@ struct NodePath {
 };
 
 enum class ActionKind {
-    Tap, Type, Erase, Key, WaitSeconds, WaitFrames, Print, Expect, Find, Gone, Timeout, Drag, Part
+    Tap, Type, Erase, Key, WaitSeconds, WaitFrames, Print, Expect, Find, Gone, Timeout, Drag, Part, Touch
 };
 
 struct Action {
@@ -64,7 +65,7 @@ struct Action {
     NodePath target;     // Tap, Find, Gone, Drag; Type when it names its field
     NodePath until;      // Drag: the node to bring within reach (no steps: a single swipe)
     std::string text;    // Type, Expect; Part: its name
-    engine::Vec2 offset; // Drag: where the finger ends, from where it begins (design points)
+    engine::Vec2 offset; // Drag: where the finger ends, from where it begins (design points); Touch: the point
     engine::EventKeyboard::KeyCode key = engine::EventKeyboard::KeyCode::KEY_NONE;
     double seconds = 0;  // WaitSeconds, Timeout
     long count = 0;      // WaitFrames: frames; Erase: characters, 0 for all

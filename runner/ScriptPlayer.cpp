@@ -185,6 +185,15 @@ ScriptPlayer::Step ScriptPlayer::play(const Action& a, std::string& reason) {
         case ActionKind::Erase: return erase(a, reason);
         case ActionKind::Drag: return drag(a, reason);
         case ActionKind::Part: return Step::Done;
+        case ActionKind::Touch: {
+            engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+            if (!view) {
+                reason = "there is no view";
+                return Step::Failed;
+            }
+            view->tapAtDesignPoint(a.offset);
+            return Step::InputDone;
+        }
         case ActionKind::Key: {
             engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
             if (!view) {

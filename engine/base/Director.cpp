@@ -8,6 +8,7 @@
 #include "engine/base/Delivery.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -234,6 +235,9 @@ void Director::step(float dt) {
     if (nextScene_) setNextScene();
     deliverAllFinished();
     scheduler_->update(dt);
+    if (runningScene_) {
+        if (PhysicsWorld* world = runningScene_->getPhysicsWorld()) world->step(dt);
+    }
     AutoreleasePool::getInstance()->clear();
     ++totalFrames_;
     totalTime_ += dt;

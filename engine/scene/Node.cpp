@@ -12,6 +12,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -36,6 +37,10 @@ Node::~Node() {
         child->release();
     }
     if (userObject_) userObject_->release();
+    if (physicsBody_) {
+        physicsBody_->removeFromWorldOf(this);
+        physicsBody_->release();
+    }
 }
 
 // --- children ---------------------------------------------------------------------------------
@@ -269,6 +274,11 @@ uint8_t Node::getDisplayedOpacity() const {
 void Node::onEnter() {
     running_ = true;
     resume();
+    if (physicsBody_) {
+        if (Scene* scene = getScene()) {
+            if (PhysicsWorld* world = scene->getPhysicsWorld()) world->addBody(physicsBody_);
+        }
+    }
     // Copy: a child's onEnter may add or remove siblings.
     auto children = children_;
     for (Node* c : children) c->retain();
@@ -299,11 +309,31 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pause();
     running_ = false;
+    if (physicsBody_) physicsBody_->removeFromWorldOf(nullptr);
     auto children = children_;
     for (Node* c : children) c->retain();
     for (Node* c : children) {
         if (c->parent_ == this && c->running_) c->onExit();
         c->release();
+    }
+}
+
+void Node::setPhysicsBody(PhysicsBody* body) {
+    if (body == physicsBody_) return;
+    if (body) {
+        body->retain();
+        if (body->node_) body->node_->setPhysicsBody(nullptr);
+    }
+    if (physicsBody_) {
+        physicsBody_->removeFromWorldOf(this);
+        physicsBody_->release();
+    }
+    physicsBody_ = body;
+    if (!body) return;
+    body->node_ = this;
+    if (!running_) return;
+    if (Scene* scene = getScene()) {
+        if (PhysicsWorld* world = scene->getPhysicsWorld()) world->addBody(body);
     }
 }
 

@@ -23,6 +23,7 @@ namespace engine {
 class Action;
 class ActionManager;
 class EventDispatcher;
+class PhysicsBody;
 class Scene;
 
 class Node : public Ref {
@@ -180,6 +181,12 @@ public:
     ActionManager* getActionManager() const;
     EventDispatcher* getEventDispatcher() const;
 
+    // --- physics --------------------------------------------------------------------------
+    // Attaches a body (retained; nullptr detaches the present one). It takes part in the physics
+    // world of the node's scene while the node is on the stage.
+    void setPhysicsBody(PhysicsBody* body);
+    PhysicsBody* getPhysicsBody() const { return physicsBody_; }
+
     // --- description ----------------------------------------------------------------------
     // Short type name for dumps ("Node", "Sprite", "Button" ...).
     virtual const char* getDescriptionType() const { return "Node"; }
@@ -240,6 +247,7 @@ protected:
     unsigned orderOfArrival_ = 0;
 
     bool running_ = false;
+    PhysicsBody* physicsBody_ = nullptr;
 };
 
 }  // namespace engine

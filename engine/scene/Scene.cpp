@@ -1,10 +1,26 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/base/Director.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 
 Scene* Scene::create() { return createWithInit<Scene>(); }
+
+Scene* Scene::createWithPhysics() {
+    auto* scene = new Scene();
+    if (scene->initWithPhysics()) return static_cast<Scene*>(scene->autorelease());
+    delete scene;
+    return nullptr;
+}
+
+Scene::~Scene() { delete physicsWorld_; }
+
+bool Scene::initWithPhysics() {
+    if (!init()) return false;
+    if (!physicsWorld_) physicsWorld_ = new PhysicsWorld(this);
+    return true;
+}
 
 bool Scene::init() {
     ignoreAnchorPointForPosition(true);

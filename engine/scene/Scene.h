@@ -6,16 +6,28 @@
 namespace engine {
 
 // The root of a screen. Its size is the design size; its position is its bottom-left corner.
+class PhysicsWorld;
+
 class Scene : public Node {
 public:
     static Scene* create();
+    // A scene with a physics world (see engine/physics/Physics.h), stepped once a frame while the
+    // scene is running.
+    static Scene* createWithPhysics();
+    ~Scene() override;
     bool init() override;
+    bool initWithPhysics();
+    // nullptr for a scene without physics.
+    PhysicsWorld* getPhysicsWorld() const { return physicsWorld_; }
     const char* getDescriptionType() const override { return "Scene"; }
 
     Scene() = default;
 
 protected:
     Node* createCloneInstance() const override { return Scene::create(); }
+
+private:
+    PhysicsWorld* physicsWorld_ = nullptr;
 };
 
 // A full-screen container; a screen's main class is usually a layer inside its scene.

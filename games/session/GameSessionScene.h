@@ -33,17 +33,12 @@ public:
     // A new engine scene holding a new layer of type T for the game; nullptr for an unknown game.
     template <class T>
     static engine::Scene* createSceneFor(int gameId) {
-        const GameSessionRules* rules = gameSessionRules(gameId);
-        if (!rules) return nullptr;
-        T* layer = new T();
-        if (!layer->initWithRules(*rules)) {
-            delete layer;
-            return nullptr;
-        }
-        layer->autorelease();
-        engine::Scene* scene = engine::Scene::create();
-        scene->addChild(layer);
-        return scene;
+        return createSceneWith<T>(gameId, engine::Scene::create());
+    }
+    // The same in a scene with a physics world (see engine/physics/Physics.h).
+    template <class T>
+    static engine::Scene* createPhysicsSceneFor(int gameId) {
+        return createSceneWith<T>(gameId, engine::Scene::createWithPhysics());
     }
 
     ~GameSessionScene() override;
@@ -78,6 +73,20 @@ public:
 
 protected:
     GameSessionScene() = default;
+
+    template <class T>
+    static engine::Scene* createSceneWith(int gameId, engine::Scene* scene) {
+        const GameSessionRules* rules = gameSessionRules(gameId);
+        if (!rules || !scene) return nullptr;
+        T* layer = new T();
+        if (!layer->initWithRules(*rules)) {
+            delete layer;
+            return nullptr;
+        }
+        layer->autorelease();
+        scene->addChild(layer);
+        return scene;
+    }
 
     // The game's delegate; the base makes the plain one.
     virtual GameSessionDelegate* createDelegate();

@@ -179,6 +179,8 @@ TEST(DemoGameServerReplies, EachGameGetsItsLoginReplyAndTheSeatGamesTheirTable) 
         {"!^^!1@21&demo01&KEY$$",
          {"1@21&demo01&0&10000.00&Demo room 21&0.05&1.00&100.00", "10@", "11@3&1,1,1", "51@", "12@", "16@15&0&"}},
         {"!^^!1@111&demo01&KEY$$", {"1@111&demo01&0&", "10@0&0&0&", "11@3&", "12@10&0"}},  // three-card points
+        // Fishing: the coins in field 1, then the room: price 1, levels to 10, a permit every 0.3 s.
+        {"!^^!1@61&demo01&KEY$$", {"1@61&10000.00&demo01&0&Demo room 61&0.05", "5@61&Demo room 61&1&10&0.3"}},
         {"!^^!1@31&demo01&KEY$$", {"1@31&demo01&0&"}},  // dou dizhu: no table snapshot
         {"!^^!1@7&demo01&KEY$$", {"1@7&demo01&0&"}},    // not a demo room
         {"!^^!250@$$", {"250@1"}},
@@ -198,6 +200,26 @@ TEST(DemoGameServerReplies, EachGameGetsItsLoginReplyAndTheSeatGamesTheirTable) 
     EXPECT_EQ(std::count(seats.begin(), seats.end(), ';'), 4);
     EXPECT_EQ(std::count(seats.begin(), seats.end(), '#'), 5 * 8);
     EXPECT_EQ(seats.rfind("demo-seat-0#demo01#", 0), 0u) << seats;
+}
+
+TEST(DemoFishingRoom, HitReportsAreJudgedByTheSerialAndEveryFifthTakesACoin) {
+    runner::demo::GameServerReplies server;
+    server.answer("!^^!1@61&demo01&KEY$$");
+    const struct {
+        const char* report;
+        std::vector<std::string> replies;
+    } cases[] = {
+        {"!^^!10@7&17&2&0.5$$", {"10@1&7&1.00&69.00&0"}},  // odd: caught, 2 x 0.5 x 70 in all
+        {"!^^!10@8&1&1&1$$", {"10@1&8&1.00&0&0"}},         // even: no catch
+        {"!^^!10@9&1&3&1$$", {"10@1&9&3.00&3.00&0"}},
+        {"!^^!10@9&99&1&1$$", {}},                         // no such fish type
+        {"!^^!10@3$$", {}},
+        {"!^^!10@10&2&1&1$$", {"10@1&10&1.00&0&0"}},
+        {"!^^!10@11&2&1&1$$", {"10@1&11&1.00&1.00&0", "15@0&1", "91@The demo sea pays on every odd fish#1"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(server.answer(c.report), c.replies) << c.report;
+    EXPECT_EQ(server.fishing().reports(), 5);
+    EXPECT_EQ(server.fishing().catches(), 3);
 }
 
 TEST(DemoNiuniuTable, HandsAreJudgedAsTheServerOfTheGameJudgesThem) {

@@ -14,7 +14,7 @@ using runner::ActionKind;
 // The parts of an action that its kind uses, in one line.
 std::string describe(const Action& a) {
     static const char* kinds[] = {"tap", "type", "erase", "key", "wait", "wait-frames", "print", "expect", "find",
-                                  "gone", "timeout", "drag", "part"};
+                                  "gone", "timeout", "drag", "part", "touch"};
     std::ostringstream out;
     out << kinds[static_cast<int>(a.kind)];
     const auto path = [&out](const runner::NodePath& p) {
@@ -30,6 +30,7 @@ std::string describe(const Action& a) {
     if (!a.target.steps.empty()) out << " at ";
     path(a.target);
     if (a.kind == ActionKind::Drag) out << " by " << a.offset.x << "," << a.offset.y;
+    if (a.kind == ActionKind::Touch) out << " " << a.offset.x << "," << a.offset.y;
     if (!a.until.steps.empty()) out << " until ";
     path(a.until);
     if (a.kind == ActionKind::Type || a.kind == ActionKind::Expect || a.kind == ActionKind::Part)
@@ -85,6 +86,8 @@ TEST(ScriptParse, EveryActionReadsItsWords) {
         {"drag ScrollView_games -300 0 until ScrollView_games/#10001",
          "drag at ScrollView_games by -300,0 until ScrollView_games/tag 10001"},
         {"part table", "part [table]"},
+        {"touch 400 300", "touch 400,300"},
+        {"touch -1.5 20", "touch -1.5,20"},
         {"part table # niuniu's hands", "part [table]"},
     };
     for (const auto& c : cases) EXPECT_EQ(parseOne(c.line), c.read) << c.line;
@@ -183,6 +186,8 @@ TEST(ScriptParse, BadLinesNameTheirLineAndFault) {
         {"drag A -300 0 until", "t.txt:1: drag takes a node path and a distance right and up"},
         {"drag A -300 0 \"until\" B", "t.txt:1: drag takes a node path and a distance right and up"},
         {"drag A left 0", "t.txt:1: bad distance \"left\""},
+        {"touch 400", "t.txt:1: touch takes a design point (\"touch 400 300\")"},
+        {"touch x 3", "t.txt:1: bad distance \"x\""},
         {"drag A 1e9 0", "t.txt:1: bad distance \"1e9\""},
         {"drag A 0 0", "t.txt:1: drag of no distance"},
         {"drag A -300 0 until B//C", "t.txt:1: empty step in the node path \"B//C\""},

@@ -25,6 +25,7 @@ std::vector<std::string> seatFields(int id) {
         // Niuniu's seven fields; Texas hold'em reads its seat records from field 12 (no hand running).
         case 10: return {"0", "0", "0", "100", "0", "-1", "s#me#1#0#0#0#0#0#", "-1", "-1", "-1", "", "", "s#me#1#0#0#0#0#"};
         case 60: return {"1", "0#me#0#1#1#1"};
+        case 5: return {"1", "Room", "1", "10"};  // the fishing room: id, name, price, highest level
         default: return {};
     }
 }

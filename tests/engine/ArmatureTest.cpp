@@ -1,0 +1,117 @@
+// Armature data files and the armature node: made by name at its first frame's size, animations
+// played by index on the node's clock, looping or a number of times, paused off the stage and
+// stopped by clean-up.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/armature/Armature.h"
+#include "engine/base/Log.h"
+#include "tests/engine/PlatformTestDir.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class ArmatureTest : public gctest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        FileUtils::getInstance()->setSearchPaths({dir.path()});
+        PlatformTestDir::write(dir.file("coins.ExportJson"),
+                               "# two coins\n"
+                               "armature coin1\n"
+                               "  animation spin delay=0.1\n"
+                               "    frame coin1_01.png size=30,32\n"
+                               "    frame coin1_02.png size=28,32\n"
+                               "    frame coin1_03.png size=26,32\n"
+                               "  animation flash delay=0.5\n"
+                               "    frame coin1_flash.png size=40,40\n"
+                               "armature coin10\n"
+                               "  animation spin delay=0.1\n"
+                               "    frame coin10_01.png size=44,44\n");
+        ArmatureDataManager::getInstance()->addArmatureFileInfo("coins.ExportJson");
+    }
+    void TearDown() override {
+        ArmatureDataManager::destroyInstance();
+        EngineTest::TearDown();
+    }
+    PlatformTestDir dir;
+};
+
+TEST_F(ArmatureTest, MadeByNameShowsItsFirstFrameAndTheDumpNamesIt) {
+    Armature* coin = Armature::create("coin10");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->getFrameName(), "coin10_01.png");
+    EXPECT_EQ(coin->getContentSize(), Size(44, 44));
+    coin->getAnimation()->playWithIndex(0);
+    std::ostringstream out;
+    coin->dumpTree(out);
+    EXPECT_NE(out.str().find("Armature"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("armature=coin10 animation=spin frame=coin10_01.png"), std::string::npos) << out.str();
+
+    LogCapture log;
+    EXPECT_EQ(Armature::create("coin5"), nullptr);
+    EXPECT_TRUE(log.contains("armature coin5 unknown"));
+}
+
+TEST_F(ArmatureTest, AnimationsRunOnTheNodesClockLoopedOrCounted) {
+    Armature* coin = Armature::create("coin1");
+    scene->addChild(coin);
+    coin->getAnimation()->playWithIndex(0, -1);
+    advance(0.25f);
+    EXPECT_EQ(coin->getFrameName(), "coin1_03.png");
+    EXPECT_EQ(coin->getContentSize(), Size(26, 32));
+    advance(0.1f);
+    EXPECT_EQ(coin->getFrameName(), "coin1_01.png") << "endless: round again";
+
+    coin->getAnimation()->playWithIndex(0, 2);
+    advance(0.55f);
+    EXPECT_EQ(coin->getFrameName(), "coin1_03.png");
+    EXPECT_TRUE(coin->getAnimation()->isPlaying());
+    advance(1.0f);
+    EXPECT_EQ(coin->getFrameName(), "coin1_03.png") << "two passes, then the last frame stays";
+    EXPECT_FALSE(coin->getAnimation()->isPlaying());
+
+    LogCapture log;
+    coin->getAnimation()->playWithIndex(2);
+    EXPECT_TRUE(log.contains("armature coin1: no animation 2"));
+    EXPECT_EQ(coin->getAnimation()->getCurrentIndex(), 0) << "a bad index changes nothing";
+}
+
+TEST_F(ArmatureTest, OffTheStageItPausesAndCleanUpStopsIt) {
+    Armature* coin = Armature::create("coin1");
+    coin->retain();
+    scene->addChild(coin);
+    coin->getAnimation()->playWithIndex(0);
+    coin->removeFromParentAndCleanup(false);
+    advance(0.15f);
+    EXPECT_EQ(coin->getFrameName(), "coin1_01.png") << "paused while off the stage";
+    scene->addChild(coin);
+    advance(0.15f);
+    EXPECT_EQ(coin->getFrameName(), "coin1_02.png");
+    coin->removeFromParent();
+    scene->addChild(coin);
+    advance(0.3f);
+    EXPECT_EQ(coin->getFrameName(), "coin1_02.png") << "clean-up stopped it";
+    coin->release();
+}
+
+TEST_F(ArmatureTest, AFileIsReadOnceAndABadLineKeepsWhatCameBefore) {
+    PlatformTestDir::write(dir.file("bad.ExportJson"),
+                           "armature good\n  animation a delay=0.1\n    frame g.png size=1,1\n"
+                           "armature broken\n  animation a delay=0.1\n    frame b.png\n");
+    LogCapture log;
+    ArmatureDataManager::getInstance()->addArmatureFileInfo("bad.ExportJson");
+    EXPECT_TRUE(log.contains("line 6: a frame needs size=w,h")) << log.joined();
+    EXPECT_NE(ArmatureDataManager::getInstance()->getArmatureData("good"), nullptr);
+    ArmatureDataManager::getInstance()->addArmatureFileInfo("missing.ExportJson");
+    EXPECT_TRUE(log.contains("armature data missing.ExportJson not found"));
+
+    PlatformTestDir::write(dir.file("coins.ExportJson"), "armature other\n");
+    ArmatureDataManager::getInstance()->addArmatureFileInfo("coins.ExportJson");
+    EXPECT_EQ(ArmatureDataManager::getInstance()->getArmatureData("other"), nullptr) << "read once";
+}
+
+}  // namespace
