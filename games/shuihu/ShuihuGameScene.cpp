@@ -51,8 +51,6 @@ void ShuihuGameScene::openHelp() {
     if (auto* help = ShuihuHelpLayer::create()) addChild(help, kPopupZ);
 }
 
-void ShuihuGameScene::leaveToHall() { replaceWithHall(nullptr); }
-
 void ShuihuGameScene::onLoginSuccess() {
     if (slot_) slot_->onLoginSuccess();
 }

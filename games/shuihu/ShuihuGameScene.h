@@ -39,9 +39,6 @@ public:
     SHuGameDelegate* getGameDelegate() const { return game_; }
 
     void openHelp();
-    // The OK of the slot screen's exit question: the loading screen for the hall (the destructor
-    // then leaves the game).
-    void leaveToHall();
 
     // --- IShuihuSceneCallback -------------------------------------------------------------------
     void onLoginSuccess() override;

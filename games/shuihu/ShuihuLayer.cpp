@@ -3,8 +3,6 @@
 #include <cstdio>
 
 #include "core/audio/GameAudio.h"
-#include "core/config/ChineseConfig.h"
-#include "core/ui/UIDialog.h"
 #include "core/ui/UIMainMenu.h"
 #include "core/ui/UINotice.h"
 #include "core/ui/UIWaiting.h"
@@ -170,12 +168,9 @@ void ShuihuLayer::onGameMarquee(const std::string& text, int passes) {
 
 void ShuihuLayer::openHelp() { scene_->openHelp(); }
 
-void ShuihuLayer::onExitGame() {
-    UIDialog::showMulUIDialog(ChineseConfig::getInstance()->getValueByName("WantToExitGame"), this,
-                              callfuncN_selector(ShuihuLayer::GameStop));
-}
-
-void ShuihuLayer::GameStop(engine::Node*) { scene_->leaveToHall(); }
+// The session's exit question over the scene ("WantToExitGame", always a new box); its OK only
+// replaces the scene, whose destructor leaves the game.
+void ShuihuLayer::onExitGame() { scene_->onExitGame(); }
 
 // --- the roll -----------------------------------------------------------------------------------
 

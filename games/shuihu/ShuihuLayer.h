@@ -54,7 +54,6 @@ public:
     void onGameMarquee(const std::string& text, int passes);
     void openHelp();
     void onExitGame();
-    void GameStop(engine::Node* box);
 
     void setAutoPlay(bool on);
     bool getAutoPlay() const { return autoPlay_; }
