@@ -10,6 +10,7 @@
 
 #include "runner/DemoNiuniu.h"
 #include "runner/DemoShowhand.h"
+#include "runner/DemoShuihu.h"
 #include "runner/DemoTexas.h"
 
 namespace runner {
@@ -44,11 +45,13 @@ public:
     const NiuniuTable& niuniu() const { return niuniu_; }
     const TexasTable& texas() const { return texas_; }
     const ShowhandTable& showhand() const { return showhand_; }
+    const ShuihuTable& shuihu() const { return shuihu_; }
 
 private:
     NiuniuTable niuniu_;
     TexasTable texas_;
     ShowhandTable showhand_;
+    ShuihuTable shuihu_;
     int game_ = 0;  // the game of the last login's room
 };
 
