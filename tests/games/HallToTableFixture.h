@@ -96,14 +96,19 @@ protected:
         this->press(button);
         answerAll();
     }
-    // The hall, its card tab and the game's room list.
+    // The hall, the game's tab and its room list.
     void openRoomsOf(int gameId) {
         engine::Director::getInstance()->replaceScene(GameHallScene::createScene());
         this->frame();
         answerAll();
         ASSERT_NE(hall(), nullptr);
-        tapHall(hall()->getLayoutRoot()->findDescendantByName("Panel_buttons")->getChildByTag(HALLMainSceneLayer::BTN_CARD_TAB));
+        engine::Node* tabs = hall()->getLayoutRoot()->findDescendantByName("Panel_buttons");
+        tapHall(tabs->getChildByTag(HALLMainSceneLayer::BTN_CARD_TAB));
         engine::Node* game = hall()->getStrip()->getChildByTag(HALLMainSceneLayer::kGameTag + gameId);
+        if (!game) {  // an arcade game
+            tapHall(tabs->getChildByTag(HALLMainSceneLayer::BTN_ARCADE_TAB));
+            game = hall()->getStrip()->getChildByTag(HALLMainSceneLayer::kGameTag + gameId);
+        }
         ASSERT_NE(game, nullptr);
         // A game past the screen's edge is scrolled to first, as a player would.
         if (game->convertToWorldSpace(engine::Vec2()).x > engine::Director::getInstance()->getWinSize().width) {

@@ -99,6 +99,8 @@ protected:
     bool waiting() const { return slot() && slot()->getChildByTag(UIWaiting::kTag) != nullptr; }
 
     ShuihuGameScene* game = nullptr;
+    // The name the hall-to-table steps use (tests/games/HallToTableFixture.h).
+    ShuihuGameScene*& table = game;
 };
 
 }  // namespace shuihutable
