@@ -11,9 +11,7 @@ using namespace ShuihuSlotConfig;
 
 ShuihuSlotResultCalculator makeCalculator() {
     ShuihuSlotResultCalculator c;
-    c.InitLineConfig(SLOT_LINE_CONFIG);
-    c.InitPayTable(SLOT_PAYTABLE, SLOT_ALL_SAME_PAYTABLE, SLOT_ANY_SAME_PAYTABLE);
-    c.InitSymbolTable(SLOT_WEAPON_SYMBOLS, SLOT_CHRACTER_SYMBOLS, SLOT_WILD_SYMBOL);
+    c.InitSlotTables();
     return c;
 }
 

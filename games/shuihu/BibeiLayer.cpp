@@ -78,12 +78,7 @@ BibeiLayer* BibeiLayer::create(ShuihuGameScene* scene, SHuGameDelegate* delegate
 }
 
 bool BibeiLayer::init(ShuihuGameScene* scene, SHuGameDelegate* delegate) {
-    if (!Layer::init() || !delegate) return false;
-    scene_ = scene;
-    delegate_ = delegate;
-    root_ = engine::LayoutLoader::createNode(kLayout);
-    if (!root_) return false;
-    addChild(root_);
+    if (!initWithLayout(scene, delegate, kLayout)) return false;
     auto sprite = [this](const char* name) { return dynamic_cast<engine::Sprite*>(root_->findDescendantByName(name)); };
     bossLost_ = sprite("Sprite_boss_lost");
     bossOpen_ = sprite("Sprite_boss_open");

@@ -11,7 +11,7 @@
 #include <deque>
 #include <string>
 
-#include "engine/scene/Scene.h"
+#include "games/shuihu/ShuihuSubGameLayer.h"
 
 namespace engine {
 class FiniteTimeAction;
@@ -46,7 +46,7 @@ private:
     int next_ = 0;
 };
 
-class BibeiLayer : public engine::Layer {
+class BibeiLayer : public ShuihuSubGameLayer {
 public:
     static constexpr const char* kLayout = "BibeiScene.csb";
     enum Dealer { kWaiting = 1, kThrowing = 2, kOpening = 3, kShowing = 4 };
@@ -68,7 +68,6 @@ public:
     bool isBusy() const { return busy_; }
     UIBibeiNode* getPanel() const { return panel_; }
     BibeiResultNode* getStrip() const { return strip_; }
-    engine::Node* getRoot() const { return root_; }
 
 private:
     void restartLabels();
@@ -80,9 +79,6 @@ private:
     void showYuanbao(bool won, int area);
     engine::Node* area(int result) const;
 
-    ShuihuGameScene* scene_ = nullptr;
-    SHuGameDelegate* delegate_ = nullptr;
-    engine::Node* root_ = nullptr;
     engine::Sprite* bossLost_ = nullptr;
     engine::Sprite* bossOpen_ = nullptr;
     engine::Sprite* bossThrow_ = nullptr;

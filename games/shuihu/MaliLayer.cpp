@@ -26,12 +26,7 @@ MaliLayer* MaliLayer::create(ShuihuGameScene* scene, SHuGameDelegate* delegate) 
 }
 
 bool MaliLayer::init(ShuihuGameScene* scene, SHuGameDelegate* delegate) {
-    if (!Layer::init() || !delegate) return false;
-    scene_ = scene;
-    delegate_ = delegate;
-    root_ = engine::LayoutLoader::createNode(kLayout);
-    if (!root_) return false;
-    addChild(root_);
+    if (!initWithLayout(scene, delegate, kLayout)) return false;
     engine::Node* icons = root_->findDescendantByName("Node_icons");
     engine::Node* iconPos = root_->findDescendantByName("Node_iconpos");
     if (!icons || !iconPos) {

@@ -9,8 +9,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/scene/Scene.h"
 #include "games/shuihu/ShuihuRules.h"
+#include "games/shuihu/ShuihuSubGameLayer.h"
 
 namespace engine {
 class Sprite;
@@ -23,7 +23,7 @@ class RollNode;
 class SHuGameDelegate;
 class ShuihuGameScene;
 
-class MaliLayer : public engine::Layer {
+class MaliLayer : public ShuihuSubGameLayer {
 public:
     static constexpr const char* kLayout = "MaliScene.csb";
     static constexpr float kTick = 0.01f;
@@ -59,9 +59,6 @@ private:
     void updateText();
     void endRun();
 
-    ShuihuGameScene* scene_ = nullptr;
-    SHuGameDelegate* delegate_ = nullptr;
-    engine::Node* root_ = nullptr;
     std::array<engine::Sprite*, ShuihuMaliRun::kLamps> lamps_{};
     std::array<RollNode*, 4> reels_{};
     // credit, times, total win, total bet.

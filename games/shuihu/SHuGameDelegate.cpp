@@ -106,9 +106,7 @@ void SHuGameDelegate::Relay::onSessionWarning(const std::string& text, bool fata
 
 SHuGameDelegate::SHuGameDelegate(IShuihuSceneCallback* scene, IGameSessionCallback* session)
     : GameSessionDelegate(&relay_, slotRules()), relay_(scene, session), scene_(scene) {
-    calculator_.InitLineConfig(SLOT_LINE_CONFIG);
-    calculator_.InitPayTable(SLOT_PAYTABLE, SLOT_ALL_SAME_PAYTABLE, SLOT_ANY_SAME_PAYTABLE);
-    calculator_.InitSymbolTable(SLOT_WEAPON_SYMBOLS, SLOT_CHRACTER_SYMBOLS, SLOT_WILD_SYMBOL);
+    calculator_.InitSlotTables();
     ShuihuRandom::seed(unsigned(std::time(nullptr)));
     calculator_.CreateNoWinResult();
 }

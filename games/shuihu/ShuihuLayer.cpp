@@ -58,12 +58,7 @@ ShuihuLayer* ShuihuLayer::create(ShuihuGameScene* scene, SHuGameDelegate* delega
 }
 
 bool ShuihuLayer::init(ShuihuGameScene* scene, SHuGameDelegate* delegate) {
-    if (!Layer::init() || !delegate) return false;
-    scene_ = scene;
-    delegate_ = delegate;
-    root_ = engine::LayoutLoader::createNode(kLayout);
-    if (!root_) return false;
-    addChild(root_);
+    if (!initWithLayout(scene, delegate, kLayout)) return false;
     drum_ = spriteIn(root_, "Sprite_soldierl");
     flag_ = spriteIn(root_, "Sprite_soldierr");
     lines_ = root_->findDescendantByName("Node_lines");

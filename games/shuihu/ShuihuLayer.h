@@ -12,8 +12,8 @@
 #include <array>
 #include <string>
 
-#include "engine/scene/Scene.h"
 #include "games/shuihu/ShuihuSlotConfig.h"
+#include "games/shuihu/ShuihuSubGameLayer.h"
 
 namespace engine {
 class EventListener;
@@ -27,7 +27,7 @@ class UIMainMenu;
 class UINotice;
 class UIShuihuNode;
 
-class ShuihuLayer : public engine::Layer {
+class ShuihuLayer : public ShuihuSubGameLayer {
 public:
     static constexpr const char* kLayout = "ShuihuScene.csb";
     static constexpr float kLineStep = 0.4f;
@@ -97,9 +97,6 @@ private:
     // The first `level` cells of a line (direction 0) or its last `level` (direction 1).
     int runCells(int index, int* cells) const;
 
-    ShuihuGameScene* scene_ = nullptr;
-    SHuGameDelegate* delegate_ = nullptr;
-    engine::Node* root_ = nullptr;
     engine::Node* rollPos_ = nullptr;
     engine::Node* lines_ = nullptr;
     engine::Node* frames_ = nullptr;

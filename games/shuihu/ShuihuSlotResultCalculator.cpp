@@ -29,6 +29,12 @@ void ShuihuSlotResultCalculator::InitSymbolTable(const int weapons[3], const int
     wildSymbol_ = wild;
 }
 
+void ShuihuSlotResultCalculator::InitSlotTables() {
+    InitLineConfig(SLOT_LINE_CONFIG);
+    InitPayTable(SLOT_PAYTABLE, SLOT_ALL_SAME_PAYTABLE, SLOT_ANY_SAME_PAYTABLE);
+    InitSymbolTable(SLOT_WEAPON_SYMBOLS, SLOT_CHRACTER_SYMBOLS, SLOT_WILD_SYMBOL);
+}
+
 void ShuihuSlotResultCalculator::setSpinResult(int index, int value) {
     if (index >= 0 && index < kCells) spinResult_[index] = value;
 }

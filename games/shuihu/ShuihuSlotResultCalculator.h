@@ -37,6 +37,8 @@ public:
     void InitPayTable(const int pay[ShuihuSlotConfig::kSymbolCount][ShuihuSlotConfig::kColumns],
                       const int allSame[ShuihuSlotConfig::kSymbolCount], const int anySame[2]);
     void InitSymbolTable(const int weapons[3], const int characters[3], int wild);
+    // The three Init calls with the slot's own tables (ShuihuSlotConfig).
+    void InitSlotTables();
 
     // One cell; an index outside 0 to 14 is ignored (reads as 0).
     void setSpinResult(int index, int value);
