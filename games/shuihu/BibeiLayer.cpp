@@ -77,6 +77,8 @@ BibeiLayer* BibeiLayer::create(ShuihuGameScene* scene, SHuGameDelegate* delegate
     return engine::createWithInit<BibeiLayer>(scene, delegate);
 }
 
+BibeiLayer::~BibeiLayer() = default;
+
 bool BibeiLayer::init(ShuihuGameScene* scene, SHuGameDelegate* delegate) {
     if (!initWithLayout(scene, delegate, kLayout)) return false;
     auto sprite = [this](const char* name) { return dynamic_cast<engine::Sprite*>(root_->findDescendantByName(name)); };
@@ -251,6 +253,8 @@ void BibeiLayer::goShuihu() { scene_->changeGame(SHU_GAME_SLOT); }
 UIBibeiNode* UIBibeiNode::create(BibeiLayer* layer, SHuGameDelegate* delegate) {
     return engine::createWithInit<UIBibeiNode>(layer, delegate);
 }
+
+UIBibeiNode::~UIBibeiNode() = default;
 
 bool UIBibeiNode::init(BibeiLayer* layer, SHuGameDelegate* delegate) {
     if (!Node::init()) return false;

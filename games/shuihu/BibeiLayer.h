@@ -55,6 +55,7 @@ public:
     static constexpr float kBackToSlot = 1.0f;
 
     static BibeiLayer* create(ShuihuGameScene* scene, SHuGameDelegate* delegate);
+    ~BibeiLayer() override;
     using engine::Layer::init;
     bool init(ShuihuGameScene* scene, SHuGameDelegate* delegate);
 
@@ -103,6 +104,7 @@ enum BIBEI_UI_STATE { BIBEI_UI_NONE = 0, BIBEI_UI_CHOOSE = 1, BIBEI_UI_OPTIONS =
 class UIBibeiNode : public engine::Node {
 public:
     static UIBibeiNode* create(BibeiLayer* layer, SHuGameDelegate* delegate);
+    ~UIBibeiNode() override;
     using engine::Node::init;
     bool init(BibeiLayer* layer, SHuGameDelegate* delegate);
 

@@ -25,6 +25,8 @@ MaliLayer* MaliLayer::create(ShuihuGameScene* scene, SHuGameDelegate* delegate) 
     return engine::createWithInit<MaliLayer>(scene, delegate);
 }
 
+MaliLayer::~MaliLayer() = default;
+
 bool MaliLayer::init(ShuihuGameScene* scene, SHuGameDelegate* delegate) {
     if (!initWithLayout(scene, delegate, kLayout)) return false;
     engine::Node* icons = root_->findDescendantByName("Node_icons");

@@ -31,6 +31,7 @@ public:
     static constexpr float kLampFade = 0.4f;
 
     static MaliLayer* create(ShuihuGameScene* scene, SHuGameDelegate* delegate);
+    ~MaliLayer() override;
     using engine::Layer::init;
     bool init(ShuihuGameScene* scene, SHuGameDelegate* delegate);
 

@@ -57,6 +57,8 @@ ShuihuLayer* ShuihuLayer::create(ShuihuGameScene* scene, SHuGameDelegate* delega
     return engine::createWithInit<ShuihuLayer>(scene, delegate);
 }
 
+ShuihuLayer::~ShuihuLayer() = default;
+
 bool ShuihuLayer::init(ShuihuGameScene* scene, SHuGameDelegate* delegate) {
     if (!initWithLayout(scene, delegate, kLayout)) return false;
     drum_ = spriteIn(root_, "Sprite_soldierl");

@@ -40,6 +40,7 @@ public:
     static constexpr int kMenuZ = 3000;
 
     static ShuihuLayer* create(ShuihuGameScene* scene, SHuGameDelegate* delegate);
+    ~ShuihuLayer() override;
     using engine::Layer::init;
     bool init(ShuihuGameScene* scene, SHuGameDelegate* delegate);
 

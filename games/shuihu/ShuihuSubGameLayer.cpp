@@ -2,6 +2,8 @@
 
 #include "engine/loader/LayoutLoader.h"
 
+ShuihuSubGameLayer::~ShuihuSubGameLayer() = default;
+
 bool ShuihuSubGameLayer::initWithLayout(ShuihuGameScene* scene, SHuGameDelegate* delegate, const char* layout) {
     if (!Layer::init() || !delegate) return false;
     scene_ = scene;

@@ -9,6 +9,7 @@ class ShuihuGameScene;
 
 class ShuihuSubGameLayer : public engine::Layer {
 public:
+    ~ShuihuSubGameLayer() override;
     engine::Node* getRoot() const { return root_; }
 
 protected:

@@ -32,6 +32,8 @@ UIShuihuNode* UIShuihuNode::create(ShuihuLayer* layer, SHuGameDelegate* delegate
     return engine::createWithInit<UIShuihuNode>(layer, delegate);
 }
 
+UIShuihuNode::~UIShuihuNode() = default;
+
 bool UIShuihuNode::init(ShuihuLayer* layer, SHuGameDelegate* delegate) {
     if (!Node::init()) return false;
     layer_ = layer;

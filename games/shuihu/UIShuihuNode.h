@@ -23,6 +23,7 @@ class SHuGameDelegate;
 class UIShuihuNode : public engine::Node {
 public:
     static UIShuihuNode* create(ShuihuLayer* layer, SHuGameDelegate* delegate);
+    ~UIShuihuNode() override;
 
     // The panel's bet from the player record's, auto play off, the labels' first texts.
     void reset();
