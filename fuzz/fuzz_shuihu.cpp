@@ -21,7 +21,10 @@ namespace {
 
 class CheckingScene final : public IShuihuSceneCallback, public IGameSessionCallback {
 public:
-    void attach(SHuGameDelegate* delegate) { delegate_ = delegate; }
+    void attach(SHuGameDelegate* delegate) {
+        delegate_ = delegate;
+        grid_ = gridText();  // the first grid, the delegate's own
+    }
 
     void onLoginSuccess() override { checkPlayer(); }
     void onEnterRoom() override {
