@@ -260,3 +260,48 @@ TEST_F(ShuihuTableTest, TheBackKeyAndTheMenuAskOnTheSlotScreenOnly) {
 
 }  // namespace
 }  // namespace shuihutable
+
+namespace shuihutable {
+namespace {
+
+// The panel's three left buttons after a win, by draws, held win and gold: what each sends and the
+// odds it leaves in the record.
+TEST_F(ShuihuTableTest, TheWonPanelsDoubleUpButtons) {
+    inRoom();
+    spinWith(spin(kLineGrid, "4.5", "130"));
+    advance(kRollToShow + 0.8f + 2.4f, 0.05f);
+    ASSERT_EQ(panel()->getUIState(), SHUIHU_UI_WON);
+    const struct {
+        int tag;
+        int draws;
+        float held;
+        double gold;
+        Texts sent;
+        float odds;
+    } cases[] = {
+        {101, 0, 4.5f, 130, {clientText(7, {"bibei"})}, 0.5f},
+        {102, 0, 4.5f, 130, {clientText(7, {"bibei"})}, 2.0f},
+        {102, 0, 70, 130, {}, 2.0f},  // twice the win above the gold: refused without a box
+        {103, 0, 4.5f, 130, {clientText(7, {"bibei"})}, 1.0f},
+        {101, 1, 4.5f, 130, {}, 0.25f},  // draws granted: nothing, the odds untouched
+        {102, 2, 4.5f, 130, {}, 0.25f},
+        {103, 1, 4.5f, 130, {}, 0.25f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tag) + " draws " + std::to_string(c.draws) + " held " + std::to_string(c.held));
+        ShuihuPlayerInfo* p = delegate()->getPlayerInfo();
+        p->setMaliTimes(c.draws);
+        p->setThisRoundIncome(c.held);
+        p->setPlayerGold(c.gold);
+        p->setBetOdds(0.25f);
+        const size_t from = mark();
+        tap(op(c.tag));
+        EXPECT_EQ(sentNow(from), c.sent);
+        EXPECT_FLOAT_EQ(p->getBetOdds(), c.odds);
+        EXPECT_EQ(game->getCurrentGame(), SHU_GAME_SLOT) << "the server's reply switches, not the button";
+        EXPECT_TRUE(boxes<UIWarning>().empty());
+    }
+}
+
+}  // namespace
+}  // namespace shuihutable

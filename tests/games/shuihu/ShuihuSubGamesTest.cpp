@@ -62,6 +62,7 @@ TEST_F(ShuihuDoubleUpTest, AThrowWonThenHalvedThenLostGoesBackToTheSlot) {
     advance(0.15f);
     EXPECT_EQ(playCount("Shuihu/SecondPart/Shake_Dice.mp3"), 1u);
     EXPECT_TRUE(dealer("Sprite_boss_throw")->isVisible());
+    EXPECT_EQ(frameOf(dealer("Sprite_boss_throw")).rfind("Shuihu/Animation/Boss/Throw/", 0), 0u);
     EXPECT_FALSE(bibeiPanel()->getChoicePanel()->isVisible());
     advance(1.4f);
     EXPECT_EQ(bibeiPanel()->getUIState(), BIBEI_UI_NONE);
@@ -69,6 +70,8 @@ TEST_F(ShuihuDoubleUpTest, AThrowWonThenHalvedThenLostGoesBackToTheSlot) {
     EXPECT_EQ(bibeiPanel()->getUIState(), BIBEI_UI_CHOOSE);
     advance(0.2f);
     EXPECT_TRUE(dealer("Sprite_boss_wait")->isVisible());
+    EXPECT_FALSE(dealer("Sprite_boss_throw")->isVisible());
+    EXPECT_EQ(frameOf(dealer("Sprite_boss_wait")).rfind("Shuihu/Animation/Boss/Wait/", 0), 0u);
     EXPECT_EQ(bibei()->getDealerState(), BibeiLayer::kWaiting);
 
     size_t from = mark();
