@@ -185,9 +185,9 @@ void ShuihuLayer::onShuihuResult() {
 }
 
 void ShuihuLayer::onShuihuResultDropped() {
+    if (!panel_->isSpinOut()) return;  // no spin of this screen waits for it
     panel_->setSpinOut(false);
     UIWaiting::removeWaiting(this);
-    if (gameState_ == kSlotRolling) return;  // the cells roll to the grid before
     gameState_ = kSlotReady;
     panel_->setUIState(SHUIHU_UI_READY);
 }

@@ -214,6 +214,10 @@ TEST_F(ShuihuTableTest, ABadSpinReplyLeavesTheSlotReady) {
     EXPECT_EQ(slot()->getGameState(), kSlotReady);
     EXPECT_EQ(panel()->getUIState(), SHUIHU_UI_READY);
     spinWith(spin(kQuietGrid, "0", "120"));
+    // One that no spin waits for changes nothing: the reels roll on.
+    send("10@1,2,3&1&2&0");
+    EXPECT_EQ(slot()->getGameState(), kSlotRolling);
+    EXPECT_EQ(panel()->getUIState(), SHUIHU_UI_ROLLING);
 }
 
 TEST_F(ShuihuTableTest, AutoPlaySpinsAgainAfterTheStop) {
