@@ -6,6 +6,7 @@
 #include "games/seat/showhand/SHGameScene.h"
 #include "games/seat/texas/DZGameScene.h"
 #include "games/session/PlainSessionScene.h"
+#include "games/shuihu/ShuihuGameScene.h"
 #include "lobby/LoadingScene.h"
 #include "lobby/PlatformInfo.h"
 
@@ -18,6 +19,7 @@ engine::Scene* createGameScene(int gameId) {
         case GAME_SHOWHAND: return SHGameScene::createScene();
         case GAME_YEYEYE: return YEGameScene::createScene();
         case GAME_FISHING: return FISHGameScene::createScene();
+        case GAME_SHUIHU: return ShuihuGameScene::createScene();
         default: return PlainSessionScene::createScene(gameId);
     }
 }

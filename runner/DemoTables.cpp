@@ -62,6 +62,12 @@ const int kMsgChipIn = 16;
 const int kMsgTexasContinue = 26;
 const int kMsgTexasLeave = 27;
 const int kMsgExchange = 32;
+// The reel slot's.
+const int kMsgSlotScene = 7;
+const int kMsgSlotSpin = 10;
+const int kMsgSlotBonusDraw = 11;
+const int kMsgSlotDoubleUp = 20;
+const int kMsgSlotRank = 30;
 
 const char* const kHeartbeatReply = "250@1";  // one player online
 const char* const kMarqueeReply = "91@Welcome to the demo table#2";
@@ -216,6 +222,7 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
         }
     }
     const std::string first = !fields.empty() ? fields[0] : "";
+    const std::string second = fields.size() > 1 ? fields[1] : "";
 
     if (id == kMsgHeartbeat) return {kHeartbeatReply};
     if (id == kMsgMarquee) return {kMarqueeReply};
@@ -237,6 +244,12 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
         if (id == kMsgLeaveGame) showhand_.leave();
     } else if (game_ == GAME_FISHING && id == FishingGame::MsgFishHit) {
         return fishing_.judge(fields);
+    } else if (game_ == GAME_SHUIHU) {
+        if (id == kMsgSlotSpin) return shuihu_.spin(std::atoi(first.c_str()));
+        if (id == kMsgSlotScene) return shuihu_.changeScene(first);
+        if (id == kMsgSlotDoubleUp) return shuihu_.doubleUp(std::atof(first.c_str()), std::atoi(second.c_str()));
+        if (id == kMsgSlotBonusDraw) return shuihu_.bonusDraw();
+        if (id == kMsgSlotRank) return shuihu_.rank();
     }
     if (id != kMsgLogin) return {};
     // The login: room id, account, login key. The reply, Texas hold'em's: gold, nickname, -, room
@@ -247,6 +260,7 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
     const std::string roomName = "Demo room " + room;
     game_ = gameOfRoom(std::atoi(room.c_str()));
     if (game_ == GAME_FISHING) return fishing_.sitDown(room, account);
+    if (game_ == GAME_SHUIHU) return shuihu_.sitDown(room, roomName);
     std::vector<std::string> replies = {
         game_ == GAME_TEXAS ? std::to_string(kMsgLogin) + "@" + kGold + "&" + account + "&0&" + roomName + "&0.05"
                             : std::to_string(kMsgLogin) + "@" + room + "&" + account + "&0&" + kGold + "&" + roomName +

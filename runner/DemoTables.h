@@ -11,6 +11,7 @@
 #include "runner/DemoFishing.h"
 #include "runner/DemoGrabTable.h"
 #include "runner/DemoShowhand.h"
+#include "runner/DemoShuihu.h"
 #include "runner/DemoTexas.h"
 
 namespace runner {
@@ -48,6 +49,7 @@ public:
     const TexasTable& texas() const { return texas_; }
     const ShowhandTable& showhand() const { return showhand_; }
     const FishingRoom& fishing() const { return fishing_; }
+    const ShuihuTable& shuihu() const { return shuihu_; }
 
 private:
     // The grab table of a game (niuniu, three-card points), or nullptr.
@@ -58,6 +60,7 @@ private:
     TexasTable texas_;
     ShowhandTable showhand_;
     FishingRoom fishing_;
+    ShuihuTable shuihu_;
     int game_ = 0;  // the game of the last login's room
 };
 

@@ -62,6 +62,7 @@ constexpr DemoTablePart kDemoTableParts[] = {
     {"texas", "table-texas"},
     {"showhand", "table-showhand"},
     {"fishing", "table-fishing"},
+    {"shuihu", "table-shuihu"},
 };
 constexpr const char* kDemoTablePartPrefix = "table-";
 constexpr const char* kDemoStayPart = "stay";

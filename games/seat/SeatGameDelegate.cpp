@@ -28,7 +28,5 @@ void SeatGameDelegate::sendFields(int id, std::initializer_list<const char*> fie
 }
 
 bool SeatGameDelegate::hasFields(const NetMessage& m, unsigned count, const MessagePlace& where) {
-    if (m.getObjcetCount() >= count) return true;
-    engine::log("%s: %u fields where %u are read; dropped", where.c_str(), m.getObjcetCount(), count);
-    return false;
+    return hasFieldCount(m, count, where);
 }

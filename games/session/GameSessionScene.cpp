@@ -85,6 +85,7 @@ void GameSessionScene::onExit() {
 }
 
 void GameSessionScene::addBackKeyListener() {
+    if (ownsCornerControls()) return;
     auto* listener = engine::EventListenerKeyboard::create();
     listener->onKeyReleased = [this](engine::EventKeyboard::KeyCode code, engine::Event*) {
         if (code == engine::EventKeyboard::KeyCode::KEY_BACK) onExitGame();
@@ -93,6 +94,7 @@ void GameSessionScene::addBackKeyListener() {
 }
 
 void GameSessionScene::initUI() {
+    if (ownsCornerControls()) return;
     mainMenu_ = UIMainMenu::create();
     if (mainMenu_) {
         mainMenu_->m_returnCallback = [this]() { onExitGame(); };

@@ -91,8 +91,14 @@ protected:
     // The game's delegate; the base makes the plain one.
     virtual GameSessionDelegate* createDelegate();
     // Builds the nodes: the corner menu with its return action, and the notice line of a game that
-    // shows the server's notice. A game adds its own before or after calling this.
+    // shows the server's notice (none for a game that owns its corner controls). A game adds its
+    // own before or after calling this.
     virtual void initUI();
+    // True for a game whose own screens hold the corner menu, the notice line and the back key (on
+    // the screens that have them, not on this layer): the session then builds neither, listens for
+    // no back key, and the game shows the server's notice itself (onSessionMarquee). False by
+    // default.
+    virtual bool ownsCornerControls() const { return false; }
     // One of the row's music files, drawn at random, looping.
     void playGameMusic();
     // stage: the game's own design size (if it has one) with the cursor hidden; else the lobby's

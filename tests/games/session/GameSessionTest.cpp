@@ -346,6 +346,33 @@ TEST_F(SessionTest, MarqueeGoesToTheNoticeLineOfTheGamesThatShowIt) {
     EXPECT_TRUE(boxes<UIWarning>().empty());
 }
 
+// A game that owns its corner controls: the session builds no corner menu and no notice line and
+// listens for no back key; the rest of the session runs as the game's row says.
+class OwnControlsScene : public GameSessionScene {
+protected:
+    bool ownsCornerControls() const override { return true; }
+
+private:
+    friend class GameSessionScene;
+    OwnControlsScene() = default;
+};
+
+TEST_F(SessionTest, AGameThatOwnsItsCornerControlsGetsNoneFromTheSession) {
+    engine::Scene* scene = GameSessionScene::createSceneFor<OwnControlsScene>(GAME_JINHUA);
+    ASSERT_NE(scene, nullptr);
+    session = dynamic_cast<GameSessionScene*>(scene->getChildren().front());
+    engine::Director::getInstance()->replaceScene(scene);
+    frame(0);
+    ASSERT_TRUE(server.waitForConnection(10000, 1, pump()));
+    EXPECT_EQ(session->getMainMenu(), nullptr);
+    EXPECT_EQ(session->getNoticeLine(), nullptr);
+    pressBackKey();
+    EXPECT_TRUE(boxes<UIDialog>().empty());
+    serverSends(254, {"still here"});
+    EXPECT_EQ(boxes<UIWarning>().size(), 1u);
+    leaveGame();
+}
+
 TEST(MarqueeField, TextAndPassesAreCutAtTheLastHash) {
     struct Case {
         const char* field;
