@@ -62,6 +62,10 @@ const int kMsgChipIn = 16;
 const int kMsgTexasContinue = 26;
 const int kMsgTexasLeave = 27;
 const int kMsgExchange = 32;
+// Jinhua's moves.
+const int kMsgJinhuaCompare = 13;
+const int kMsgJinhuaLook = 15;
+const int kMsgJinhuaChipIn = 17;
 
 const char* const kHeartbeatReply = "250@1";  // one player online
 const char* const kMarqueeReply = "91@Welcome to the demo table#2";
@@ -236,7 +240,12 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
         if (id == kMsgChipIn) return showhand_.chipIn(std::atof(first.c_str()));
         if (id == kMsgExchange) return showhand_.exchange(std::atoi(first.c_str()) != 0);
         if (id == kMsgContinue) return showhand_.continueToNextHand();
-        if (id == kMsgLeaveGame) showhand_.leave();
+        if (id == kMsgLeaveGame) showhand_.leave();    } else if (game_ == GAME_JINHUA) {
+        if (id == kMsgJinhuaChipIn) return jinhua_.chipIn(std::atof(first.c_str()));
+        if (id == kMsgJinhuaLook) return jinhua_.look();
+        if (id == kMsgJinhuaCompare) return jinhua_.compareWith(std::atoi(first.c_str()));
+        if (id == kMsgContinue) return jinhua_.continueToNextHand();
+        if (id == kMsgLeaveGame) jinhua_.leave();
     }
     if (id != kMsgLogin) return {};
     // The login: room id, account, login key. The reply, Texas hold'em's: gold, nickname, -, room
@@ -250,10 +259,13 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
         game_ == GAME_TEXAS ? std::to_string(kMsgLogin) + "@" + kGold + "&" + account + "&0&" + roomName + "&0.05"
                             : std::to_string(kMsgLogin) + "@" + room + "&" + account + "&0&" + kGold + "&" + roomName +
                                   "&0.05&1.00&100.00"};
+    // Jinhua's reply goes on with the room's top stake (8): its bottom price, top limit, top stake.
+    if (game_ == GAME_JINHUA) replies[0] += "&10.00";
     std::vector<std::string> table;
     if (game_ == GAME_NIUNIU) table = niuniu_.sitDown(account);
     if (game_ == GAME_TEXAS) table = texas_.sitDown(account);
     if (game_ == GAME_SHOWHAND) table = showhand_.sitDown(account);
+    if (game_ == GAME_JINHUA) table = jinhua_.sitDown(account);
     if (game_ == GAME_YEYEYE) table = {yeyeyeSnapshot(account)};
     for (std::string& t : table) replies.push_back(std::move(t));
     return replies;

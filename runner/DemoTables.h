@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runner/DemoJinhua.h"
 #include "runner/DemoNiuniu.h"
 #include "runner/DemoShowhand.h"
 #include "runner/DemoTexas.h"
@@ -34,7 +35,7 @@ int firstRoomOf(int gameId);
 
 // The demo game server's side of a connection: its replies (texts without their zero byte) to
 // one text from the client, as it arrives on the wire ("!^^!1@51&demo01&KEY$$"). A login to a
-// niuniu, Texas hold'em or show hand room seats the player at that game's demo table, whose hands
+// niuniu, Texas hold'em, show hand or jinhua room seats the player at that game's demo table, whose hands
 // go on with the player's moves and continue; the leave messages take the player away.
 class GameServerReplies {
 public:
@@ -44,11 +45,13 @@ public:
     const NiuniuTable& niuniu() const { return niuniu_; }
     const TexasTable& texas() const { return texas_; }
     const ShowhandTable& showhand() const { return showhand_; }
+    const JinhuaTable& jinhua() const { return jinhua_; }
 
 private:
     NiuniuTable niuniu_;
     TexasTable texas_;
     ShowhandTable showhand_;
+    JinhuaTable jinhua_;
     int game_ = 0;  // the game of the last login's room
 };
 
