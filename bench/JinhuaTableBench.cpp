@@ -44,36 +44,11 @@ void BM_JinhuaCompareShowFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const int phase = int(state.range(0));
     auto* director = benchsupport::setUpScreens();
-    auto* frames = engine::SpriteFrameCache::getInstance();
-    for (const char* sheet : {"DZPokeRes", "CardRes", "PublicRes", "JinhuaRes"}) {
-        frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
-    }
-
+    benchsupport::loadSheets({"DZPokeRes", "CardRes", "PublicRes", "JinhuaRes"});
     gcfake::FakeGameServer server;
-    if (!server.start()) {
-        state.SkipWithError("cannot listen on 127.0.0.1");
-        return;
-    }
-    auto* info = PlatformInfo::getInstance();
-    info->setIp("127.0.0.1");
-    info->setPort(server.port());
-    info->setRoomID("7");
-    info->setAccount("alice");
-    info->setSerialID("key-1");
-
-    engine::Scene* screen = JHGameScene::createScene();
-    auto* table = screen ? dynamic_cast<JHGameScene*>(screen->getChildren().front()) : nullptr;
-    if (!table) {
-        state.SkipWithError("no jinhua table");
-        return;
-    }
-    director->runWithScene(screen);
-    director->step(0);
+    auto* table = benchsupport::openTable<JHGameScene>(director, server, &JHGameScene::createScene, state);
+    if (!table) return;
     const auto pump = [director] { director->step(0); };
-    if (!server.waitForConnection(2000, 1, pump)) {
-        state.SkipWithError("no connection");
-        return;
-    }
     const std::string records =
         seat("zed") + ";" + seat("me") + ";" + seat("bob") + ";" + seat("amy") + ";" + seat("kim");
     for (const std::string& text :
@@ -121,12 +96,7 @@ void BM_JinhuaCompareShowFrame(benchmark::State& state) {
     state.counters["lightnings"] = lightnings;
     state.counters["rings"] = rings;
 
-    director->getRunningScene()->removeAllChildren();
-    director->step(0);
-    server.stop();
-    SocketServer::destroyInstance();
-    benchsupport::tearDownScreens();
-    PlatformInfo::destroyInstance();
+    benchsupport::closeTable(director, server);
 }
 
 BENCHMARK(BM_JinhuaCompareShowFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -92,14 +92,6 @@ protected:
         EXPECT_TRUE(visible(table->getResultLayer()));
         EXPECT_FALSE(table->isHeartBeatRunning());
     }
-    void continueFromTheList() {
-        advance(1.5f);
-        const size_t from = mark();
-        press(table->getResultLayer()->getContinueButton());
-        EXPECT_EQ(sentNow(from), Texts{clientText(101)});
-        EXPECT_TRUE(visible(table->getWaitingNode()));
-        EXPECT_FALSE(visible(table->getResultLayer()));
-    }
     // The own seat gives up at its first turn; bob wins.
     void playHandGivenUp() {
         deal();
@@ -126,7 +118,7 @@ protected:
 TEST_F(JinhuaEndToEndTest, TwoHandsFromTheHallThenLinksLostAfterAndBeforeTheSettlement) {
     fromTheHall();
     playHandWonByTheComparison();
-    continueFromTheList();
+    continueFromTheResultList(clientText(101));
     send("9@");
     send(kSnapshot);
     EXPECT_TRUE(table->isHeartBeatRunning());
