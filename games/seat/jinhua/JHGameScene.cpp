@@ -155,18 +155,7 @@ void JHGameScene::showBankerMark(int banker) {
     if (SeatMap::isSeat(banker)) setZhuangSeat(viewOf(banker), true);
 }
 
-void JHGameScene::setPaixing(int type) {
-    auto* sprite = dynamic_cast<engine::Sprite*>(paixing_);
-    if (!sprite) return;
-    const int slot = jhPaixingSlot(type);
-    if (slot < 0) {
-        if (type != JH_Paixing_None) engine::log("jinhua table: no picture for the hand type %d", type);
-        sprite->setVisible(false);
-        return;
-    }
-    sprite->setSpriteFrame(JHResultTypePicTable[size_t(slot)]);
-    sprite->setVisible(true);
-}
+void JHGameScene::setPaixing(int type) { showJHPaixing(dynamic_cast<engine::Sprite*>(paixing_), type, "jinhua table"); }
 
 void JHGameScene::setTextDizhu() {
     engine::Node* root = getLayoutRoot();
