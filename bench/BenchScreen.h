@@ -39,7 +39,8 @@ inline void tearDownScreens() {
 
 inline void loadSheets(std::initializer_list<const char*> sheets) {
     auto* frames = engine::SpriteFrameCache::getInstance();
-    for (const char* sheet : sheets) frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
+    for (const char* sheet : sheets)
+        frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
 }
 
 // The session record pointed at the started fake game server, the screen made by `create` run by

@@ -71,10 +71,11 @@ const char* const kHeartbeatReply = "250@1";  // one player online
 const char* const kMarqueeReply = "91@Welcome to the demo table#2";
 const char* const kGold = "10000.00";
 
-// After the login reply, niuniu, Texas hold'em and show hand sit the player at their demo tables
-// (DemoNiuniu.cpp, DemoTexas.cpp, DemoShowhand.cpp), which send their table and play hands. The three-card points game shows its table, with the player
-// alone at it, and plays no hand: the own seat 0, no round in progress (10), no banker (-1), then
-// one record per seat.
+// After the login reply, niuniu, Texas hold'em, show hand and jinhua sit the player at their demo
+// tables (DemoNiuniu.cpp, DemoTexas.cpp, DemoShowhand.cpp, DemoJinhua.cpp), which send their
+// table and play hands. The three-card points game shows its table, with the player alone at it,
+// and plays no hand: the own seat 0, no round in progress (10), no banker (-1), then one record
+// per seat.
 const char* const kYeyeyeOwnCards = "0,0,0";  // face down
 
 // ---------------------------------------------------------------------------------------------
@@ -240,7 +241,8 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
         if (id == kMsgChipIn) return showhand_.chipIn(std::atof(first.c_str()));
         if (id == kMsgExchange) return showhand_.exchange(std::atoi(first.c_str()) != 0);
         if (id == kMsgContinue) return showhand_.continueToNextHand();
-        if (id == kMsgLeaveGame) showhand_.leave();    } else if (game_ == GAME_JINHUA) {
+        if (id == kMsgLeaveGame) showhand_.leave();
+    } else if (game_ == GAME_JINHUA) {
         if (id == kMsgJinhuaChipIn) return jinhua_.chipIn(std::atof(first.c_str()));
         if (id == kMsgJinhuaLook) return jinhua_.look();
         if (id == kMsgJinhuaCompare) return jinhua_.compareWith(std::atoi(first.c_str()));

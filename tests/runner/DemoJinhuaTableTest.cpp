@@ -76,8 +76,8 @@ protected:
             const int asking = NetMessage::stringToInteger(m.getObject(0));
             const int compared = NetMessage::stringToInteger(m.getObject(1));
             const bool won = NetMessage::stringToBool(m.getObject(2));
-            EXPECT_EQ(won, Table::compare(Table::judge(cardsOf(hand, asking)), Table::judge(cardsOf(hand, compared))) > 0)
-                << text;
+            const int better = Table::compare(Table::judge(cardsOf(hand, asking)), Table::judge(cardsOf(hand, compared)));
+            EXPECT_EQ(won, better > 0) << text;
         }
     }
     // The hand settled: three entries, the own first, summing to zero; the winner's cards and type

@@ -183,7 +183,9 @@ float JHGameScene::unitStake(const JHPlayerInfo& p) const {
     return p.getIsKanPai() ? 2 * follow : follow;
 }
 
-void JHGameScene::refreshStake(int view, const JHPlayerInfo& p) { setPlayerOutChip(view, unitStake(p), p.getTotalOutChip()); }
+void JHGameScene::refreshStake(int view, const JHPlayerInfo& p) {
+    setPlayerOutChip(view, unitStake(p), p.getTotalOutChip());
+}
 
 void JHGameScene::setPlayerCardState(int view, int state) {
     showBetLabel(view, state != JH_CardState_NoPlayer);
