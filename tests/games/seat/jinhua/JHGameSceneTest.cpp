@@ -483,7 +483,7 @@ TEST_F(JHSceneTest, EveryFrameOfTheTableIsInASheetTheLoadingScreenLoads) {
     const std::regex frameAttr(R"re((?:frame|normal|pressed|disabled)=(\S+\.png))re");
     for (const char* file : {"JinhuaGameScene.csb", "jinhuaMainOperatorNode.csb", "JinhuaBipaiOperatorNode.csb",
                              "JinhuaBipaiShowNode.csb", "JinhuaHandCardNode.csb", "JinhuaPlayerNode.csb",
-                             "Action/public/ts_fenzuzhong.csb"}) {
+                             "JinhuaResultNode.csb", "Action/public/ts_fenzuzhong.csb"}) {
         const std::string text = engine::FileUtils::getInstance()->getStringFromFile(file);
         ASSERT_FALSE(text.empty()) << file;
         std::istringstream lines(text);
