@@ -43,36 +43,11 @@ void stepFor(engine::Director* director, int frames) {
 void BM_TexasTableFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     auto* director = benchsupport::setUpScreens();
-    auto* frames = engine::SpriteFrameCache::getInstance();
-    for (const char* sheet : {"PublicRes", "CardRes", "DZPokeRes"}) {
-        frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
-    }
-
+    benchsupport::loadSheets({"PublicRes", "CardRes", "DZPokeRes"});
     gcfake::FakeGameServer server;
-    if (!server.start()) {
-        state.SkipWithError("cannot listen on 127.0.0.1");
-        return;
-    }
-    auto* info = PlatformInfo::getInstance();
-    info->setIp("127.0.0.1");
-    info->setPort(server.port());
-    info->setRoomID("7");
-    info->setAccount("alice");
-    info->setSerialID("key-1");
-
-    engine::Scene* screen = DZGameScene::createScene();
-    auto* table = screen ? dynamic_cast<DZGameScene*>(screen->getChildren().front()) : nullptr;
-    if (!table) {
-        state.SkipWithError("no Texas hold'em table");
-        return;
-    }
-    director->runWithScene(screen);
-    director->step(0);
+    auto* table = benchsupport::openTable<DZGameScene>(director, server, &DZGameScene::createScene, state);
+    if (!table) return;
     const auto pump = [director] { director->step(0); };
-    if (!server.waitForConnection(2000, 1, pump)) {
-        state.SkipWithError("no connection");
-        return;
-    }
     const std::string records =
         seat("101", "zed") + ";" + seat("102", "me") + ";" + seat("103", "bob") + ";" + seat("104", "amy") + ";" +
         seat("105", "kim");
@@ -122,12 +97,7 @@ void BM_TexasTableFrame(benchmark::State& state) {
     state.counters["rings"] = rings;
     state.counters["board_flip"] = flipping;
 
-    director->getRunningScene()->removeAllChildren();
-    director->step(0);
-    server.stop();
-    SocketServer::destroyInstance();
-    benchsupport::tearDownScreens();
-    PlatformInfo::destroyInstance();
+    benchsupport::closeTable(director, server);
 }
 
 BENCHMARK(BM_TexasTableFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "games/GameSceneFactory.h"
 
 #include "games/fishing/FISHGameScene.h"
+#include "games/seat/jinhua/JHGameScene.h"
 #include "games/seat/niuniu/NNGameScene.h"
 #include "games/seat/points/YEGameScene.h"
 #include "games/seat/showhand/SHGameScene.h"
@@ -20,6 +21,7 @@ engine::Scene* createGameScene(int gameId) {
         case GAME_YEYEYE: return YEGameScene::createScene();
         case GAME_FISHING: return FISHGameScene::createScene();
         case GAME_SHUIHU: return ShuihuGameScene::createScene();
+        case GAME_JINHUA: return JHGameScene::createScene();
         default: return PlainSessionScene::createScene(gameId);
     }
 }

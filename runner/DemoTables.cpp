@@ -68,14 +68,18 @@ const int kMsgSlotSpin = 10;
 const int kMsgSlotBonusDraw = 11;
 const int kMsgSlotDoubleUp = 20;
 const int kMsgSlotRank = 30;
+// Jinhua's moves.
+const int kMsgJinhuaCompare = 13;
+const int kMsgJinhuaLook = 15;
+const int kMsgJinhuaChipIn = 17;
 
 const char* const kHeartbeatReply = "250@1";  // one player online
 const char* const kMarqueeReply = "91@Welcome to the demo table#2";
 const char* const kGold = "10000.00";
 
-// After the login reply, niuniu, the three-card points game, Texas hold'em and show hand sit the
-// player at their demo tables (DemoGrabTable.cpp, DemoTexas.cpp, DemoShowhand.cpp), which send
-// their table and play hands.
+// After the login reply, niuniu, the three-card points game, Texas hold'em, show hand and jinhua
+// sit the player at their demo tables (DemoGrabTable.cpp, DemoTexas.cpp, DemoShowhand.cpp,
+// DemoJinhua.cpp), which send their table and play hands.
 
 // ---------------------------------------------------------------------------------------------
 
@@ -250,6 +254,12 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
         if (id == kMsgSlotDoubleUp) return shuihu_.doubleUp(std::atof(first.c_str()), std::atoi(second.c_str()));
         if (id == kMsgSlotBonusDraw) return shuihu_.bonusDraw();
         if (id == kMsgSlotRank) return shuihu_.rank();
+    } else if (game_ == GAME_JINHUA) {
+        if (id == kMsgJinhuaChipIn) return jinhua_.chipIn(std::atof(first.c_str()));
+        if (id == kMsgJinhuaLook) return jinhua_.look();
+        if (id == kMsgJinhuaCompare) return jinhua_.compareWith(std::atoi(first.c_str()));
+        if (id == kMsgContinue) return jinhua_.continueToNextHand();
+        if (id == kMsgLeaveGame) jinhua_.leave();
     }
     if (id != kMsgLogin) return {};
     // The login: room id, account, login key. The reply, Texas hold'em's: gold, nickname, -, room
@@ -265,10 +275,13 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
         game_ == GAME_TEXAS ? std::to_string(kMsgLogin) + "@" + kGold + "&" + account + "&0&" + roomName + "&0.05"
                             : std::to_string(kMsgLogin) + "@" + room + "&" + account + "&0&" + kGold + "&" + roomName +
                                   "&0.05&1.00&100.00"};
+    // Jinhua's reply goes on with the room's top stake (8): its bottom price, top limit, top stake.
+    if (game_ == GAME_JINHUA) replies[0] += "&10.00";
     std::vector<std::string> table;
     if (GrabTable* grab = grabTableOf(game_)) table = grab->sitDown(account);
     if (game_ == GAME_TEXAS) table = texas_.sitDown(account);
     if (game_ == GAME_SHOWHAND) table = showhand_.sitDown(account);
+    if (game_ == GAME_JINHUA) table = jinhua_.sitDown(account);
     for (std::string& t : table) replies.push_back(std::move(t));
     return replies;
 }

@@ -10,6 +10,7 @@
 
 #include "runner/DemoFishing.h"
 #include "runner/DemoGrabTable.h"
+#include "runner/DemoJinhua.h"
 #include "runner/DemoShowhand.h"
 #include "runner/DemoShuihu.h"
 #include "runner/DemoTexas.h"
@@ -36,8 +37,8 @@ int firstRoomOf(int gameId);
 
 // The demo game server's side of a connection: its replies (texts without their zero byte) to
 // one text from the client, as it arrives on the wire ("!^^!1@51&demo01&KEY$$"). A login to a
-// niuniu, three-card points, Texas hold'em or show hand room seats the player at that game's demo
-// table, whose hands
+// niuniu, three-card points, Texas hold'em, show hand or jinhua room seats the player at that
+// game's demo table, whose hands
 // go on with the player's moves and continue; the leave messages take the player away.
 class GameServerReplies {
 public:
@@ -50,6 +51,7 @@ public:
     const ShowhandTable& showhand() const { return showhand_; }
     const FishingRoom& fishing() const { return fishing_; }
     const ShuihuTable& shuihu() const { return shuihu_; }
+    const JinhuaTable& jinhua() const { return jinhua_; }
 
 private:
     // The grab table of a game (niuniu, three-card points), or nullptr.
@@ -61,6 +63,7 @@ private:
     ShowhandTable showhand_;
     FishingRoom fishing_;
     ShuihuTable shuihu_;
+    JinhuaTable jinhua_;
     int game_ = 0;  // the game of the last login's room
 };
 

@@ -63,6 +63,7 @@ constexpr DemoTablePart kDemoTableParts[] = {
     {"showhand", "table-showhand"},
     {"fishing", "table-fishing"},
     {"shuihu", "table-shuihu"},
+    {"jinhua", "table-jinhua"},
 };
 constexpr const char* kDemoTablePartPrefix = "table-";
 constexpr const char* kDemoStayPart = "stay";

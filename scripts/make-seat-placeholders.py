@@ -187,6 +187,11 @@ def showhand_pictures():
     char_map("Public/sh_num_chip.png", (250, 220, 120, 255))
 
 
+def jinhua_pictures():
+    """The character map of the pot."""
+    char_map("Public/jh_num_chip.png", (250, 230, 150, 255))
+
+
 def niuniu():
     frames = [(f"Niuniu/niuniu_ts_{t}.png", 120, 40, TIP) for t in ["qiangzhuang", "buqiang", "diaoxian"]]
     frames += [(f"Niuniu/niuniu_niu_0{n}.png", 140, 60, (230, 140, 40, 255)) for n in range(1, 10)]
@@ -296,7 +301,13 @@ def jinhua():
         frames += [(f"Jinhua/jinhua_btn_{stem}_0{n}.png", 90, 44, colour)
                    for n, colour in [(1, (60, 150, 80, 255)), (2, (40, 100, 50, 255)), (3, (110, 110, 110, 255))]]
     frames.append(("Jinhua/jinhua_winmpai.png", 60, 80, (80, 80, 160, 255)))
-    sheet("JinhuaRes", (1024, 512), "jinhua's action bar, compare panel and compare show", frames)
+    # The table: the stake labels' beds, the own coins' bed and the pot's bed.
+    frames += [
+        ("Jinhua/jinhua_xs_choumadi.png", 120, 36, (0, 0, 0, 140)),
+        ("Jinhua/jinhua_xs_jinbi.png", 220, 44, (0, 0, 0, 140)),
+        ("Jinhua/jinhua_xs_caichi.png", 200, 40, (0, 0, 0, 160)),
+    ]
+    sheet("JinhuaRes", (1024, 512), "jinhua's action bar, compare panel, compare show and table", frames)
     # The compare show's lightning, played from image files: eleven a side.
     for side in ["left", "right"]:
         for n in range(1, 12):
@@ -328,4 +339,5 @@ if __name__ == "__main__":
     yeyeye()
     yeyeye_pictures()
     jinhua()
+    jinhua_pictures()
     result_pictures()

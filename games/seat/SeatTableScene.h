@@ -206,21 +206,28 @@ private:
     ResultLayer* result_ = nullptr;
 };
 
+// The end of the show-down's cards changes nothing, for the games whose delegate reports it.
+template <class SceneCallback, class = void>
+class SeatEndShowCardOf : public SceneCallback {};
+template <class SceneCallback>
+class SeatEndShowCardOf<SceneCallback, std::void_t<decltype(&SceneCallback::onEndShowCard)>> : public SceneCallback {
+public:
+    void onEndShowCard() override {}
+};
+
 // A game's table scene: SeatTableSceneOf<Table> that takes its delegate's reports through
 // Table::SceneCallback and handles those every table handles alike.
 template <class Table>
-class SeatGameSceneOf : public SeatTableSceneOf<Table>, public Table::SceneCallback {
+class SeatGameSceneOf : public SeatTableSceneOf<Table>, public SeatEndShowCardOf<typename Table::SceneCallback> {
 public:
     using Delegate = typename Table::Delegate;
 
     // Every node of the table back to its rest state.
     virtual void resetUI() = 0;
 
-    // The notice line and the warnings are the session's; the end of the show-down's cards
-    // changes nothing.
+    // The notice line and the warnings are the session's.
     void onGameMarquee(std::string& text, int passes) override { this->onSessionMarquee(text, passes); }
     void onWarning(std::string& text, bool fatal) override { this->onSessionWarning(text, fatal); }
-    void onEndShowCard() override {}
     // The continue step: the delegate asks for the next round (or reconnects), the table is reset,
     // the waiting animation shows and the pot (of a table with one) reads 0.
     void onGameContinue() override {

@@ -11,6 +11,7 @@
 
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "core/config/Config.h"
 #include "core/net/SocketServer.h"
@@ -149,6 +150,17 @@ protected:
         EXPECT_EQ(this->stringOf(this->table->getLayoutRoot()->getChildByName("Text_roomname")), "Hall(抽水:10%)");
         this->send(snapshot);
         EXPECT_FALSE(this->visible(this->table->getWaitingNode()));
+    }
+
+    // The result list's continue button, once the list has opened: the table sends
+    // `continueText` (and no more), waits for the next table and hides the list.
+    void continueFromTheResultList(const std::string& continueText) {
+        this->advance(1.5f);
+        const size_t from = this->mark();
+        this->press(this->table->getResultLayer()->getContinueButton());
+        EXPECT_EQ(this->sentNow(from), std::vector<std::string>{continueText});
+        EXPECT_TRUE(this->visible(this->table->getWaitingNode()));
+        EXPECT_FALSE(this->visible(this->table->getResultLayer()));
     }
 
     // The server drops the link after a settlement: the socket closes and no box comes up.

@@ -106,14 +106,6 @@ protected:
         EXPECT_TRUE(visible(table->getResultLayer()));
         EXPECT_FALSE(table->isHeartBeatRunning());
     }
-    void continueFromTheList() {
-        advance(1.5f);
-        const size_t from = mark();
-        press(table->getResultLayer()->getContinueButton());
-        EXPECT_EQ(sentNow(from), Texts{clientText(101)});
-        EXPECT_TRUE(visible(table->getWaitingNode()));
-        EXPECT_FALSE(visible(table->getResultLayer()));
-    }
     // A hand that the own seat folds and bob wins without a show-down.
     void playHandWonByBob() {
         send("11@3&1,1,1");
@@ -141,7 +133,7 @@ protected:
 TEST_F(ShowhandEndToEndTest, TwoHandsFromTheHallThenLinksLostAfterAndBeforeTheSettlement) {
     fromTheHall();
     playHandToShowDown();
-    continueFromTheList();
+    continueFromTheResultList(clientText(101));
     send("9@");
     send(kSnapshot);
     EXPECT_TRUE(table->isHeartBeatRunning());

@@ -35,7 +35,7 @@ TEST_F(LoadingSceneTest, EveryTargetLoadsItsRunAndHandsOver) {
         int target;
         int count;
     } const cases[] = {{GAME_HALL, 3},     {GAME_TEXAS, 3},    {GAME_SHOWHAND, 4}, {GAME_DIZHU, 4},
-                       {GAME_SHUIHU, 21},  {GAME_JINHUA, 3},   {GAME_NIUNIU, 3},   {GAME_FISHING, 52},
+                       {GAME_SHUIHU, 21},  {GAME_JINHUA, 4},   {GAME_NIUNIU, 3},   {GAME_FISHING, 52},
                        {GAME_BACCARAT, 3}, {GAME_DDCHE, 13},   {GAME_FFNIAO, 13},  {GAME_YEYEYE, 3},
                        {GAME_NIUNIU2, 3},  {GAME_SSGOO, 2},    {GAME_UUPAN, 2},    {GAME_LOGIN, 1}};
     int nextEntry = 0;

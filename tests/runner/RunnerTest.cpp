@@ -221,7 +221,7 @@ TEST(RunnerDemo, TheRoadHoldsATablePartForEachDealtGame) {
     std::string parts;
     for (const runner::Action& a : road.actions)
         if (a.kind == runner::ActionKind::Part) parts += a.text + " ";
-    EXPECT_EQ(parts, "login hall table-niuniu table-yeyeye table-texas table-showhand table-fishing table-shuihu stay leave back ");
+    EXPECT_EQ(parts, "login hall table-niuniu table-yeyeye table-texas table-showhand table-fishing table-shuihu table-jinhua stay leave back ");
     for (const runner::DemoTablePart& t : runner::kDemoTableParts) {
         EXPECT_EQ(runner::demoTablePart(t.gameKey), std::string(t.part));
         EXPECT_NE(parts.find(std::string(t.part) + " "), std::string::npos) << t.part;
@@ -230,8 +230,10 @@ TEST(RunnerDemo, TheRoadHoldsATablePartForEachDealtGame) {
     EXPECT_EQ(runner::demoTablePart("yeyeye"), std::string("table-yeyeye"));
     EXPECT_EQ(runner::demoTablePart("texas"), std::string("table-texas"));
     EXPECT_EQ(runner::demoTablePart("showhand"), std::string("table-showhand"));
+    EXPECT_EQ(runner::demoTablePart("jinhua"), std::string("table-jinhua"));
     EXPECT_EQ(runner::demoTablePart("fishing"), std::string("table-fishing"));
-    EXPECT_EQ(runner::demoTablePart("baccarat"), std::string("stay"));
+    EXPECT_EQ(runner::demoTablePart("shuihu"), std::string("table-shuihu"));
+    EXPECT_EQ(runner::demoTablePart("no-such-game"), std::string("stay"));
 }
 
 TEST(RunnerOptions, StoredSettingsGoToThePerUserStateFolderByDefault) {

@@ -75,17 +75,19 @@ void JHHandCardNode::setCardStateType(int type) {
         if (s) s->setVisible(false);
 }
 
-void JHHandCardNode::setPaixing(int type) {
-    if (!paixing_) return;
+void showJHPaixing(Sprite* sprite, int type, const char* owner) {
+    if (!sprite) return;
     const int slot = jhPaixingSlot(type);
     if (slot < 0) {
-        if (type != JH_Paixing_None) engine::log("jinhua hand: no picture for hand type %d", type);
-        paixing_->setVisible(false);
+        if (type != JH_Paixing_None) engine::log("%s: no picture for hand type %d", owner, type);
+        sprite->setVisible(false);
         return;
     }
-    paixing_->setSpriteFrame(JHResultTypePicTable[static_cast<size_t>(slot)]);
-    paixing_->setVisible(true);
+    sprite->setSpriteFrame(JHResultTypePicTable[static_cast<size_t>(slot)]);
+    sprite->setVisible(true);
 }
+
+void JHHandCardNode::setPaixing(int type) { showJHPaixing(paixing_, type, "jinhua hand"); }
 
 void JHHandCardNode::resetUI() {
     showCard(false);

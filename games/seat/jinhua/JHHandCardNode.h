@@ -24,6 +24,10 @@ extern const char* const kJHLookedBackPicture;  // "Public/Card/jinhua_xs_kanpai
 extern const char* const kJHLostCardPicture;    // "Public/Card/poker_shupai.png"
 extern const char* const kJHGaveUpCardPicture;  // "Public/Card/poker_qipai.png"
 
+// The sprite shows the picture of a hand type through jhPaixingSlot; a type without a slot hides
+// it and looks up no frame (logged under `owner`, but for JH_Paixing_None).
+void showJHPaixing(engine::Sprite* sprite, int type, const char* owner);
+
 class JHHandCardNode : public SeatHandNode {
 public:
     ENGINE_CREATE_FUNC(JHHandCardNode)

@@ -56,6 +56,33 @@ protected:
         return from;
     }
 
+    // What the table sent since `from`, after everything has arrived, heartbeats left out.
+    Texts sentNow(size_t from) {
+        EXPECT_TRUE(sync());
+        Texts texts = sentSince(from);
+        texts.erase(std::remove(texts.begin(), texts.end(), heartbeat()), texts.end());
+        return texts;
+    }
+    // What arrived from `from` on, heartbeats left out, read straight from the server (for the way
+    // out, which closes the link, so that no barrier can follow).
+    Texts receivedSince(size_t from) const {
+        Texts texts;
+        const auto all = server.received();
+        for (size_t i = from; i < all.size(); ++i) {
+            if (all[i] != heartbeat()) texts.push_back(all[i]);
+        }
+        return texts;
+    }
+    // The back key, the "WantToExitGame" question and its OK: what the table sent from the OK on
+    // (heartbeats left out) once two texts have come. The game's screen is gone afterwards.
+    Texts leaveByTheBackKey() {
+        const std::optional<size_t> from = okTheExitQuestion();
+        if (!from) return {};
+        EXPECT_TRUE(framesUntil([this, from] { return receivedSince(*from).size() >= 2; }));
+        session = nullptr;
+        return receivedSince(*from);
+    }
+
     // Makes a sound file findable, so that its plays are recorded.
     void provide(const std::string& path) const {
         const std::filesystem::path full = std::filesystem::path(scratch_) / path;

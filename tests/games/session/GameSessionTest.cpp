@@ -21,7 +21,8 @@ using gcfake::clientText;
 // accepts (one player, "me", at seat 0); the plain session screens do not read them.
 std::vector<std::string> seatFields(int id) {
     switch (id) {
-        case 1: return {"0", "me", "0", "100", "Hall", "0.1", "1", "200"};  // show hand reads its limit from field 7
+        // Show hand reads its limit from field 7, jinhua its top stake from field 8.
+        case 1: return {"0", "me", "0", "100", "Hall", "0.1", "1", "200", "20"};
         // Niuniu's seven fields; Texas hold'em reads its seat records from field 12 (no hand running).
         case 10: return {"0", "0", "0", "100", "0", "-1", "s#me#1#0#0#0#0#0#", "-1", "-1", "-1", "", "", "s#me#1#0#0#0#0#"};
         case 60: return {"1", "0#me#0#1#1#1"};
@@ -274,7 +275,8 @@ TEST_F(SessionTest, DroppedLinkShowsDisconnectUnlessTheRoundIsOver) {
     for (const Row& row : rows) {
         SCOPED_TRACE("game " + std::to_string(row.game) + ", " + std::to_string(row.before.size()) + " messages");
         ASSERT_NE(enterAndLogin(row.game), nullptr);
-        for (int id : row.before) serverSends(id);
+        // A login reply with the fields of a seat game (jinhua drops one that lacks its fields).
+        for (int id : row.before) serverSends(id, id == 1 ? seatFields(1) : std::vector<std::string>{});
         ASSERT_TRUE(server.dropClient());
         ASSERT_TRUE(framesUntil([] { return SocketServer::sharedDelegate()->getSocketStatus() == SocketStatusClosed; }));
         auto warnings = boxes<UIWarning>();

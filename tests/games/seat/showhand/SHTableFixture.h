@@ -104,33 +104,10 @@ protected:
     engine::ui::Button* panelButton(int tag) const {
         return dynamic_cast<engine::ui::Button*>(panel()->getLayoutRoot()->getChildByTag(tag));
     }
-    // What the table sent since `from`, after everything has arrived, heartbeats left out.
-    Texts sentNow(size_t from) {
-        EXPECT_TRUE(sync());
-        Texts texts = sentSince(from);
-        texts.erase(std::remove(texts.begin(), texts.end(), heartbeat()), texts.end());
-        return texts;
-    }
-
-    // What arrived from `from` on, heartbeats left out, read straight from the server (for the way
-    // out, which closes the link, so that no barrier can follow).
-    Texts receivedSince(size_t from) const {
-        Texts texts;
-        const auto all = server.received();
-        for (size_t i = from; i < all.size(); ++i) {
-            if (all[i] != heartbeat()) texts.push_back(all[i]);
-        }
-        return texts;
-    }
-
-    // The back key, the "WantToExitGame" question and its OK: what the table sent from the OK on
-    // (heartbeats left out) once two texts have come. The table is gone afterwards.
+    // The way out by the back key (SeatTableTest's); the table is gone afterwards.
     Texts leaveByTheBackKey() {
-        const std::optional<size_t> from = okTheExitQuestion();
-        if (!from) return {};
-        EXPECT_TRUE(framesUntil([this, from] { return receivedSince(*from).size() >= 2; }));
-        session = table = nullptr;
-        return receivedSince(*from);
+        table = nullptr;
+        return SeatTableTest::leaveByTheBackKey();
     }
 
     engine::Node* rootChild(const char* name) const { return table->getLayoutRoot()->getChildByName(name); }
