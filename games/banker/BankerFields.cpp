@@ -28,7 +28,7 @@ int integerOfNumber(double value) {
     return int(value);
 }
 
-int integerOfFloatText(const char* text) { return integerOfNumber(double(floatOf(text))); }
+int integerOfFloatText(const char* text) { return integerOfNumber(NetMessage::stringToDouble(text)); }
 
 std::vector<std::string> splitWhole(const std::string& text, char separator) {
     std::vector<std::string> pieces;

@@ -17,7 +17,7 @@ float floatOf(const char* text);
 // A number cut toward zero to an integer, 0 for a non-finite one and clamped to +-1e9, so no
 // conversion overflows.
 int integerOfNumber(double value);
-// "int of float": the text read as a float and cut to an integer, as integerOfNumber.
+// "int of float": the text read as a number and cut to an integer, as integerOfNumber.
 int integerOfFloatText(const char* text);
 
 // The text cut at every separator, without a limit on the pieces; an empty text is one empty piece.
