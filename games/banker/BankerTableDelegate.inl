@@ -319,6 +319,11 @@ void BankerTableDelegate<Game, Room>::readBankerRecord(const char* text, const P
 template <class Game, class Room>
 void BankerTableDelegate<Game, Room>::readChipCounts(const char* text, bool add, const Place& where) {
     FieldList records(text, ';', where);
+    if (!add) {  // the counts replace the table's: what a record leaves out is 0
+        for (int area = 0; area < kAreas; ++area) {
+            for (int kind = 0; kind < kBankerChipKinds; ++kind) room_.setAreaChipNum(area, kind, 0);
+        }
+    }
     const int n = boundedCount(records.size(), kAreas, "chip count records", where);
     for (int area = 0; area < n; ++area) {
         const Place place(where, "chip count record", area);
