@@ -36,8 +36,10 @@ constexpr int kRoomId = 7;
 template <class TableTest>
 class HallToTableTest : public TableTest {
 protected:
-    // The game's key in the operator's requests and the own coins the operator reports.
-    HallToTableTest(const char* gameKey, const char* coins) : gameKey_(gameKey), coins_(coins) {}
+    // The game's key in the operator's requests, the own coins the operator reports, and the
+    // hall's tab that holds the game.
+    HallToTableTest(const char* gameKey, const char* coins, bool cardTab = true)
+        : gameKey_(gameKey), coins_(coins), cardTab_(cardTab) {}
 
     void SetUp() override {
         TableTest::SetUp();
@@ -102,7 +104,8 @@ protected:
         this->frame();
         answerAll();
         ASSERT_NE(hall(), nullptr);
-        tapHall(hall()->getLayoutRoot()->findDescendantByName("Panel_buttons")->getChildByTag(HALLMainSceneLayer::BTN_CARD_TAB));
+        tapHall(hall()->getLayoutRoot()->findDescendantByName("Panel_buttons")->getChildByTag(
+            cardTab_ ? HALLMainSceneLayer::BTN_CARD_TAB : HALLMainSceneLayer::BTN_ARCADE_TAB));
         engine::Node* game = hall()->getStrip()->getChildByTag(HALLMainSceneLayer::kGameTag + gameId);
         ASSERT_NE(game, nullptr);
         // A game past the screen's edge is scrolled to first, as a player would.
@@ -172,7 +175,7 @@ protected:
         EXPECT_EQ(this->textOf(warnings[0]), this->text("Disconnect"));
         this->press(warnings[0]->getOkButton());
         ASSERT_NO_FATAL_FAILURE(backInTheHall());
-        EXPECT_TRUE(hall()->isCardTab()) << "the hall reopens the tab of the game left";
+        EXPECT_EQ(hall()->isCardTab(), cardTab_) << "the hall reopens the tab of the game left";
         EXPECT_EQ(this->server.connectionCount(), 2u);
     }
     // The table has left: the loading screen hands over to the hall, whose requests are answered.
@@ -188,6 +191,7 @@ protected:
 private:
     const char* gameKey_;
     const char* coins_;
+    bool cardTab_;
 };
 
 }  // namespace e2etest
