@@ -62,6 +62,10 @@ const int kMsgChipIn = 16;
 const int kMsgTexasContinue = 26;
 const int kMsgTexasLeave = 27;
 const int kMsgExchange = 32;
+// Baccarat's requests: the bet, the banker application, the player list.
+const int kMsgBankerChipIn = 14;
+const int kMsgRequestBanker = 24;
+const int kMsgPlayerList = 93;
 
 const char* const kHeartbeatReply = "250@1";  // one player online
 const char* const kMarqueeReply = "91@Welcome to the demo table#2";
@@ -200,7 +204,12 @@ int gameOfRoom(int roomId) {
 
 int firstRoomOf(int gameId) { return gameId * 10 + kRooms[0].number; }
 
-std::vector<std::string> GameServerReplies::answer(const std::string& received) {
+std::vector<std::string> GameServerReplies::tick(double now) {
+    if (game_ != GAME_BACCARAT) return {};
+    return baccarat_.tick(now);
+}
+
+std::vector<std::string> GameServerReplies::answer(const std::string& received, double now) {
     // "!^^!<id>@<fields>$$"
     std::string text = received;
     if (text.compare(0, 4, "!^^!") == 0) text.erase(0, 4);
@@ -237,6 +246,11 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
         if (id == kMsgExchange) return showhand_.exchange(std::atoi(first.c_str()) != 0);
         if (id == kMsgContinue) return showhand_.continueToNextHand();
         if (id == kMsgLeaveGame) showhand_.leave();
+    } else if (game_ == GAME_BACCARAT) {
+        if (id == kMsgBankerChipIn) return baccarat_.chipIn(std::atoi(fields.size() > 1 ? fields[1].c_str() : ""),
+                                                      std::atof(fields.size() > 2 ? fields[2].c_str() : ""));
+        if (id == kMsgRequestBanker) return baccarat_.applyForBank();
+        if (id == kMsgPlayerList) return baccarat_.playerList();
     }
     if (id != kMsgLogin) return {};
     // The login: room id, account, login key. The reply, Texas hold'em's: gold, nickname, -, room
@@ -255,6 +269,11 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
     if (game_ == GAME_TEXAS) table = texas_.sitDown(account);
     if (game_ == GAME_SHOWHAND) table = showhand_.sitDown(account);
     if (game_ == GAME_YEYEYE) table = {yeyeyeSnapshot(account)};
+    if (game_ == GAME_BACCARAT) {
+        table = baccarat_.sitDown(account, now);
+    } else {
+        baccarat_.leave();
+    }
     for (std::string& t : table) replies.push_back(std::move(t));
     return replies;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runner/DemoBaccarat.h"
 #include "runner/DemoNiuniu.h"
 #include "runner/DemoShowhand.h"
 #include "runner/DemoTexas.h"
@@ -35,20 +36,26 @@ int firstRoomOf(int gameId);
 // The demo game server's side of a connection: its replies (texts without their zero byte) to
 // one text from the client, as it arrives on the wire ("!^^!1@51&demo01&KEY$$"). A login to a
 // niuniu, Texas hold'em or show hand room seats the player at that game's demo table, whose hands
-// go on with the player's moves and continue; the leave messages take the player away.
+// go on with the player's moves and continue; the leave messages take the player away. A login to
+// a baccarat room seats the player at the baccarat table, whose rounds run on its own clock.
 class GameServerReplies {
 public:
-    std::vector<std::string> answer(const std::string& received);
+    // `now`: seconds of the caller's clock, for the tables that run on their own clock (baccarat).
+    std::vector<std::string> answer(const std::string& received, double now = 0);
+    // The texts those tables' clocks make due by `now`, to the last connection.
+    std::vector<std::string> tick(double now);
 
     // The tables, for a look at their state.
     const NiuniuTable& niuniu() const { return niuniu_; }
     const TexasTable& texas() const { return texas_; }
     const ShowhandTable& showhand() const { return showhand_; }
+    const BaccaratTable& baccarat() const { return baccarat_; }
 
 private:
     NiuniuTable niuniu_;
     TexasTable texas_;
     ShowhandTable showhand_;
+    BaccaratTable baccarat_;
     int game_ = 0;  // the game of the last login's room
 };
 
