@@ -44,4 +44,22 @@ std::vector<std::string> splitWhole(const std::string& text, char separator) {
     }
 }
 
+const char* errorKey(int code) {
+    switch (code) {
+        case 52: return "bjl_nomoney";
+        case 53: return "bjl_up_common_can_chip";
+        case 54: return "bjl_up_area_can_chip";
+        case 55: return "bjl_up_zxp_can_chip";
+        case 56: return "bjl_applying_or_in_banker";
+        case 57: return "bjl_nomoney_apply_banker";
+        case 58: return "bjl_bankerlist_is_full";
+        case 59: return "bjl_chip_paijushu_error";
+        case 60: return "bjl_notin_xiazhu";
+        case 61: return "bjl_banker_cannot_chip";
+        case 62: return "bjl_upspeed_apply_banker";
+        case 63: return "bjl_upspeed_apply_playerlist";
+        default: return "bjl_other_error";  // 51 and every other code
+    }
+}
+
 }  // namespace banker
