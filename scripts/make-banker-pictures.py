@@ -7,13 +7,12 @@ Each frame is a flat coloured box with a darker border, drawn by the seat tables
 script (scripts/make-seat-placeholders.py), whose sheet writer this one uses. Run from anywhere:
 scripts/make-banker-pictures.py
 """
-import importlib.util
 import os
+import runpy
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("seat", os.path.join(HERE, "make-seat-placeholders.py"))
-seat = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(seat)
+SEAT = runpy.run_path(os.path.join(HERE, "make-seat-placeholders.py"))
+sheet = SEAT["sheet"]
 
 CHIP_COLOURS = [(200, 200, 200, 255), (230, 80, 60, 255), (60, 140, 230, 255), (60, 180, 80, 255),
                 (160, 80, 200, 255), (30, 30, 30, 255)]
@@ -52,7 +51,7 @@ def baccarat():
         ("baccarat/baijia_btn_anniu.png", 120, 50, (90, 120, 160, 255)),
         ("baccarat/baijia_btn_fanye.png", 30, 40, (90, 120, 160, 255)),
     ]
-    seat.sheet("BaccaratRes", (1024, 1024), "the baccarat table: chips, buttons, beads, tips and backs", frames)
+    sheet("BaccaratRes", (1024, 1024), "the baccarat table: chips, buttons, beads, tips and backs", frames)
 
 
 def main():
