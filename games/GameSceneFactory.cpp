@@ -2,6 +2,7 @@
 
 #include "games/fishing/FISHGameScene.h"
 #include "games/seat/jinhua/JHGameScene.h"
+#include "games/banker/baccarat/BJLGameScene.h"
 #include "games/seat/niuniu/NNGameScene.h"
 #include "games/seat/points/YEGameScene.h"
 #include "games/seat/showhand/SHGameScene.h"
@@ -22,6 +23,7 @@ engine::Scene* createGameScene(int gameId) {
         case GAME_FISHING: return FISHGameScene::createScene();
         case GAME_SHUIHU: return ShuihuGameScene::createScene();
         case GAME_JINHUA: return JHGameScene::createScene();
+        case GAME_BACCARAT: return BJLGameScene::createScene();
         default: return PlainSessionScene::createScene(gameId);
     }
 }

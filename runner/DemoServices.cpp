@@ -41,8 +41,10 @@ std::string shownText(const std::string& text) {
 
 DemoServices::DemoServices() {
     // The rule runs on the game server's thread, the only one that touches the replies' state.
-    gameServer_.addRule({gcfake::Match::any(), {}, false, false, false,
-                         [this](const std::string& received) { return replies_.answer(received); }});
+    gameServer_.addRule({gcfake::Match::any(), {}, false, false, false, [this](const std::string& received) {
+                             std::lock_guard<std::mutex> lock(repliesMutex_);
+                             return replies_.answer(received, now());
+                         }});
 }
 
 DemoServices::~DemoServices() { stop(); }
@@ -105,10 +107,32 @@ bool DemoServices::start(int operatorPort, std::string& error) {
     }
     http_ = std::move(server);
     operatorPort_ = port;
+    clockRunning_ = true;
+    clockThread_ = std::thread([this] { runClock(); });
     return true;
 }
 
+double DemoServices::now() const {
+    if (clock_) return clock_();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void DemoServices::runClock() {
+    while (clockRunning_) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::vector<std::string> due;
+        {
+            std::lock_guard<std::mutex> lock(repliesMutex_);
+            due = replies_.tick(now());
+        }
+        // Sent outside the lock: the server's own thread takes repliesMutex_ under its lock.
+        for (const std::string& text : due) gameServer_.send(text);
+    }
+}
+
 void DemoServices::stop() {
+    clockRunning_ = false;
+    if (clockThread_.joinable()) clockThread_.join();
     if (http_) {
         http_->stop();
         httpThread_.join();

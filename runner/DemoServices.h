@@ -6,6 +6,9 @@
 
 #ifdef GC_HAVE_DEMO_SERVICES
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <mutex>
@@ -51,6 +54,11 @@ public:
     gcfake::FakeGameServer& gameServer() { return gameServer_; }
     const gcfake::FakeGameServer& gameServer() const { return gameServer_; }
 
+    // The clock of the tables that run on their own (baccarat): seconds from any start, read on
+    // the services' threads. Real seconds unless set (before start); a test that steps the client
+    // faster than real time gives its stepped seconds.
+    void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
+
     // A readable account of what both services got.
     void printRecord(std::ostream& out) const;
 
@@ -60,8 +68,18 @@ private:
     std::unique_ptr<httplib::Server> http_;
     std::thread httpThread_;
     int operatorPort_ = 0;
-    demo::GameServerReplies replies_;  // used on the game server's thread only
+    // Seconds since the services were made, the tables' clock.
+    double now() const;
+    // Every 50 ms, the texts the tables' clocks make due go to the last connection.
+    void runClock();
+
+    std::mutex repliesMutex_;          // the game server's thread and the clock's
+    demo::GameServerReplies replies_;  // under repliesMutex_
     gcfake::FakeGameServer gameServer_;
+    std::thread clockThread_;
+    std::atomic<bool> clockRunning_{false};
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::function<double()> clock_;
 };
 
 }  // namespace runner

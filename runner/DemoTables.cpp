@@ -72,6 +72,10 @@ const int kMsgSlotRank = 30;
 const int kMsgJinhuaCompare = 13;
 const int kMsgJinhuaLook = 15;
 const int kMsgJinhuaChipIn = 17;
+// Baccarat's requests: the bet, the banker application, the player list.
+const int kMsgBankerChipIn = 14;
+const int kMsgRequestBanker = 24;
+const int kMsgPlayerList = 93;
 
 const char* const kHeartbeatReply = "250@1";  // one player online
 const char* const kMarqueeReply = "91@Welcome to the demo table#2";
@@ -208,7 +212,12 @@ GrabTable* GameServerReplies::grabTableOf(int game) {
     return nullptr;
 }
 
-std::vector<std::string> GameServerReplies::answer(const std::string& received) {
+std::vector<std::string> GameServerReplies::tick(double now) {
+    if (game_ != GAME_BACCARAT) return {};
+    return baccarat_.tick(now);
+}
+
+std::vector<std::string> GameServerReplies::answer(const std::string& received, double now) {
     // "!^^!<id>@<fields>$$"
     std::string text = received;
     if (text.compare(0, 4, "!^^!") == 0) text.erase(0, 4);
@@ -260,6 +269,11 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
         if (id == kMsgJinhuaCompare) return jinhua_.compareWith(std::atoi(first.c_str()));
         if (id == kMsgContinue) return jinhua_.continueToNextHand();
         if (id == kMsgLeaveGame) jinhua_.leave();
+    } else if (game_ == GAME_BACCARAT) {
+        if (id == kMsgBankerChipIn) return baccarat_.chipIn(std::atoi(fields.size() > 1 ? fields[1].c_str() : ""),
+                                                      std::atof(fields.size() > 2 ? fields[2].c_str() : ""));
+        if (id == kMsgRequestBanker) return baccarat_.applyForBank();
+        if (id == kMsgPlayerList) return baccarat_.playerList();
     }
     if (id != kMsgLogin) return {};
     // The login: room id, account, login key. The reply, Texas hold'em's: gold, nickname, -, room
@@ -282,6 +296,11 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
     if (game_ == GAME_TEXAS) table = texas_.sitDown(account);
     if (game_ == GAME_SHOWHAND) table = showhand_.sitDown(account);
     if (game_ == GAME_JINHUA) table = jinhua_.sitDown(account);
+    if (game_ == GAME_BACCARAT) {
+        table = baccarat_.sitDown(account, now);
+    } else {
+        baccarat_.leave();
+    }
     for (std::string& t : table) replies.push_back(std::move(t));
     return replies;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runner/DemoBaccarat.h"
 #include "runner/DemoFishing.h"
 #include "runner/DemoGrabTable.h"
 #include "runner/DemoJinhua.h"
@@ -38,11 +39,15 @@ int firstRoomOf(int gameId);
 // The demo game server's side of a connection: its replies (texts without their zero byte) to
 // one text from the client, as it arrives on the wire ("!^^!1@51&demo01&KEY$$"). A login to a
 // niuniu, three-card points, Texas hold'em, show hand or jinhua room seats the player at that
-// game's demo table, whose hands
-// go on with the player's moves and continue; the leave messages take the player away.
+// game's demo table, whose hands go on with the player's moves and continue; the leave messages
+// take the player away. A login to a baccarat room seats the player at the baccarat table, whose
+// rounds run on its own clock.
 class GameServerReplies {
 public:
-    std::vector<std::string> answer(const std::string& received);
+    // `now`: seconds of the caller's clock, for the tables that run on their own clock (baccarat).
+    std::vector<std::string> answer(const std::string& received, double now = 0);
+    // The texts those tables' clocks make due by `now`, to the last connection.
+    std::vector<std::string> tick(double now);
 
     // The tables, for a look at their state.
     const NiuniuTable& niuniu() const { return niuniu_; }
@@ -52,6 +57,7 @@ public:
     const FishingRoom& fishing() const { return fishing_; }
     const ShuihuTable& shuihu() const { return shuihu_; }
     const JinhuaTable& jinhua() const { return jinhua_; }
+    const BaccaratTable& baccarat() const { return baccarat_; }
 
 private:
     // The grab table of a game (niuniu, three-card points), or nullptr.
@@ -64,6 +70,7 @@ private:
     FishingRoom fishing_;
     ShuihuTable shuihu_;
     JinhuaTable jinhua_;
+    BaccaratTable baccarat_;
     int game_ = 0;  // the game of the last login's room
 };
 

@@ -64,6 +64,7 @@ constexpr DemoTablePart kDemoTableParts[] = {
     {"fishing", "table-fishing"},
     {"shuihu", "table-shuihu"},
     {"jinhua", "table-jinhua"},
+    {"baccarat", "table-baccarat"},
 };
 constexpr const char* kDemoTablePartPrefix = "table-";
 constexpr const char* kDemoStayPart = "stay";

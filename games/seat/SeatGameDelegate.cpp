@@ -2,19 +2,8 @@
 
 #include "engine/base/Log.h"
 
-namespace {
-// The game's row; the defaults of a row (no leave messages, no heartbeat starts), with a log line,
-// for a game without one.
-const GameSessionRules& rulesOf(int gameId) {
-    static const GameSessionRules none;
-    if (const GameSessionRules* rules = gameSessionRules(gameId)) return *rules;
-    engine::log("seat delegate: game %d has no session rules", gameId);
-    return none;
-}
-}  // namespace
-
 SeatGameDelegate::SeatGameDelegate(IGameSessionCallback* relay, int gameId)
-    : GameSessionDelegate(relay, rulesOf(gameId)) {}
+    : GameSessionDelegate(relay, gameSessionRulesOrDefaults(gameId, "seat delegate")) {}
 
 void SeatGameDelegate::sendCancelGroup() { sendMessage(SessionMsg::MsgCancelGroup); }
 
@@ -28,5 +17,5 @@ void SeatGameDelegate::sendFields(int id, std::initializer_list<const char*> fie
 }
 
 bool SeatGameDelegate::hasFields(const NetMessage& m, unsigned count, const MessagePlace& where) {
-    return hasFieldCount(m, count, where);
+    return ::hasFields(m, count, where);
 }

@@ -169,3 +169,10 @@ const GameSessionRules* gameSessionRules(int gameId) {
     static const auto table = makeTable();
     return findSessionRules(table.data(), int(table.size()), gameId);
 }
+
+const GameSessionRules& gameSessionRulesOrDefaults(int gameId, const char* who) {
+    static const GameSessionRules none;
+    if (const GameSessionRules* rules = gameSessionRules(gameId)) return *rules;
+    engine::log("%s: game %d has no session rules", who, gameId);
+    return none;
+}

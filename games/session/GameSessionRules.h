@@ -108,6 +108,10 @@ struct GameSessionRules {
 // names another game (with a log line; the table's test keeps that from happening).
 const GameSessionRules* gameSessionRules(int gameId);
 
+// The row of a game, or, with a log line naming `who`, the defaults of a row (no leave messages,
+// no heartbeat starts) for a game without one.
+const GameSessionRules& gameSessionRulesOrDefaults(int gameId, const char* who);
+
 // The lookup behind gameSessionRules over any table whose row i is meant for game i + 1: the row of
 // gameId, or nullptr for an id outside the table and, with a log line, for a row of another game.
 const GameSessionRules* findSessionRules(const GameSessionRules* rows, int count, int gameId);

@@ -34,14 +34,14 @@ bool readCards(const char* text, int handSize, int* cards, int& read, const Mess
     return true;
 }
 
-bool hasFieldCount(const NetMessage& m, unsigned count, const MessagePlace& where) {
-    if (m.getObjcetCount() >= count) return true;
-    engine::log("%s: %u fields where %u are read; dropped", where.c_str(), m.getObjcetCount(), count);
-    return false;
-}
-
 int boundedCount(int size, int limit, const char* what, const MessagePlace& where) {
     if (size <= limit) return size;
     engine::log("%s: %d %s where at most %d are read; the rest is ignored", where.c_str(), size, what, limit);
     return limit;
+}
+
+bool hasFields(const NetMessage& m, unsigned count, const MessagePlace& where) {
+    if (m.getObjcetCount() >= count) return true;
+    engine::log("%s: %u fields where %u are read; dropped", where.c_str(), m.getObjcetCount(), count);
+    return false;
 }

@@ -49,7 +49,8 @@ bool readTableIndex(const char* text, int count, const char* what, int& value, c
 // false with a log line and nothing is written. Items beyond the hand are ignored with a log line.
 // On success `cards` receives the codes read and `read` their number (at most handSize).
 bool readCards(const char* text, int handSize, int* cards, int& read, const MessagePlace& where);
-// False, with a log line, for a message of fewer than `count` fields (it is dropped).
-bool hasFieldCount(const NetMessage& m, unsigned count, const MessagePlace& where);
+// True when the message carries at least `count` fields; else false, with a log line naming the
+// message: a message that lacks a field its handler reads is dropped.
+bool hasFields(const NetMessage& m, unsigned count, const MessagePlace& where);
 // At most `limit` entries of a list of `size` are read; the surplus is ignored with a log line.
 int boundedCount(int size, int limit, const char* what, const MessagePlace& where);

@@ -155,7 +155,7 @@ void SHuGameDelegate::onMessageReceived(NetMessage& message) {
 bool SHuGameDelegate::admits(const NetMessage& m, const Place& where) {
     if (m.getMessageID() != MsgLogin) return true;
     double gold = 0;
-    return hasFieldCount(m, 6, where) && readNumber(m.getObject(1), "balance", gold, where);
+    return hasFields(m, 6, where) && readNumber(m.getObject(1), "balance", gold, where);
 }
 
 void SHuGameDelegate::onLoginReply(NetMessage& m) {
@@ -185,7 +185,7 @@ void SHuGameDelegate::onGameMessage(NetMessage& message) {
 }
 
 void SHuGameDelegate::onEnterRoom(const NetMessage& m, const Place& where) {
-    if (!hasFieldCount(m, 3, where)) return;
+    if (!hasFields(m, 3, where)) return;
     const float dizhu = NetMessage::stringToFloat(m.getObject(2));
     if (!ShuihuMoney::isCountable(dizhu)) {
         engine::log("%s: base stake \"%s\" is not finite or holds no whole hundredth; dropped", where.c_str(),
@@ -202,7 +202,7 @@ void SHuGameDelegate::onEnterRoom(const NetMessage& m, const Place& where) {
 
 void SHuGameDelegate::onSceneChange(const NetMessage& m, const Place& where) {
     double gold = 0;
-    if (!hasFieldCount(m, 2, where) || !readNumber(m.getObject(1), "balance", gold, where)) return;
+    if (!hasFields(m, 2, where) || !readNumber(m.getObject(1), "balance", gold, where)) return;
     room_.setSceneName(m.getObject(0));
     player_.setCreditWP(gold);
     scene_->onChangeScene();
@@ -210,7 +210,7 @@ void SHuGameDelegate::onSceneChange(const NetMessage& m, const Place& where) {
 
 bool SHuGameDelegate::readSpin(const NetMessage& m, const Place& where, int* grid, float& win, double& gold,
                                int& draws) {
-    if (!hasFieldCount(m, 4, where)) return false;
+    if (!hasFields(m, 4, where)) return false;
     if (!readValues(m.getObject(0), kCells, 0, kSymbolCount - 1, "symbols", grid, where)) return false;
     if (!readWin(m.getObject(1), "win", win, where)) return false;
     if (!readNumber(m.getObject(2), "balance", gold, where)) return false;
@@ -241,7 +241,7 @@ void SHuGameDelegate::onBonusDraw(const NetMessage& m, const Place& where) {
     float win = 0;
     double total = 0;
     double gold = 0;
-    if (!hasFieldCount(m, 7, where) || !readValues(m.getObject(0), kBonusIcons, 0, kSymbolCount - 1, "icons", icons, where) ||
+    if (!hasFields(m, 7, where) || !readValues(m.getObject(0), kBonusIcons, 0, kSymbolCount - 1, "icons", icons, where) ||
         !readTableIndex(m.getObject(2), kLamps, "stop lamp", stop, where) ||
         !readWin(m.getObject(3), "draw win", win, where) || !readNumber(m.getObject(4), "bonus total", total, where) ||
         !readNumber(m.getObject(5), "balance", gold, where)) {
@@ -259,7 +259,7 @@ void SHuGameDelegate::onBonusDraw(const NetMessage& m, const Place& where) {
 }
 
 void SHuGameDelegate::onBonusTimes(const NetMessage& m, const Place& where) {
-    if (!hasFieldCount(m, 1, where)) return;
+    if (!hasFields(m, 1, where)) return;
     player_.setMaliTimes(readDraws(m.getObject(0), where));
     scene_->onMaliTimes();
 }
@@ -269,7 +269,7 @@ void SHuGameDelegate::onDoubleUp(const NetMessage& m, const Place& where) {
     int result = 0;
     float held = 0;
     double gold = 0;
-    if (!hasFieldCount(m, 4, where) || !readValues(m.getObject(0), kDice, 1, kDieFaces, "dice", dice, where) ||
+    if (!hasFields(m, 4, where) || !readValues(m.getObject(0), kDice, 1, kDieFaces, "dice", dice, where) ||
         !readTableIndex(m.getObject(1), kResults, "result", result, where) ||
         !readWin(m.getObject(2), "held win", held, where) || !readNumber(m.getObject(3), "balance", gold, where)) {
         return;
@@ -284,7 +284,7 @@ void SHuGameDelegate::onDoubleUp(const NetMessage& m, const Place& where) {
 }
 
 void SHuGameDelegate::onRank(const NetMessage& m, const Place& where) {
-    if (!hasFieldCount(m, 1, where)) return;
+    if (!hasFields(m, 1, where)) return;
     std::vector<std::string> nicks, golds, times;
     const std::string list = m.getObject(0);
     if (!list.empty()) {
@@ -310,7 +310,7 @@ void SHuGameDelegate::onRank(const NetMessage& m, const Place& where) {
 }
 
 void SHuGameDelegate::onPrizeNotice(const NetMessage& m, const Place& where) {
-    if (!hasFieldCount(m, 4, where)) return;
+    if (!hasFields(m, 4, where)) return;
     if (NetMessage::stringToInteger(m.getObject(1)) == player_.getPlayerID()) return;
     const std::string format = ChineseConfig::getInstance()->getValueByName("Shuihu_prize");
     scene_->onWarning(fillPrize(format, m.getObject(2), m.getObject(0), m.getObject(3)));

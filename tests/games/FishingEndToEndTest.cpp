@@ -42,7 +42,7 @@ protected:
 
 class FishingEndToEndTest : public e2etest::HallToTableTest<FishTableTest> {
 protected:
-    FishingEndToEndTest() : HallToTableTest("fishing", "500") {}
+    FishingEndToEndTest() : HallToTableTest("fishing", "500", false) {}
 
     void fromTheHall() {
         openRoomOf(GAME_FISHING);

@@ -37,8 +37,10 @@ constexpr int kRoomId = 7;
 template <class TableTest>
 class HallToTableTest : public TableTest {
 protected:
-    // The game's key in the operator's requests and the own coins the operator reports.
-    HallToTableTest(const char* gameKey, const char* coins) : gameKey_(gameKey), coins_(coins) {}
+    // The game's key in the operator's requests, the own coins the operator reports, and the
+    // hall's tab that holds the game.
+    HallToTableTest(const char* gameKey, const char* coins, bool cardTab = true)
+        : gameKey_(gameKey), coins_(coins), cardTab_(cardTab) {}
 
     void SetUp() override {
         TableTest::SetUp();
@@ -103,13 +105,9 @@ protected:
         this->frame();
         answerAll();
         ASSERT_NE(hall(), nullptr);
-        engine::Node* tabs = hall()->getLayoutRoot()->findDescendantByName("Panel_buttons");
-        tapHall(tabs->getChildByTag(HALLMainSceneLayer::BTN_CARD_TAB));
+        tapHall(hall()->getLayoutRoot()->findDescendantByName("Panel_buttons")->getChildByTag(
+            cardTab_ ? HALLMainSceneLayer::BTN_CARD_TAB : HALLMainSceneLayer::BTN_ARCADE_TAB));
         engine::Node* game = hall()->getStrip()->getChildByTag(HALLMainSceneLayer::kGameTag + gameId);
-        if (!game) {  // a game of the arcade tab
-            tapHall(tabs->getChildByTag(HALLMainSceneLayer::BTN_ARCADE_TAB));
-            game = hall()->getStrip()->getChildByTag(HALLMainSceneLayer::kGameTag + gameId);
-        }
         ASSERT_NE(game, nullptr);
         // A game whose centre, where the tap goes, is past the screen's edge is scrolled to first,
         // as a player would.
@@ -191,7 +189,7 @@ protected:
         EXPECT_EQ(this->textOf(warnings[0]), this->text("Disconnect"));
         this->press(warnings[0]->getOkButton());
         ASSERT_NO_FATAL_FAILURE(backInTheHall());
-        EXPECT_TRUE(hall()->isCardTab()) << "the hall reopens the tab of the game left";
+        EXPECT_EQ(hall()->isCardTab(), cardTab_) << "the hall reopens the tab of the game left";
         EXPECT_EQ(this->server.connectionCount(), 2u);
     }
     // The table has left: the loading screen hands over to the hall, whose requests are answered.
@@ -207,6 +205,7 @@ protected:
 private:
     const char* gameKey_;
     const char* coins_;
+    bool cardTab_;
 };
 
 }  // namespace e2etest

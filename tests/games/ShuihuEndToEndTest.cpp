@@ -20,7 +20,7 @@ namespace {
 
 class ShuihuEndToEndTest : public e2etest::HallToTableTest<ShuihuTableTest> {
 protected:
-    ShuihuEndToEndTest() : HallToTableTest("shuihu", "130") {}
+    ShuihuEndToEndTest() : HallToTableTest("shuihu", "130", false) {}
 
     void fromTheHall(size_t connection) {
         ASSERT_NO_FATAL_FAILURE(openRoomOf(GAME_SHUIHU));

@@ -4,9 +4,11 @@
 // heartbeats at another game), the leaving, and the hall again on the game's tab.
 //
 // Frames are 1/60 s on the manual clock with a real millisecond between them, so the services'
-// threads and the sockets keep up.
+// threads and the sockets keep up; the demo tables that run on their own clock (baccarat) run on
+// the stepped seconds.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <sstream>
@@ -43,6 +45,7 @@ protected:
         settings_ = std::make_unique<PlatformTestDir>();  // a first start: nothing stored
         engine::FileUtils::getInstance()->setResourceRoot(GC_SOURCE_DIR "/assets");
         std::string error;
+        demo.setClock([this] { return stepped.load(); });
         ASSERT_TRUE(demo.start(0, error)) << error;
         const std::string url = "http://127.0.0.1:" + std::to_string(demo.operatorPort()) + "/";
         auto* config = Config::getInstance();
@@ -68,6 +71,7 @@ protected:
         player = std::make_unique<ScriptPlayer>(road, log, true);
         auto* director = engine::Director::getInstance();
         for (double played = 0; played < kLimit; played += kFrame) {
+            stepped = played;
             director->step(kFrame);
             if (player->onFrame(kFrame) != ScriptPlayer::State::Playing) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -75,6 +79,7 @@ protected:
         return player->state();
     }
 
+    std::atomic<double> stepped{0};
     runner::DemoServices demo;
     std::unique_ptr<ScriptPlayer> player;
     std::ostringstream log;
