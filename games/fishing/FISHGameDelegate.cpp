@@ -14,12 +14,6 @@ namespace {
 float numberOf(const NetMessage& m, int field) { return NetMessage::stringToFloat(m.getObject(field)); }
 int integerOf(const NetMessage& m, int field) { return NetMessage::stringToInteger(m.getObject(field)); }
 
-bool hasFields(const NetMessage& m, unsigned count, const MessagePlace& where) {
-    if (m.getObjcetCount() >= count) return true;
-    engine::log("%s: %u fields where %u are read; dropped", where.c_str(), m.getObjcetCount(), count);
-    return false;
-}
-
 // False, with a log line, when one of the fields reads as a float that is not finite.
 bool finiteFields(const NetMessage& m, std::initializer_list<int> fields, const MessagePlace& where) {
     for (int field : fields) {

@@ -113,6 +113,8 @@ TEST_F(ShuihuEndToEndTest, SpinsADoubleUpABonusWheelAndTheWaysOut) {
     ASSERT_EQ(game->getCurrentGame(), SHU_GAME_SLOT);
     EXPECT_EQ(panel()->getUIState(), SHUIHU_UI_WON);
     EXPECT_EQ(label("Text_defen"), "10");  // 1 + 3 + 0 + 1 gold at 0.5 a credit
+    // The draws reach the server on its own thread: wait for the third before counting them.
+    EXPECT_TRUE(server.waitForTimes(clientText(11), 3, e2etest::kWaitMs));
     const auto received = server.received();
     EXPECT_EQ(std::count(received.begin(), received.end(), clientText(11)), 3);
 

@@ -458,6 +458,13 @@ bool FakeGameServer::waitForCount(size_t count, int timeoutMs, const Pump& pump)
     return detail::waitUntil(lock, changed_, timeoutMs, pump, [&] { return received_.size() >= count; });
 }
 
+bool FakeGameServer::waitForTimes(const std::string& text, size_t times, int timeoutMs, const Pump& pump) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return detail::waitUntil(lock, changed_, timeoutMs, pump, [&] {
+        return size_t(std::count(received_.begin(), received_.end(), text)) >= times;
+    });
+}
+
 bool FakeGameServer::waitForDisconnect(int timeoutMs, const Pump& pump) {
     std::unique_lock<std::mutex> lock(mutex_);
     return detail::waitUntil(lock, changed_, timeoutMs, pump, [this] {

@@ -136,6 +136,8 @@ public:
     std::optional<std::string> waitForMessage(const Match& match, int timeoutMs, size_t from = 0,
                                               const Pump& pump = {});
     bool waitForCount(size_t count, int timeoutMs, const Pump& pump = {});
+    // Waits until `text` has been received at least `times` times, on all connections.
+    bool waitForTimes(const std::string& text, size_t times, int timeoutMs, const Pump& pump = {});
     // Waits until the current connection is closed (by the client or by the server).
     bool waitForDisconnect(int timeoutMs, const Pump& pump = {});
 
