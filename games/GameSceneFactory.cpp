@@ -4,6 +4,7 @@
 #include "games/seat/showhand/SHGameScene.h"
 #include "games/seat/texas/DZGameScene.h"
 #include "games/session/PlainSessionScene.h"
+#include "games/wheel/ddche/BenzGameScene.h"
 #include "lobby/LoadingScene.h"
 #include "lobby/PlatformInfo.h"
 
@@ -14,6 +15,7 @@ engine::Scene* createGameScene(int gameId) {
         case GAME_TEXAS: return DZGameScene::createScene();
         case GAME_NIUNIU: return NNGameScene::createScene();
         case GAME_SHOWHAND: return SHGameScene::createScene();
+        case GAME_DDCHE: return Benz::BenzGameScene::createScene();
         default: return PlainSessionScene::createScene(gameId);
     }
 }
