@@ -5,6 +5,7 @@
 #include "games/seat/texas/DZGameScene.h"
 #include "games/session/PlainSessionScene.h"
 #include "games/wheel/ddche/BenzGameScene.h"
+#include "games/wheel/ffniao/AnimalGameScene.h"
 #include "lobby/LoadingScene.h"
 #include "lobby/PlatformInfo.h"
 
@@ -16,6 +17,7 @@ engine::Scene* createGameScene(int gameId) {
         case GAME_NIUNIU: return NNGameScene::createScene();
         case GAME_SHOWHAND: return SHGameScene::createScene();
         case GAME_DDCHE: return Benz::BenzGameScene::createScene();
+        case GAME_FFNIAO: return Animal::AnimalGameScene::createScene();
         default: return PlainSessionScene::createScene(gameId);
     }
 }

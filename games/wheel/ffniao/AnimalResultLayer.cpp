@@ -1,0 +1,193 @@
+#include "games/wheel/ffniao/AnimalResultLayer.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/loader/LayoutLoader.h"
+#include "engine/ui/Widgets.h"
+#include "games/wheel/WheelFlash.h"
+#include "games/wheel/WheelNodes.h"
+#include "games/wheel/ffniao/AnimalGameScene.h"
+#include "games/wheel/ffniao/AnimalTypes.h"
+
+namespace Animal {
+
+namespace {
+constexpr const char* kWindowLayout = "AnimalResultLayer.csb";
+constexpr const char* kHistoryLayout = "AnimalHistory.csb";
+constexpr const char* kWindow = "birds-and-beasts result window";
+constexpr const char* kStrip = "birds-and-beasts history";
+constexpr float kCloseSeconds = 10.0f / 60;  // jieshu's ten frames
+}  // namespace
+
+// --- the window -------------------------------------------------------------------------------
+
+AnimalResultLayer* AnimalResultLayer::create(AnimalGameScene* scene) {
+    return engine::createWithInit<AnimalResultLayer>(scene);
+}
+
+bool AnimalResultLayer::init(AnimalGameScene* scene) {
+    if (!Layer::init()) return false;
+    scene_ = scene;
+    const engine::Size size = engine::Director::getInstance()->getWinSize();
+    dimmer_ = engine::LayerColor::create(engine::Color4B(30, 30, 30, 160), size.width, size.height);
+    addChild(dimmer_);
+    root_ = engine::LayoutLoader::createNode(kWindowLayout);
+    if (!root_) {
+        engine::log("%s: %s did not load", kWindow, kWindowLayout);
+        root_ = engine::Node::create();
+    }
+    addChild(root_);
+    tubiao_ = wheel::child(wheel::child(root_, "Panel_layout", kWindow), "Node_tubiao", kWindow);
+    exit_ = wheel::child(root_, "Button_exit", kWindow);
+    wheel::onTouchEnded(dynamic_cast<engine::ui::Widget*>(exit_), [this] {
+        wheel::playEffect(kSoundClick);
+        if (scene_) scene_->resultCallback();
+    });
+    resetUI();
+    return true;
+}
+
+engine::Node* AnimalResultLayer::find(const char* name) const {
+    engine::Node* panel = root_->getChildByName("Panel_layout");
+    if (!panel) return nullptr;
+    if (engine::Node* direct = panel->getChildByName(name)) return direct;
+    for (const char* parent : {"Node_tubiao", "Node_win"}) {
+        if (engine::Node* node = panel->getChildByName(parent)) {
+            if (engine::Node* found = node->getChildByName(name)) return found;
+        }
+    }
+    if (std::string(name) == "Sprite_jiangbei") return nullptr;
+    engine::Node* cup = find("Sprite_jiangbei");
+    return cup ? cup->getChildByName(name) : nullptr;
+}
+
+void AnimalResultLayer::resetUI() {
+    open_ = false;
+    wheel::show(tubiao_, false);
+    wheel::show(dimmer_, false);
+    setVisible(false);
+}
+
+void AnimalResultLayer::showType(int icon) {
+    engine::Node* type = find("Sprite_type");
+    if (isBird(icon)) {
+        wheel::showFrame(type, AnimalTypePicTable[0]);
+    } else if (isBeast(icon)) {
+        wheel::showFrame(type, AnimalTypePicTable[1]);
+    } else {
+        wheel::show(type, false);
+    }
+}
+
+void AnimalResultLayer::showWindow(int icon, double amount) {
+    open_ = true;
+    setVisible(true);
+    root_->stopAllActions();
+    wheel::show(tubiao_, true);
+    wheel::show(dimmer_, true);
+    showType(icon);
+    const bool known = isIcon(icon);
+    wheel::showFrame(find("Sprite_tubiao"), known ? AnimalOpenPicTable[size_t(icon)] : "");
+    wheel::showFrame(find("Sprite_beishu"), known ? AnimalScorePicTable[size_t(icon)] : "");
+    const bool lost = amount < 0;
+    wheel::playEffect(lost ? kSoundLose : kSoundWin);
+    wheel::showFrame(find("Sprite_jiangbei"), lost ? kPicLose : kPicWin);
+    wheel::showFrame(find("benchi_xs_yinglebei1_1"), lost ? kPicLose1 : kPicWin1);
+    wheel::setText(find("BitmapFontLabel_money"), wheel::gText(amount));
+    wheel::playTimelineRange(root_, kWindowLayout, "tanchu", 0, 80);
+}
+
+void AnimalResultLayer::closeWindow() {
+    root_->stopAllActions();
+    wheel::show(dimmer_, false);
+    open_ = false;
+    wheel::playTimelineRange(root_, kWindowLayout, "jieshu", 101, 110);
+    runAction(engine::Sequence::create(engine::DelayTime::create(kCloseSeconds), engine::CallFunc::create([this] {
+                                           if (!open_) setVisible(false);
+                                       })));
+}
+
+// --- the history ------------------------------------------------------------------------------
+
+AnimalHistory::~AnimalHistory() {
+    for (auto* item : items_) {
+        if (item) item->release();
+    }
+}
+
+bool AnimalHistory::init() {
+    if (!Node::init()) return false;
+    engine::Node* layout = engine::LayoutLoader::createNode(kHistoryLayout);
+    if (!layout) {
+        engine::log("%s: %s did not load", kStrip, kHistoryLayout);
+        return true;
+    }
+    addChild(layout);
+    engine::Node* node = wheel::child(layout, "Node_history", kStrip);
+    pre_ = wheel::child(node, "Button_pre", kStrip);
+    next_ = wheel::child(node, "Button_next", kStrip);
+    wheel::onTouchEnded(dynamic_cast<engine::ui::Widget*>(pre_), [this] {
+        turnLeft();
+        updateHistory();
+    });
+    wheel::onTouchEnded(dynamic_cast<engine::ui::Widget*>(next_), [this] {
+        turnRight();
+        updateHistory();
+    });
+    const char* names[3] = {"ListView_feiqin", "ListView_zoushou", "ListView_shayu"};
+    for (size_t i = 0; i < 3; ++i) {
+        auto* list = lists_[i] = wheel::childAs<engine::ui::ListView>(node, names[i], kStrip);
+        if (!list) continue;
+        if (list->getItems().empty()) {
+            engine::log("%s: no Panel_item in %s", kStrip, names[i]);
+            continue;
+        }
+        items_[i] = list->getItem(0);
+        items_[i]->retain();
+        list->removeAllItems();
+    }
+    updateHistory();
+    return true;
+}
+
+void AnimalHistory::insertHistory(int icon) {
+    history_.insert(icon);
+    updateHistory();
+}
+
+void AnimalHistory::updateHistory() {
+    std::array<std::vector<int>, 3> rows;
+    for (int i = history_.first(); i <= history_.last(); ++i) {
+        const int icon = history_.at(i);
+        if (icon < 0 || icon > ANIMAL_SHARK) continue;  // no column
+        rows[0].push_back(isBird(icon) ? icon : 0);
+        rows[1].push_back(isBeast(icon) ? icon : 0);
+        rows[2].push_back(icon == ANIMAL_SHARK ? icon : 0);
+    }
+    const bool newestShown = history_.size() > 0 && history_.last() == history_.size() - 1;
+    const int newest = history_.newest(0);
+    const bool flags[3] = {newestShown && isBird(newest), newestShown && isBeast(newest),
+                           newestShown && newest == ANIMAL_SHARK};
+    for (size_t i = 0; i < 3; ++i) setListviewWin(lists_[i], items_[i], rows[i], flags[i]);
+}
+
+void AnimalHistory::setListviewWin(engine::ui::ListView* list, engine::ui::Widget* item, const std::vector<int>& row,
+                                   bool flag) {
+    if (!list || !item) return;
+    list->removeAllItems();
+    for (size_t i = 0; i < row.size(); ++i) {
+        engine::ui::Widget* copy = item->clone();
+        list->pushBackCustomItem(copy);
+        auto* image = dynamic_cast<engine::ui::ImageView*>(copy->getChildByName("Image_icon"));
+        if (!image) continue;
+        const int icon = row[i];
+        image->setVisible(icon != 0);
+        if (icon == 0) continue;
+        const bool last = flag && i + 1 == row.size();
+        image->loadTexture(wheel::nameOf(AnimalHistoryIconTable[size_t(icon)], last ? 2 : 1),
+                           engine::ui::TextureResType::PLIST);
+    }
+}
+
+}  // namespace Animal
