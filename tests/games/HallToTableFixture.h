@@ -96,26 +96,33 @@ protected:
         this->press(button);
         answerAll();
     }
-    // The hall, its card tab and the game's room list.
-    void openRoomsOf(int gameId) {
+    // The hall, the game's tab (the card tab unless told) and the game's room list.
+    void openRoomsOf(int gameId, int tabTag = HALLMainSceneLayer::BTN_CARD_TAB) {
         engine::Director::getInstance()->replaceScene(GameHallScene::createScene());
         this->frame();
         answerAll();
         ASSERT_NE(hall(), nullptr);
-        tapHall(hall()->getLayoutRoot()->findDescendantByName("Panel_buttons")->getChildByTag(HALLMainSceneLayer::BTN_CARD_TAB));
+        tapHall(hall()->getLayoutRoot()->findDescendantByName("Panel_buttons")->getChildByTag(tabTag));
         engine::Node* game = hall()->getStrip()->getChildByTag(HALLMainSceneLayer::kGameTag + gameId);
         ASSERT_NE(game, nullptr);
-        // A game past the screen's edge is scrolled to first, as a player would.
-        if (game->convertToWorldSpace(engine::Vec2()).x > engine::Director::getInstance()->getWinSize().width) {
-            hall()->getStrip()->jumpToRight();
+        // A game past the strip's right edge is scrolled into the middle first, as a player would.
+        auto* strip = hall()->getStrip();
+        const engine::Size gameSize = game->getContentSize();
+        const float stripRight = strip->convertToWorldSpace(engine::Vec2(strip->getContentSize().width, 0)).x;
+        if (game->convertToWorldSpace(engine::Vec2(gameSize.width, gameSize.height / 2)).x > stripRight) {
+            const float centre = strip->convertToNodeSpace(game->convertToWorldSpace(
+                                                               engine::Vec2(gameSize.width / 2, gameSize.height / 2)))
+                                     .x;
+            const engine::Vec2 inner = strip->getInnerContainerPosition();
+            strip->setInnerContainerPosition(engine::Vec2(inner.x - (centre - strip->getContentSize().width / 2), inner.y));
         }
         tapHall(game);
         ASSERT_TRUE(hall()->isRoomsShown());
         hall()->getStrip()->jumpToLeft();
     }
     // The hall's room of the game: the loading screen takes over.
-    void openRoomOf(int gameId) {
-        openRoomsOf(gameId);
+    void openRoomOf(int gameId, int tabTag = HALLMainSceneLayer::BTN_CARD_TAB) {
+        openRoomsOf(gameId, tabTag);
         if (::testing::Test::HasFatalFailure()) return;
         tapHall(hall()->getStrip()->getChildByTag(HALLMainSceneLayer::kRoomTag + kRoomId));
     }

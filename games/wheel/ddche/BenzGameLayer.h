@@ -63,6 +63,7 @@ private:
 class BenzBet : public engine::Node {
 public:
     static BenzBet* create(int kind);
+    using engine::Node::init;
     bool init(int kind);
     void setText(float value);
 
@@ -79,6 +80,7 @@ public:
     static constexpr float kTokenFlight = 0.3f;
 
     static BenzGameLayer* create(BenzGameScene* scene, BenzDelegate* delegate);
+    using engine::Layer::init;
     bool init(BenzGameScene* scene, BenzDelegate* delegate);
     void onEnter() override;
     void onExit() override;

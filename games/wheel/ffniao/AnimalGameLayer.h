@@ -43,6 +43,7 @@ public:
     static constexpr int kFlashes = 4;
 
     static AnimalTouchLayer* create(AnimalGameLayer* owner);
+    using engine::Layer::init;
     bool init(AnimalGameLayer* owner);
 
     void setText(int n, float value);
@@ -105,6 +106,7 @@ public:
     static constexpr float kHideSeconds = 0.4f;
 
     static AnimalGameLayer* create(AnimalGameScene* scene);
+    using engine::Layer::init;
     bool init(AnimalGameScene* scene);
     void setDelegate(AnimalDelegate* delegate) { delegate_ = delegate; }
     void onEnter() override;

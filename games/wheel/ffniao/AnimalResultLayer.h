@@ -30,6 +30,7 @@ class AnimalGameScene;
 class AnimalResultLayer : public engine::Layer {
 public:
     static AnimalResultLayer* create(AnimalGameScene* scene);
+    using engine::Layer::init;
     bool init(AnimalGameScene* scene);
 
     void showWindow(int icon, double amount);
