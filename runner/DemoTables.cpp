@@ -62,6 +62,7 @@ const int kMsgChipIn = 16;
 const int kMsgTexasContinue = 26;
 const int kMsgTexasLeave = 27;
 const int kMsgExchange = 32;
+const int kMsgBet = 10;  // the wheel games
 
 const char* const kHeartbeatReply = "250@1";  // one player online
 const char* const kMarqueeReply = "91@Welcome to the demo table#2";
@@ -237,6 +238,8 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
         if (id == kMsgExchange) return showhand_.exchange(std::atoi(first.c_str()) != 0);
         if (id == kMsgContinue) return showhand_.continueToNextHand();
         if (id == kMsgLeaveGame) showhand_.leave();
+    } else if (game_ == GAME_DDCHE || game_ == GAME_FFNIAO) {
+        if (id == kMsgBet) return (game_ == GAME_DDCHE ? car_ : ring_).bet(first);
     }
     if (id != kMsgLogin) return {};
     // The login: room id, account, login key. The reply, Texas hold'em's: gold, nickname, -, room
@@ -246,6 +249,9 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
     const std::string account = fields.size() > 1 ? fields[1] : "";
     const std::string roomName = "Demo room " + room;
     game_ = gameOfRoom(std::atoi(room.c_str()));
+    // The wheels' login reply: user id, balance, name, -, room name, commission; then the room.
+    if (game_ == GAME_DDCHE) return car_.sitDown(room, account);
+    if (game_ == GAME_FFNIAO) return ring_.sitDown(room, account);
     std::vector<std::string> replies = {
         game_ == GAME_TEXAS ? std::to_string(kMsgLogin) + "@" + kGold + "&" + account + "&0&" + roomName + "&0.05"
                             : std::to_string(kMsgLogin) + "@" + room + "&" + account + "&0&" + kGold + "&" + roomName +

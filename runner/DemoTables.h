@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "lobby/PlatformInfo.h"
 #include "runner/DemoNiuniu.h"
 #include "runner/DemoShowhand.h"
 #include "runner/DemoTexas.h"
+#include "runner/DemoWheel.h"
 
 namespace runner {
 namespace demo {
@@ -44,11 +46,15 @@ public:
     const NiuniuTable& niuniu() const { return niuniu_; }
     const TexasTable& texas() const { return texas_; }
     const ShowhandTable& showhand() const { return showhand_; }
+    const WheelTable& car() const { return car_; }
+    const WheelTable& ring() const { return ring_; }
 
 private:
     NiuniuTable niuniu_;
     TexasTable texas_;
     ShowhandTable showhand_;
+    WheelTable car_{GAME_DDCHE};
+    WheelTable ring_{GAME_FFNIAO};
     int game_ = 0;  // the game of the last login's room
 };
 

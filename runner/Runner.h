@@ -60,6 +60,8 @@ constexpr DemoTablePart kDemoTableParts[] = {
     {"niuniu", "table-niuniu"},
     {"texas", "table-texas"},
     {"showhand", "table-showhand"},
+    {"ddche", "table-ddche"},
+    {"ffniao", "table-ffniao"},
 };
 constexpr const char* kDemoTablePartPrefix = "table-";
 constexpr const char* kDemoStayPart = "stay";
