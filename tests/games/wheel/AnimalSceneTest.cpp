@@ -17,20 +17,10 @@
 
 namespace {
 
+using wheeltest::ScriptedRandom;
+
 using namespace Animal;
 using gcfake::clientText;
-
-// Every C rand() the games draw comes from a list (then 0).
-class ScriptedRandom : public wheel::RandomSource {
-public:
-    std::vector<int> draws;
-    int crand() override {
-        if (draws.empty()) return 0;
-        const int v = draws.front();
-        draws.erase(draws.begin());
-        return v;
-    }
-};
 
 class AnimalSceneTest : public wheeltest::WheelSceneTest {
 protected:

@@ -8,6 +8,7 @@
 #include "core/ui/UIWarning.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widgets.h"
+#include "games/wheel/WheelRandom.h"
 #include "games/wheel/ddche/BenzGameLayer.h"
 #include "games/wheel/ddche/BenzGameScene.h"
 #include "games/wheel/ddche/BenzResultLayer.h"
@@ -15,6 +16,8 @@
 #include "tests/games/wheel/WheelSceneFixture.h"
 
 namespace {
+
+using wheeltest::ScriptedRandom;
 
 using namespace Benz;
 using gcfake::clientText;
@@ -106,6 +109,27 @@ TEST_F(BenzSceneTest, ChipsLandOnlyOnOpaquePixelsOfAnArea) {
     EXPECT_FALSE(layer->getGlow()->isVisible());
     tapArea(3);
     EXPECT_EQ(layer->getTokens().size(), 1u);
+}
+
+TEST_F(BenzSceneTest, ATokenLandsWithinItsAreasScatterDrawnFromRand) {
+    ready();
+    ScriptedRandom random;
+    wheel::setRandomSource(&random);
+    chooseChip(0);
+    struct Case {
+        int x, y;     // the two draws
+        float dx, dy; // the landing point's offset from the area
+    };
+    const Case cases[] = {{0, 0, -39, -21}, {79, 44, 40, 23}, {80 + 39, 45 + 21, 0, 0}};
+    for (const Case& c : cases) {
+        random.draws = {c.x, c.y};
+        tapArea(2);
+        ASSERT_FALSE(layer->getTokens().empty());
+        advance(0.35f);
+        const engine::Vec2 area = layer->getMask(2)->getPosition();
+        EXPECT_EQ(layer->getTokens().back()->getPosition(), engine::Vec2(area.x + c.dx, area.y + c.dy)) << c.x << "," << c.y;
+    }
+    wheel::setRandomSource(nullptr);
 }
 
 TEST_F(BenzSceneTest, TheEleventhTenOnOneAreaIsRefusedWithItsText) {

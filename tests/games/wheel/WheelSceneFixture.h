@@ -12,9 +12,22 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Node.h"
 #include "games/wheel/WheelNodes.h"
+#include "games/wheel/WheelRandom.h"
 #include "tests/games/session/SessionFixture.h"
 
 namespace wheeltest {
+
+// Every C rand() the games draw comes from a list (then 0).
+class ScriptedRandom : public wheel::RandomSource {
+public:
+    std::vector<int> draws;
+    int crand() override {
+        if (draws.empty()) return 0;
+        const int v = draws.front();
+        draws.erase(draws.begin());
+        return v;
+    }
+};
 
 class WheelSceneTest : public sessiontest::SessionTest {
 protected:
