@@ -7,7 +7,6 @@
 //
 // Input: received texts, each ended by a zero byte as on the wire.
 #include <cmath>
-#include <cstring>
 
 #include "core/net/NetMessage.h"
 #include "fuzz/FuzzSupport.h"
@@ -88,16 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Benz::BenzDelegate delegate(&scene);
     scene.attach(&delegate);
 
-    static NetMessage message;
-    const char* text = reinterpret_cast<const char*>(data);
-    const char* end = text + size;
-    while (text < end) {
-        const char* zero = static_cast<const char*>(std::memchr(text, '\0', size_t(end - text)));
-        const size_t length = size_t((zero ? zero : end) - text);
-        message = NetMessage();
-        if (length > 0 && message.parseReceived(text, length)) delegate.onMessageReceived(message);
-        text += length + 1;
-    }
+    gcfuzz::forEachReceived(data, size, [&](NetMessage& message) { delegate.onMessageReceived(message); });
     delegate.onDisconnected();
     return 0;
 }

@@ -56,6 +56,16 @@ BetRefusal checkBet(const BetValues& v, std::initializer_list<BetRefusal> order)
     return BetRefusal::None;
 }
 
+int refusalCode(BetRefusal refusal) {
+    switch (refusal) {
+        case BetRefusal::Money: return 1;
+        case BetRefusal::Area: return 2;
+        case BetRefusal::Total: return 3;
+        case BetRefusal::None: break;
+    }
+    return 0;
+}
+
 void PagedHistory::insert(int result) {
     results_.push_back(result);
     while (int(results_.size()) > capacity_) results_.pop_front();

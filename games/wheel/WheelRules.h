@@ -47,6 +47,8 @@ struct BetValues {
 // allowed). Money: available < chip; area: areaStake + chip > areaLimit; total: roundTotal + chip >
 // totalLimit.
 BetRefusal checkBet(const BetValues& values, std::initializer_list<BetRefusal> order);
+// The car-logo and birds-and-beasts wheels' codes of a refusal: 0 none, 1 money, 2 area, 3 total.
+int refusalCode(BetRefusal refusal);
 
 // --- the bet gate ----------------------------------------------------------------------------
 

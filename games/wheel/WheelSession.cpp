@@ -5,7 +5,6 @@
 
 #include "engine/base/Log.h"
 #include "games/wheel/WheelRules.h"
-#include "lobby/PlatformInfo.h"
 
 namespace wheel {
 

@@ -3,63 +3,23 @@
 #pragma once
 
 #include <array>
-#include <string>
-#include <utility>
 
-#include "games/wheel/WheelRules.h"
+#include "games/wheel/WheelRecord.h"
 #include "games/wheel/ddche/BenzTypes.h"
 
 namespace Benz {
 
-class BenzData {
+class BenzData : public wheel::WheelRecord<float> {
 public:
     BenzData() { reset(); }
-    virtual ~BenzData() = default;
-
-    virtual std::string getUserId() const { return userId_; }
-    virtual void setUserId(std::string v) { userId_ = std::move(v); }
-    virtual double getUserGold() const { return userGold_; }
-    virtual void setUserGold(double v) { userGold_ = v; }
-    virtual std::string getUserName() const { return userName_; }
-    virtual void setUserName(std::string v) { userName_ = std::move(v); }
-    virtual std::string getRoomName() const { return roomName_; }
-    virtual void setRoomName(std::string v) { roomName_ = std::move(v); }
-    virtual std::string getRoomId() const { return roomId_; }
-    virtual void setRoomId(std::string v) { roomId_ = std::move(v); }
-    virtual float getCommision() const { return commision_; }
-    virtual void setCommision(float v) { commision_ = v; }
-    virtual float getRate() const { return rate_; }
-    virtual void setRate(float v) { rate_ = v; }
-    virtual float getBetTime() const { return betTime_; }
-    virtual void setBetTime(float v) { betTime_ = v; }
-    virtual float getMaxTotalBet() const { return maxTotalBet_; }
-    virtual void setMaxTotalBet(float v) { maxTotalBet_ = v; }
-    virtual float getMaxSimpleBet() const { return maxSimpleBet_; }
-    virtual void setMaxSimpleBet(float v) { maxSimpleBet_ = v; }
-    virtual int getPrizeIcon() const { return prizeIcon_; }
-    virtual void setPrizeIcon(int v) { prizeIcon_ = v; }
-    virtual float getShuyingTotal() const { return shuyingTotal_; }
-    virtual void setShuyingTotal(float v) { shuyingTotal_ = v; }
-    virtual float getShuying() const { return shuying_; }
-    virtual void setShuying(float v) { shuying_ = v; }
-    virtual float getCurrentBetGold() const { return currentBetGold_; }
-    virtual void setCurrentBetGold(float v) { currentBetGold_ = v; }
-    virtual int getRandomCount() const { return randomCount_; }
-    virtual void setRandomCount(int v) { randomCount_ = v; }
-    virtual float getResultTime() const { return resultTime_; }
-    virtual void setResultTime(float v) { resultTime_ = v; }
 
     // Every stake and the round's total back to 0.
     void reset() {
         stakes_.fill(0);
         currentBetGold_ = 0;
     }
-    const wheel::ChipValues& getBetListMoney() const { return betListMoney_; }
-    void setBetListMoney(const wheel::ChipValues& v) { betListMoney_ = v; }
     // Chip value i (0 outside 0 to 5).
-    float getBetGold(int chipIndex) const {
-        return chipIndex >= 0 && chipIndex < wheel::kChipCount ? betListMoney_[size_t(chipIndex)] : 0;
-    }
+    float getBetGold(int chipIndex) const { return getChipValue(chipIndex); }
     // The stake of an area (0 for no area).
     float getAreaGold(int icon) const { return isCarIcon(icon) ? stakes_[size_t(icon)] : 0; }
     void setAreaGold(int icon, float v) {
@@ -75,15 +35,7 @@ public:
     void betGold(int chipIndex, int icon);
 
 private:
-    std::string userId_, userName_, roomName_, roomId_;
-    double userGold_ = 0;
-    float commision_ = 0, rate_ = 0, betTime_ = 0, maxTotalBet_ = 0, maxSimpleBet_ = 0;
-    int prizeIcon_ = 0;
-    float shuyingTotal_ = 0, shuying_ = 0, currentBetGold_ = 0;
-    int randomCount_ = 0;
-    float resultTime_ = 3;
     std::array<float, 9> stakes_{};
-    wheel::ChipValues betListMoney_{};
 };
 
 }  // namespace Benz

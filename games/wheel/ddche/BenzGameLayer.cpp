@@ -105,21 +105,12 @@ bool BenzGameLayer::init(BenzGameScene* scene, BenzDelegate* delegate) {
     light_ = wheel::child(root_, "Node_light", kOwner);
     touch_ = wheel::child(root_, "Node_touch", kOwner);
     frame_ = wheel::child(root_, "Node_frame", kOwner);
-    glow_ = wheel::child(buttons_, "Sprite_guang", kOwner);
     flash_ = wheel::child(light_, "Sprite_flash", kOwner);
     flash2_ = wheel::child(light_, "Sprite_flash2", kOwner);
 
     start_ = wheel::childAs<engine::ui::Button>(buttons_, "Button_start", kOwner);
     wheel::onTouchEnded(start_, [this] { sendStakes(); });
-    for (int i = 0; i < wheel::kChipCount; ++i) {
-        auto* box = chips_[size_t(i)] = wheel::childAs<engine::ui::CheckBox>(buttons_, wheel::nameOf("CheckBox_button%d", i), kOwner);
-        chipLabels_[size_t(i)] = wheel::child(buttons_, wheel::nameOf("TextAtlas_gold%d", i), kOwner);
-        if (!box) continue;
-        box->setTag(i);
-        box->addEventListener([this, box](engine::Ref*, engine::ui::CheckBox::EventType type) {
-            checkBoxCallback(box, type == engine::ui::CheckBox::EventType::SELECTED);
-        });
-    }
+    chips_.bind(buttons_, kOwner);
     for (int k = 1; k <= kAreaCount; ++k) {
         engine::Node* anchor = wheel::child(touch_, wheel::nameOf("Sprite_touch%02d", k), kOwner);
         if (engine::Sprite* mask = engine::Sprite::create(BenzAreaPicTable[size_t(k)])) {
@@ -157,7 +148,6 @@ void BenzGameLayer::resetUI() {
         }
     }
     chase_ = 0;
-    selected_ = nullptr;
     if (start_) start_->setEnabled(false);
     canChip_ = true;
     runSound_ = stopSound_ = false;
@@ -199,10 +189,7 @@ void BenzGameLayer::setRoomText(const std::string& name, float commission, float
     wheel::setText(getLabel("Text_arealimit"), wheel::streamText(areaLimit));
 }
 
-void BenzGameLayer::setListButtonText(int i, float value) {
-    if (i < 0 || i >= wheel::kChipCount) return;
-    wheel::setText(chipLabels_[size_t(i)], wheel::gText(double(value)));
-}
+void BenzGameLayer::setListButtonText(int i, float value) { chips_.setLabel(i, value); }
 
 void BenzGameLayer::setTableBetGold(int icon, float stake) {
     engine::Node* label = betGold_ ? betGold_->getChildByName(wheel::nameOf("BitmapFontLabel_gold%02d", icon)) : nullptr;
@@ -216,11 +203,7 @@ void BenzGameLayer::updateTableBetGold() {
     for (int k = 1; k <= kAreaCount; ++k) setTableBetGold(k, delegate_ ? delegate_->getGameData()->getAreaGold(k) : 0);
 }
 
-void BenzGameLayer::setReady(bool on) {
-    for (auto* box : chips_) {
-        if (box) box->setEnabled(on);
-    }
-}
+void BenzGameLayer::setReady(bool on) { chips_.setReady(on); }
 
 // --- history and the car's place --------------------------------------------------------------
 
@@ -393,24 +376,6 @@ void BenzGameLayer::bgcarAnimation(bool on) {
 
 // --- betting ----------------------------------------------------------------------------------
 
-int BenzGameLayer::selectedChip() const { return selected_ ? selected_->getTag() : -1; }
-
-void BenzGameLayer::checkBoxCallback(engine::ui::CheckBox* box, bool selected) {
-    if (selected) {
-        for (auto* other : chips_) {
-            if (other) other->setSelected(false);
-        }
-        box->setSelected(true);
-        selected_ = box;
-    } else {
-        selected_ = nullptr;
-    }
-    if (glow_) {
-        glow_->setPosition(box->getPosition());
-        glow_->setVisible(box->isSelected());
-    }
-}
-
 bool BenzGameLayer::hitsArea(int icon, const engine::Vec2& world) const {
     engine::Sprite* mask = isCarIcon(icon) ? masks_[size_t(icon)] : nullptr;
     if (!mask) return false;
@@ -430,18 +395,19 @@ bool BenzGameLayer::onAreaTouchBegan(const engine::Vec2& world) const {
 void BenzGameLayer::onAreaTouchEnded(const engine::Vec2& world) {
     static const char* const kRefusals[] = {"", "USER_NOT_MONEY", "Benz_up_person_can_chip", "Benz_up_common_can_chip"};
     for (int k = 1; k <= kAreaCount; ++k) {
-        if (!hitsArea(k, world) || !selected_) continue;
+        const int chip = chips_.selectedChip();
+        if (!hitsArea(k, world) || chip < 0) continue;
         wheel::playEffect(kSoundClick);
         if (!canChip_ || !gate_.isOpen() || !delegate_) continue;
         BenzData* data = delegate_->getGameData();
-        const int chip = selected_->getTag();
         const int code = data->canBet(chip, k);
         if (code != 0) {
             std::string text = ChineseConfig::getInstance()->getValueByName(kRefusals[code]);
             if (scene_) scene_->onSystemMessage(text);
             continue;
         }
-        const engine::Vec2 from = buttons_ ? buttons_->convertToWorldSpace(selected_->getPosition()) : selected_->getPosition();
+        const engine::Vec2 at = chips_.box(chip)->getPosition();
+        const engine::Vec2 from = buttons_ ? buttons_->convertToWorldSpace(at) : at;
         createBetAnimation(chip + 1, from, masks_[size_t(k)]->getPosition());
         data->betGold(chip, k);
         updateStartButton();

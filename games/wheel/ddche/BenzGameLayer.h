@@ -17,6 +17,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/Scene.h"
 #include "games/wheel/WheelRules.h"
+#include "games/wheel/WheelWidgets.h"
 #include "games/wheel/ddche/BenzRunPlan.h"
 #include "games/wheel/ddche/BenzTypes.h"
 
@@ -133,19 +134,18 @@ public:
     bool hitsArea(int icon, const engine::Vec2& world) const;
     bool onAreaTouchBegan(const engine::Vec2& world) const;
     void onAreaTouchEnded(const engine::Vec2& world);
-    void checkBoxCallback(engine::ui::CheckBox* box, bool selected);
     void sendStakes();
 
     // For the tests.
     engine::Node* getRoot() const { return root_; }
     engine::Node* getLabel(const std::string& name) const;
-    engine::ui::CheckBox* getChip(int i) const { return chips_[size_t(i)]; }
+    engine::ui::CheckBox* getChip(int i) const { return chips_.box(i); }
     engine::ui::Button* getStartButton() const { return start_; }
     engine::Sprite* getMask(int icon) const { return masks_[size_t(icon)]; }
     engine::Node* getAreaFrame(int icon) const { return frames_[size_t(icon)]; }
     engine::Node* getLamp(int cell) const { return lamps_[size_t(cell)]; }
     engine::Node* getCar() const;
-    engine::Node* getGlow() const { return glow_; }
+    engine::Node* getGlow() const { return chips_.glow(); }
     engine::Node* getFlash(int which) const { return which == 0 ? flash_ : flash2_; }
     BenzHistory* getHistory() const { return history_; }
     const std::vector<engine::Node*>& getTokens() const { return tokens_; }
@@ -156,7 +156,7 @@ public:
     int getChaseCounter() const { return chase_; }
     bool isLampLit(int cell) const { return lit_[size_t(cell)]; }
     engine::Vec2 cellPosition(int cell) const;
-    int selectedChip() const;
+    int selectedChip() const { return chips_.selectedChip(); }
 
 private:
     void resetUI();
@@ -177,17 +177,14 @@ private:
     engine::Node* light_ = nullptr;
     engine::Node* touch_ = nullptr;
     engine::Node* frame_ = nullptr;
-    engine::Node* glow_ = nullptr;
     engine::Node* flash_ = nullptr;
     engine::Node* flash2_ = nullptr;
     engine::ui::Button* start_ = nullptr;
-    std::array<engine::ui::CheckBox*, wheel::kChipCount> chips_{};
-    std::array<engine::Node*, wheel::kChipCount> chipLabels_{};
+    wheel::ChipBoxes chips_;
     std::array<engine::Sprite*, kAreaCount + 1> masks_{};
     std::array<engine::Node*, kAreaCount + 1> frames_{};
     std::array<engine::Node*, kCellCount> lamps_{};
     std::array<bool, kCellCount> lit_{};
-    engine::ui::CheckBox* selected_ = nullptr;
     std::vector<engine::Node*> tokens_;
     BenzHistory* history_ = nullptr;
     BenzCar* car_ = nullptr;

@@ -106,11 +106,6 @@ void BenzResultLayer::callBackShow(engine::Node*) { isShow(false); }
 
 BenzHistory* BenzHistory::create(void*) { return engine::createWithInit<BenzHistory>(); }
 
-BenzHistory::~BenzHistory() {
-    if (bigItem_) bigItem_->release();
-    if (smallItem_) smallItem_->release();
-}
-
 bool BenzHistory::init() {
     if (!Node::init()) return false;
     engine::Node* layout = engine::LayoutLoader::createNode(kHistoryLayout);
@@ -120,29 +115,9 @@ bool BenzHistory::init() {
     }
     addChild(layout);
     engine::Node* node = wheel::child(layout, "Node_history", kStrip);
-    pre_ = wheel::child(node, "Button_pre", kStrip);
-    next_ = wheel::child(node, "Button_next", kStrip);
-    wheel::onTouchEnded(dynamic_cast<engine::ui::Widget*>(pre_), [this] {
-        turnLeft();
-        updateHistory();
-    });
-    wheel::onTouchEnded(dynamic_cast<engine::ui::Widget*>(next_), [this] {
-        turnRight();
-        updateHistory();
-    });
-    big_ = wheel::childAs<engine::ui::ListView>(node, "ListView_big", kStrip);
-    small_ = wheel::childAs<engine::ui::ListView>(node, "ListView_small", kStrip);
-    // The templates are held for the strip's lifetime and taken out of their lists.
-    for (auto [list, item] : {std::pair{big_, &bigItem_}, std::pair{small_, &smallItem_}}) {
-        if (!list) continue;
-        *item = list->getItems().empty() ? nullptr : list->getItem(0);
-        if (!*item) {
-            engine::log("%s: no Panel_item in a list", kStrip);
-            continue;
-        }
-        (*item)->retain();
-        list->removeAllItems();
-    }
+    wheel::bindPaging(node, kStrip, history_, [this] { updateHistory(); }, pre_, next_);
+    big_.bind(wheel::childAs<engine::ui::ListView>(node, "ListView_big", kStrip), kStrip);
+    small_.bind(wheel::childAs<engine::ui::ListView>(node, "ListView_small", kStrip), kStrip);
     updateHistory();
     return true;
 }
@@ -156,6 +131,7 @@ void BenzHistory::turnLeft() { history_.turnLeft(); }
 
 void BenzHistory::turnRight() { history_.turnRight(); }
 
+// A big logo above and a blank below, or a blank above and a small logo below.
 void BenzHistory::updateHistory() {
     std::vector<int> bigRow, smallRow;
     for (int i = history_.first(); i <= history_.last(); ++i) {
@@ -163,24 +139,9 @@ void BenzHistory::updateHistory() {
         bigRow.push_back(isBigIcon(icon) ? icon : 0);
         smallRow.push_back(isBigIcon(icon) ? 0 : icon);
     }
-    setListviewWin(big_, bigItem_, bigRow);
-    setListviewWin(small_, smallItem_, smallRow);
-}
-
-void BenzHistory::setListviewWin(engine::ui::ListView* list, engine::ui::Widget* item, const std::vector<int>& row) {
-    if (!list || !item) return;
-    list->removeAllItems();
-    for (int icon : row) {
-        engine::ui::Widget* copy = item->clone();
-        list->pushBackCustomItem(copy);
-        engine::Node* picture = copy->getChildByName("Image_icon");
-        if (!picture) continue;
-        const bool shown = isCarIcon(icon);
-        picture->setVisible(shown);
-        if (auto* image = dynamic_cast<engine::ui::ImageView*>(picture); image && shown) {
-            image->loadTexture(BenzHistoryIconTable[size_t(icon)], engine::ui::TextureResType::PLIST);
-        }
-    }
+    auto picture = [](size_t, int icon) { return std::string(isCarIcon(icon) ? BenzHistoryIconTable[size_t(icon)] : ""); };
+    big_.fill(bigRow, picture);
+    small_.fill(smallRow, picture);
 }
 
 }  // namespace Benz

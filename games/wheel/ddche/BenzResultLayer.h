@@ -13,6 +13,7 @@
 
 #include "engine/scene/Scene.h"
 #include "games/wheel/WheelRules.h"
+#include "games/wheel/WheelWidgets.h"
 
 class UIShadeLayer;
 
@@ -70,7 +71,6 @@ public:
 
     static BenzHistory* create(void* delegate = nullptr);
     bool init() override;
-    ~BenzHistory() override;
 
     // The room's history length: the capacity (the strip stays empty until real results come).
     void setCapacity(int length) { history_.setCapacity(length); }
@@ -82,21 +82,17 @@ public:
     void turnRight();
 
     const wheel::PagedHistory& history() const { return history_; }
-    engine::ui::ListView* bigRow() const { return big_; }
-    engine::ui::ListView* smallRow() const { return small_; }
+    engine::ui::ListView* bigRow() const { return big_.list(); }
+    engine::ui::ListView* smallRow() const { return small_.list(); }
     engine::Node* getPreButton() const { return pre_; }
     engine::Node* getNextButton() const { return next_; }
 
 private:
-    void setListviewWin(engine::ui::ListView* list, engine::ui::Widget* item, const std::vector<int>& row);
-
     wheel::PagedHistory history_{kPage, kDefaultCapacity};
     engine::Node* pre_ = nullptr;
     engine::Node* next_ = nullptr;
-    engine::ui::ListView* big_ = nullptr;
-    engine::ui::ListView* small_ = nullptr;
-    engine::ui::Widget* bigItem_ = nullptr;
-    engine::ui::Widget* smallItem_ = nullptr;
+    wheel::HistoryRow big_;
+    wheel::HistoryRow small_;
 };
 
 }  // namespace Benz

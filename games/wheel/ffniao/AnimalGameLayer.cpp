@@ -171,17 +171,8 @@ bool AnimalGameLayer::init(AnimalGameScene* scene) {
     frame_ = wheel::child(root_, "Node_frame", kOwner);
     flash_ = wheel::child(frame_, "Sprite_flash", kOwner);
     result_ = wheel::child(root_, "Node_result", kOwner);
-    glow_ = wheel::child(buttons_, "Sprite_guang", kOwner);
     for (int c = 0; c < kRingCells; ++c) cells_[size_t(c)] = wheel::child(frame_, wheel::nameOf("Sprite_frame_%d", c), kOwner);
-    for (int i = 0; i < wheel::kChipCount; ++i) {
-        auto* box = chips_[size_t(i)] = wheel::childAs<engine::ui::CheckBox>(buttons_, wheel::nameOf("CheckBox_button%d", i), kOwner);
-        chipLabels_[size_t(i)] = wheel::child(buttons_, wheel::nameOf("TextAtlas_gold%d", i), kOwner);
-        if (!box) continue;
-        box->setTag(i);
-        box->addEventListener([this, box](engine::Ref*, engine::ui::CheckBox::EventType type) {
-            checkBoxCallback(box, type == engine::ui::CheckBox::EventType::SELECTED);
-        });
-    }
+    chips_.bind(buttons_, kOwner, [] { wheel::playEffect(kSoundOver); });
     start_ = wheel::childAs<engine::ui::Button>(buttons_, "Button_start", kOwner);
     clear_ = wheel::childAs<engine::ui::Button>(buttons_, "Button_clear", kOwner);
     if (start_) start_->setName("start");
@@ -201,7 +192,6 @@ void AnimalGameLayer::onEnter() { Layer::onEnter(); }
 
 void AnimalGameLayer::resetUI() {
     currentCell_ = position_ = stepIndex_ = tickCounter_ = ticks_ = 0;
-    selected_ = nullptr;
     if (start_) start_->setEnabled(false);
     wheel::setText(roomInfo_, "");
     setReady(false);
@@ -250,46 +240,24 @@ void AnimalGameLayer::setSLimited(float value) { wheel::setText(getLabel("Bitmap
 
 void AnimalGameLayer::setALimited(float value) { wheel::setText(getLabel("BitmapFontLabel_alimited"), wheel::gText(double(value))); }
 
-void AnimalGameLayer::setListButtonText(int i, float value) {
-    if (i >= 0 && i < wheel::kChipCount) wheel::setText(chipLabels_[size_t(i)], wheel::gText(double(value)));
-}
+void AnimalGameLayer::setListButtonText(int i, float value) { chips_.setLabel(i, value); }
 
-void AnimalGameLayer::setReady(bool flag) {
-    for (auto* box : chips_) {
-        if (box) box->setEnabled(flag);
-    }
-}
+void AnimalGameLayer::setReady(bool flag) { chips_.setReady(flag); }
 
 // --- betting ----------------------------------------------------------------------------------
 
-void AnimalGameLayer::checkBoxCallback(engine::ui::CheckBox* box, bool selected) {
-    wheel::playEffect(kSoundOver);
-    if (selected) {
-        for (auto* other : chips_) {
-            if (other) other->setSelected(false);
-        }
-        box->setSelected(true);
-        selected_ = box;
-    } else {
-        selected_ = nullptr;
-    }
-    if (glow_) {
-        glow_->setPosition(box->getPosition());
-        glow_->setVisible(box->isSelected());
-    }
-}
-
 void AnimalGameLayer::addBet(int icon) {
     static const char* const kRefusals[] = {"", "USER_NOT_MONEY", "Benz_up_person_can_chip", "Benz_up_common_can_chip"};
-    if (!selected_ || !delegate_ || !gate_.isOpen()) return;
+    const int chip = chips_.selectedChip();
+    if (chip < 0 || !delegate_ || !gate_.isOpen()) return;
     AnimalData* data = delegate_->getGameData();
-    const int code = data->canBet(selected_->getTag(), icon);
+    const int code = data->canBet(chip, icon);
     if (code != 0) {
         std::string text = ChineseConfig::getInstance()->getValueByName(kRefusals[code]);
         if (scene_) scene_->onSystemMessage(text);
         return;
     }
-    data->betGold(selected_->getTag(), icon);
+    data->betGold(chip, icon);
     updateBetUI();
     if (start_) start_->setEnabled(true);
     if (touch_) touch_->onButtonClicked(icon);

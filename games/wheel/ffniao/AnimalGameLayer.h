@@ -17,6 +17,7 @@
 
 #include "engine/scene/Scene.h"
 #include "games/wheel/WheelRules.h"
+#include "games/wheel/WheelWidgets.h"
 #include "games/wheel/ffniao/AnimalRingPlan.h"
 #include "games/wheel/ffniao/AnimalTypes.h"
 
@@ -123,8 +124,7 @@ public:
     void setReady(bool flag);
 
     // Betting.
-    void checkBoxCallback(engine::ui::CheckBox* box, bool selected);
-    bool UICanBet() const { return selected_ != nullptr; }
+    bool UICanBet() const { return chips_.selectedChip() >= 0; }
     void addBet(int icon);
     void updateBetUI();
     void btnCallback(const std::string& name);
@@ -150,7 +150,7 @@ public:
     // For the tests.
     engine::Node* getRoot() const { return root_; }
     engine::Node* getLabel(const char* name) const;
-    engine::ui::CheckBox* getChip(int i) const { return chips_[size_t(i)]; }
+    engine::ui::CheckBox* getChip(int i) const { return chips_.box(i); }
     engine::ui::Button* getStartButton() const { return start_; }
     engine::ui::Button* getClearButton() const { return clear_; }
     AnimalTouchLayer* getTouchLayer() const { return touch_; }
@@ -177,14 +177,11 @@ private:
     engine::Node* frame_ = nullptr;
     engine::Node* flash_ = nullptr;
     engine::Node* result_ = nullptr;
-    engine::Node* glow_ = nullptr;
     engine::ui::Button* start_ = nullptr;
     engine::ui::Button* clear_ = nullptr;
-    std::array<engine::ui::CheckBox*, wheel::kChipCount> chips_{};
-    std::array<engine::Node*, wheel::kChipCount> chipLabels_{};
+    wheel::ChipBoxes chips_;
     std::array<engine::Node*, kRingCells> cells_{};
     std::array<AnimalButterfly*, 2> butterflies_{};
-    engine::ui::CheckBox* selected_ = nullptr;
     AnimalTouchLayer* touch_ = nullptr;
     AnimalHistory* history_ = nullptr;
     engine::Node* lit_ = nullptr;

@@ -110,12 +110,6 @@ void AnimalResultLayer::closeWindow() {
 
 // --- the history ------------------------------------------------------------------------------
 
-AnimalHistory::~AnimalHistory() {
-    for (auto* item : items_) {
-        if (item) item->release();
-    }
-}
-
 bool AnimalHistory::init() {
     if (!Node::init()) return false;
     engine::Node* layout = engine::LayoutLoader::createNode(kHistoryLayout);
@@ -125,28 +119,9 @@ bool AnimalHistory::init() {
     }
     addChild(layout);
     engine::Node* node = wheel::child(layout, "Node_history", kStrip);
-    pre_ = wheel::child(node, "Button_pre", kStrip);
-    next_ = wheel::child(node, "Button_next", kStrip);
-    wheel::onTouchEnded(dynamic_cast<engine::ui::Widget*>(pre_), [this] {
-        turnLeft();
-        updateHistory();
-    });
-    wheel::onTouchEnded(dynamic_cast<engine::ui::Widget*>(next_), [this] {
-        turnRight();
-        updateHistory();
-    });
+    wheel::bindPaging(node, kStrip, history_, [this] { updateHistory(); }, pre_, next_);
     const char* names[3] = {"ListView_feiqin", "ListView_zoushou", "ListView_shayu"};
-    for (size_t i = 0; i < 3; ++i) {
-        auto* list = lists_[i] = wheel::childAs<engine::ui::ListView>(node, names[i], kStrip);
-        if (!list) continue;
-        if (list->getItems().empty()) {
-            engine::log("%s: no Panel_item in %s", kStrip, names[i]);
-            continue;
-        }
-        items_[i] = list->getItem(0);
-        items_[i]->retain();
-        list->removeAllItems();
-    }
+    for (size_t i = 0; i < rows_.size(); ++i) rows_[i].bind(wheel::childAs<engine::ui::ListView>(node, names[i], kStrip), kStrip);
     updateHistory();
     return true;
 }
@@ -156,37 +131,29 @@ void AnimalHistory::insertHistory(int icon) {
     updateHistory();
 }
 
+// A column per entry of the window: the bird in the birds row, the beast in the beasts row, the
+// shark in the shark row, the others blank; 0 a column without a picture, other icons none. A
+// row holding the newest entry shows it with its second picture.
 void AnimalHistory::updateHistory() {
-    std::array<std::vector<int>, 3> rows;
+    std::array<std::vector<int>, 3> values;
     for (int i = history_.first(); i <= history_.last(); ++i) {
         const int icon = history_.at(i);
-        if (icon < 0 || icon > ANIMAL_SHARK) continue;  // no column
-        rows[0].push_back(isBird(icon) ? icon : 0);
-        rows[1].push_back(isBeast(icon) ? icon : 0);
-        rows[2].push_back(icon == ANIMAL_SHARK ? icon : 0);
+        if (icon < 0 || icon > ANIMAL_SHARK) continue;
+        values[0].push_back(isBird(icon) ? icon : 0);
+        values[1].push_back(isBeast(icon) ? icon : 0);
+        values[2].push_back(icon == ANIMAL_SHARK ? icon : 0);
     }
     const bool newestShown = history_.size() > 0 && history_.last() == history_.size() - 1;
     const int newest = history_.newest(0);
     const bool flags[3] = {newestShown && isBird(newest), newestShown && isBeast(newest),
                            newestShown && newest == ANIMAL_SHARK};
-    for (size_t i = 0; i < 3; ++i) setListviewWin(lists_[i], items_[i], rows[i], flags[i]);
-}
-
-void AnimalHistory::setListviewWin(engine::ui::ListView* list, engine::ui::Widget* item, const std::vector<int>& row,
-                                   bool flag) {
-    if (!list || !item) return;
-    list->removeAllItems();
-    for (size_t i = 0; i < row.size(); ++i) {
-        engine::ui::Widget* copy = item->clone();
-        list->pushBackCustomItem(copy);
-        auto* image = dynamic_cast<engine::ui::ImageView*>(copy->getChildByName("Image_icon"));
-        if (!image) continue;
-        const int icon = row[i];
-        image->setVisible(icon != 0);
-        if (icon == 0) continue;
-        const bool last = flag && i + 1 == row.size();
-        image->loadTexture(wheel::nameOf(AnimalHistoryIconTable[size_t(icon)], last ? 2 : 1),
-                           engine::ui::TextureResType::PLIST);
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const size_t count = values[r].size();
+        const bool flag = flags[r];
+        rows_[r].fill(values[r], [count, flag](size_t i, int icon) {
+            if (icon == 0) return std::string();
+            return wheel::nameOf(AnimalHistoryIconTable[size_t(icon)], flag && i + 1 == count ? 2 : 1);
+        });
     }
 }
 

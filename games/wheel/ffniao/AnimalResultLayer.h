@@ -15,6 +15,7 @@
 
 #include "engine/scene/Scene.h"
 #include "games/wheel/WheelRules.h"
+#include "games/wheel/WheelWidgets.h"
 
 namespace engine {
 namespace ui {
@@ -60,7 +61,6 @@ public:
 
     ENGINE_CREATE_FUNC(AnimalHistory)
     bool init() override;
-    ~AnimalHistory() override;
 
     void setCapacity(int length) { history_.setCapacity(length); }
     void insertHistory(int icon);
@@ -72,18 +72,15 @@ public:
 
     const wheel::PagedHistory& history() const { return history_; }
     // 0 birds, 1 beasts, 2 shark.
-    engine::ui::ListView* row(int which) const { return lists_[size_t(which)]; }
+    engine::ui::ListView* row(int which) const { return rows_[size_t(which)].list(); }
     engine::Node* getPreButton() const { return pre_; }
     engine::Node* getNextButton() const { return next_; }
 
 private:
-    void setListviewWin(engine::ui::ListView* list, engine::ui::Widget* item, const std::vector<int>& row, bool flag);
-
     wheel::PagedHistory history_{kPage, kDefaultCapacity};
     engine::Node* pre_ = nullptr;
     engine::Node* next_ = nullptr;
-    std::array<engine::ui::ListView*, 3> lists_{};
-    std::array<engine::ui::Widget*, 3> items_{};
+    std::array<wheel::HistoryRow, 3> rows_;
 };
 
 }  // namespace Animal
