@@ -5,6 +5,7 @@ car-logo wheel's area masks (picture files with transparent corners, under asset
 layouts of both games (computed track and ring positions) and the sounds (copies of the silent
 placeholder). Run from anywhere: scripts/make-wheel-placeholders.py
 """
+import importlib.util
 import math
 import os
 import shutil
@@ -12,24 +13,25 @@ import struct
 import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+_spec = importlib.util.spec_from_file_location(
+    "seat_placeholders", os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-seat-placeholders.py"))
+SEAT = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(SEAT)
 
 
 def png(width, height, boxes, ellipse=False):
-    """RGBA picture, transparent but for the boxes (x, y, w, h, colour); with ellipse the single
-    box is drawn as an ellipse filling it (its corners stay transparent)."""
+    """RGBA picture, transparent but for the boxes (x, y, w, h, colour): the seat script's boxes,
+    or with ellipse one box drawn as the ellipse filling it (its corners stay transparent)."""
+    if not ellipse:
+        return SEAT.png(width, height, boxes)
     rows = [bytearray(width * 4) for _ in range(height)]
-    for x, y, w, h, (r, g, b, a) in boxes:
-        dark = (r // 2, g // 2, b // 2, a)
+    for x, y, w, h, colour in boxes:
         for yy in range(y, y + h):
-            row = rows[yy]
             for xx in range(x, x + w):
-                if ellipse:
-                    u = (xx + 0.5 - x - w / 2) / (w / 2)
-                    v = (yy + 0.5 - y - h / 2) / (h / 2)
-                    if u * u + v * v > 1:
-                        continue
-                edge = xx - x < 2 or yy - y < 2 or x + w - xx <= 2 or y + h - yy <= 2
-                row[xx * 4:xx * 4 + 4] = bytes(dark if edge and not ellipse else (r, g, b, a))
+                u = (xx + 0.5 - x - w / 2) / (w / 2)
+                v = (yy + 0.5 - y - h / 2) / (h / 2)
+                if u * u + v * v <= 1:
+                    rows[yy][xx * 4:xx * 4 + 4] = bytes(colour)
     raw = b"".join(b"\x00" + bytes(row) for row in rows)
 
     def chunk(kind, data):

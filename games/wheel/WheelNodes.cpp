@@ -7,6 +7,7 @@
 #include "core/audio/GameAudio.h"
 #include "engine/base/Log.h"
 #include "engine/cache/SpriteFrameCache.h"
+#include "engine/loader/LayoutLoader.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widgets.h"
@@ -17,6 +18,16 @@ engine::Node* child(engine::Node* parent, const std::string& name, const char* o
     engine::Node* found = parent ? parent->getChildByName(name) : nullptr;
     if (!found) engine::log("%s: no %s in its layout", owner, name.c_str());
     return found;
+}
+
+engine::Node* loadLayout(engine::Node* parent, const char* file, const char* owner) {
+    engine::Node* root = engine::LayoutLoader::createNode(file);
+    if (!root) {
+        engine::log("%s: %s did not load", owner, file);
+        root = engine::Node::create();
+    }
+    parent->addChild(root);
+    return root;
 }
 
 std::string nameOf(const char* format, int n) {

@@ -23,6 +23,9 @@ template <class T>
 T* childAs(engine::Node* parent, const std::string& name, const char* owner) {
     return dynamic_cast<T*>(child(parent, name, owner));
 }
+// The layout file's tree added to `parent`; a file that does not load gives an empty node instead
+// (with a log line naming `owner`), so the screen still builds.
+engine::Node* loadLayout(engine::Node* parent, const char* file, const char* owner);
 // `format` filled with one integer ("Sprite_light%d" with 3).
 std::string nameOf(const char* format, int n);
 

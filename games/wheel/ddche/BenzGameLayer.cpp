@@ -52,12 +52,7 @@ void MoveToCirclePoint::update(float t) {
 
 bool BenzCar::init() {
     if (!Node::init()) return false;
-    engine::Node* layout = engine::LayoutLoader::createNode("BenzCar.csb");
-    if (!layout) {
-        engine::log("car-logo car: BenzCar.csb did not load");
-        return true;
-    }
-    addChild(layout);
+    engine::Node* layout = wheel::loadLayout(this, "BenzCar.csb", "car-logo car");
     car_ = wheel::child(layout, "Node_car", "car-logo car");
     const int pick = wheel::randomSource().uniform(0, int(BenzCarPicTable.size()) - 1);
     wheel::showFrame(wheel::child(car_, "Sprite_car", "car-logo car"), BenzCarPicTable[size_t(pick)]);
@@ -68,9 +63,7 @@ BenzBet* BenzBet::create(int kind) { return engine::createWithInit<BenzBet>(kind
 
 bool BenzBet::init(int kind) {
     if (!Node::init()) return false;
-    engine::Node* layout = engine::LayoutLoader::createNode("BenzBet.csb");
-    if (!layout) return true;
-    addChild(layout);
+    engine::Node* layout = wheel::loadLayout(this, "BenzBet.csb", "car-logo token");
     if (kind >= 1 && kind < int(BenzChipPicTable.size())) {
         wheel::showFrame(wheel::child(layout, "Sprite_bet", "car-logo token"), BenzChipPicTable[size_t(kind)]);
     }
@@ -90,12 +83,7 @@ bool BenzGameLayer::init(BenzGameScene* scene, BenzDelegate* delegate) {
     if (!Layer::init()) return false;
     scene_ = scene;
     delegate_ = delegate;
-    root_ = engine::LayoutLoader::createNode(kLayout);
-    if (!root_) {
-        engine::log("%s: %s did not load", kOwner, kLayout);
-        root_ = engine::Node::create();
-    }
-    addChild(root_);
+    root_ = wheel::loadLayout(this, kLayout, kOwner);
     xinxi_ = wheel::child(root_, "Node_xinxi", kOwner);
     bets_ = wheel::child(root_, "Node_bets", kOwner);
     betGold_ = wheel::child(root_, "Node_betgold", kOwner);

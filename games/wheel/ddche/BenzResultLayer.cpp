@@ -34,12 +34,7 @@ bool BenzResultLayer::init() {
     addChild(shade_);
     const engine::Size size = engine::Director::getInstance()->getWinSize();
     addChild(engine::LayerColor::create(engine::Color4B(30, 30, 30, 100), size.width, size.height));
-    root_ = engine::LayoutLoader::createNode(kResultLayout);
-    if (!root_) {
-        engine::log("%s: %s did not load", kPanel, kResultLayout);
-        root_ = engine::Node::create();
-    }
-    addChild(root_);
+    root_ = wheel::loadLayout(this, kResultLayout, kPanel);
     panel_ = wheel::child(root_, "Panel_layout", kPanel);
     tubiao_ = wheel::child(panel_, "Node_tubiao", kPanel);
     prizePicture_ = wheel::child(tubiao_, "Sprite_tubiao", kPanel);
@@ -108,12 +103,7 @@ BenzHistory* BenzHistory::create(void*) { return engine::createWithInit<BenzHist
 
 bool BenzHistory::init() {
     if (!Node::init()) return false;
-    engine::Node* layout = engine::LayoutLoader::createNode(kHistoryLayout);
-    if (!layout) {
-        engine::log("%s: %s did not load", kStrip, kHistoryLayout);
-        return true;
-    }
-    addChild(layout);
+    engine::Node* layout = wheel::loadLayout(this, kHistoryLayout, kStrip);
     engine::Node* node = wheel::child(layout, "Node_history", kStrip);
     wheel::bindPaging(node, kStrip, history_, [this] { updateHistory(); }, pre_, next_);
     big_.bind(wheel::childAs<engine::ui::ListView>(node, "ListView_big", kStrip), kStrip);

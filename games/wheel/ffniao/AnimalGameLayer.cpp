@@ -37,12 +37,7 @@ AnimalTouchLayer* AnimalTouchLayer::create(AnimalGameLayer* owner) { return engi
 bool AnimalTouchLayer::init(AnimalGameLayer* owner) {
     if (!Layer::init()) return false;
     owner_ = owner;
-    engine::Node* layout = engine::LayoutLoader::createNode(kTouchLayout);
-    if (!layout) {
-        engine::log("%s: %s did not load", kOwner, kTouchLayout);
-        return true;
-    }
-    addChild(layout);
+    engine::Node* layout = wheel::loadLayout(this, kTouchLayout, kOwner);
     engine::Node* buttons = wheel::child(layout, "Node_button", kOwner);
     engine::Node* texts = wheel::child(layout, "Node_text", kOwner);
     engine::Node* frames = wheel::child(layout, "Node_frame", kOwner);
@@ -159,12 +154,7 @@ AnimalGameLayer* AnimalGameLayer::create(AnimalGameScene* scene) { return engine
 bool AnimalGameLayer::init(AnimalGameScene* scene) {
     if (!Layer::init()) return false;
     scene_ = scene;
-    root_ = engine::LayoutLoader::createNode(kLayout);
-    if (!root_) {
-        engine::log("%s: %s did not load", kOwner, kLayout);
-        root_ = engine::Node::create();
-    }
-    addChild(root_);
+    root_ = wheel::loadLayout(this, kLayout, kOwner);
     xinxi_ = wheel::child(root_, "Node_xinxi", kOwner);
     roomInfo_ = wheel::child(root_, "Text_roominfo", kOwner);
     buttons_ = wheel::child(root_, "Node_buttons", kOwner);

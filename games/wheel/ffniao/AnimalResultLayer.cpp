@@ -32,12 +32,7 @@ bool AnimalResultLayer::init(AnimalGameScene* scene) {
     const engine::Size size = engine::Director::getInstance()->getWinSize();
     dimmer_ = engine::LayerColor::create(engine::Color4B(30, 30, 30, 160), size.width, size.height);
     addChild(dimmer_);
-    root_ = engine::LayoutLoader::createNode(kWindowLayout);
-    if (!root_) {
-        engine::log("%s: %s did not load", kWindow, kWindowLayout);
-        root_ = engine::Node::create();
-    }
-    addChild(root_);
+    root_ = wheel::loadLayout(this, kWindowLayout, kWindow);
     tubiao_ = wheel::child(wheel::child(root_, "Panel_layout", kWindow), "Node_tubiao", kWindow);
     exit_ = wheel::child(root_, "Button_exit", kWindow);
     wheel::onTouchEnded(dynamic_cast<engine::ui::Widget*>(exit_), [this] {
@@ -112,12 +107,7 @@ void AnimalResultLayer::closeWindow() {
 
 bool AnimalHistory::init() {
     if (!Node::init()) return false;
-    engine::Node* layout = engine::LayoutLoader::createNode(kHistoryLayout);
-    if (!layout) {
-        engine::log("%s: %s did not load", kStrip, kHistoryLayout);
-        return true;
-    }
-    addChild(layout);
+    engine::Node* layout = wheel::loadLayout(this, kHistoryLayout, kStrip);
     engine::Node* node = wheel::child(layout, "Node_history", kStrip);
     wheel::bindPaging(node, kStrip, history_, [this] { updateHistory(); }, pre_, next_);
     const char* names[3] = {"ListView_feiqin", "ListView_zoushou", "ListView_shayu"};
