@@ -9,6 +9,8 @@
 #include "games/seat/texas/DZGameScene.h"
 #include "games/session/PlainSessionScene.h"
 #include "games/shuihu/ShuihuGameScene.h"
+#include "games/wheel/ddche/BenzGameScene.h"
+#include "games/wheel/ffniao/AnimalGameScene.h"
 #include "lobby/LoadingScene.h"
 #include "lobby/PlatformInfo.h"
 
@@ -24,6 +26,8 @@ engine::Scene* createGameScene(int gameId) {
         case GAME_SHUIHU: return ShuihuGameScene::createScene();
         case GAME_JINHUA: return JHGameScene::createScene();
         case GAME_BACCARAT: return BJLGameScene::createScene();
+        case GAME_DDCHE: return Benz::BenzGameScene::createScene();
+        case GAME_FFNIAO: return Animal::AnimalGameScene::createScene();
         default: return PlainSessionScene::createScene(gameId);
     }
 }

@@ -76,6 +76,7 @@ const int kMsgJinhuaChipIn = 17;
 const int kMsgBankerChipIn = 14;
 const int kMsgRequestBanker = 24;
 const int kMsgPlayerList = 93;
+const int kMsgBet = 10;  // the wheel games
 
 const char* const kHeartbeatReply = "250@1";  // one player online
 const char* const kMarqueeReply = "91@Welcome to the demo table#2";
@@ -274,6 +275,8 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received, 
                                                       std::atof(fields.size() > 2 ? fields[2].c_str() : ""));
         if (id == kMsgRequestBanker) return baccarat_.applyForBank();
         if (id == kMsgPlayerList) return baccarat_.playerList();
+    } else if (game_ == GAME_DDCHE || game_ == GAME_FFNIAO) {
+        if (id == kMsgBet) return (game_ == GAME_DDCHE ? car_ : ring_).bet(first);
     }
     if (id != kMsgLogin) return {};
     // The login: room id, account, login key. The reply, Texas hold'em's: gold, nickname, -, room
@@ -285,6 +288,9 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received, 
     game_ = gameOfRoom(std::atoi(room.c_str()));
     if (game_ == GAME_FISHING) return fishing_.sitDown(room, account);
     if (game_ == GAME_SHUIHU) return shuihu_.sitDown(room, roomName);
+    // The wheels' login reply: user id, balance, name, -, room name, commission; then the room.
+    if (game_ == GAME_DDCHE) return car_.sitDown(room, account);
+    if (game_ == GAME_FFNIAO) return ring_.sitDown(room, account);
     std::vector<std::string> replies = {
         game_ == GAME_TEXAS ? std::to_string(kMsgLogin) + "@" + kGold + "&" + account + "&0&" + roomName + "&0.05"
                             : std::to_string(kMsgLogin) + "@" + room + "&" + account + "&0&" + kGold + "&" + roomName +

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lobby/PlatformInfo.h"
 #include "runner/DemoBaccarat.h"
 #include "runner/DemoFishing.h"
 #include "runner/DemoGrabTable.h"
@@ -15,6 +16,7 @@
 #include "runner/DemoShowhand.h"
 #include "runner/DemoShuihu.h"
 #include "runner/DemoTexas.h"
+#include "runner/DemoWheel.h"
 
 namespace runner {
 namespace demo {
@@ -58,6 +60,8 @@ public:
     const ShuihuTable& shuihu() const { return shuihu_; }
     const JinhuaTable& jinhua() const { return jinhua_; }
     const BaccaratTable& baccarat() const { return baccarat_; }
+    const WheelTable& car() const { return car_; }
+    const WheelTable& ring() const { return ring_; }
 
 private:
     // The grab table of a game (niuniu, three-card points), or nullptr.
@@ -71,6 +75,8 @@ private:
     ShuihuTable shuihu_;
     JinhuaTable jinhua_;
     BaccaratTable baccarat_;
+    WheelTable car_{GAME_DDCHE};
+    WheelTable ring_{GAME_FFNIAO};
     int game_ = 0;  // the game of the last login's room
 };
 

@@ -65,6 +65,8 @@ constexpr DemoTablePart kDemoTableParts[] = {
     {"shuihu", "table-shuihu"},
     {"jinhua", "table-jinhua"},
     {"baccarat", "table-baccarat"},
+    {"ddche", "table-ddche"},
+    {"ffniao", "table-ffniao"},
 };
 constexpr const char* kDemoTablePartPrefix = "table-";
 constexpr const char* kDemoStayPart = "stay";

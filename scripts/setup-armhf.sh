@@ -8,7 +8,7 @@
 # it never has to remove one.
 set -euo pipefail
 packages=(cmake ninja-build pkg-config rapidjson-dev crossbuild-essential-armhf qemu-user
-  libcurl4-openssl-dev:armhf libsodium-dev:armhf libcpp-httplib-dev:armhf
+  libcurl4-openssl-dev:armhf libsodium-dev:armhf libpng-dev:armhf libcpp-httplib-dev:armhf
   libgtest-dev:armhf libgmock-dev:armhf libubsan1:armhf)
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)

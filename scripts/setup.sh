@@ -5,7 +5,7 @@ set -euo pipefail
 # clang and libclang-rt-14-dev: the Clang build and the fuzz targets (libFuzzer and the sanitizer
 # runtimes); llvm: llvm-symbolizer, for readable stacks in sanitizer and fuzzer reports.
 packages=(build-essential cmake ninja-build pkg-config rapidjson-dev libcurl4-openssl-dev
-  libsodium-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libsodium-dev libpng-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm)
 missing=()
 for p in "${packages[@]}"; do

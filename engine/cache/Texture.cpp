@@ -1,5 +1,10 @@
 #include "engine/cache/Texture.h"
 
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -38,6 +43,41 @@ Texture2D* Texture2D::createFromFile(const std::string& fullPath) {
     return createWithImageSize(fullPath, Size(static_cast<float>(w), static_cast<float>(h)));
 }
 
+void Texture2D::decodeAlpha() const {
+    alphaState_ = AlphaState::Failed;
+    std::string bytes;
+    if (!FileUtils::getInstance()->readFile(path_, bytes)) {
+        engine::log("texture: cannot read %s for its alpha", path_.c_str());
+        return;
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        engine::log("texture: %s: %s", path_.c_str(), image.message);
+        return;
+    }
+    // Grey with alpha: one alpha byte per pixel after the grey one (opaque without an alpha channel).
+    image.format = PNG_FORMAT_GA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        engine::log("texture: %s: %s", path_.c_str(), image.message);
+        png_image_free(&image);
+        return;
+    }
+    alphaWidth_ = int(image.width);
+    alphaHeight_ = int(image.height);
+    alpha_.resize(size_t(alphaWidth_) * size_t(alphaHeight_));
+    for (size_t i = 0; i < alpha_.size(); ++i) alpha_[i] = pixels[2 * i + 1];
+    alphaState_ = AlphaState::Decoded;
+}
+
+uint8_t Texture2D::alphaAt(int x, int y) const {
+    if (alphaState_ == AlphaState::Unread) decodeAlpha();
+    if (alphaState_ != AlphaState::Decoded) return 0;
+    if (x < 0 || y < 0 || x >= alphaWidth_ || y >= alphaHeight_) return 0;
+    return alpha_[size_t(y) * size_t(alphaWidth_) + size_t(x)];
+}
+
 Texture2D* Texture2D::createWithImageSize(const std::string& fullPath, const Size& size) {
     auto* t = new Texture2D();
     t->path_ = fullPath;
@@ -69,6 +109,22 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
     f->originalSize_ = (originalSize.width > 0 || originalSize.height > 0) ? originalSize : rect.size;
     f->autorelease();
     return f;
+}
+
+uint8_t SpriteFrame::alphaAtPoint(const Vec2& point) const {
+    if (!texture_) return 0;
+    const int w = std::max(1, int(rect_.size.width));
+    const int h = std::max(1, int(rect_.size.height));
+    // The trimmed rectangle sits in the untrimmed picture at its centre plus the offset.
+    const float left = (originalSize_.width - rect_.size.width) / 2 + offset_.x;
+    const float bottom = (originalSize_.height - rect_.size.height) / 2 + offset_.y;
+    const int u = std::clamp(int(std::floor(point.x - left)), 0, w - 1);
+    const int v = h - 1 - std::clamp(int(std::floor(point.y - bottom)), 0, h - 1);  // rows from the top
+    const int x0 = int(rect_.origin.x);
+    const int y0 = int(rect_.origin.y);
+    // A turned frame is stored a quarter turn clockwise: its top row is the stored right column.
+    if (rotated_) return texture_->alphaAt(x0 + (h - 1 - v), y0 + u);
+    return texture_->alphaAt(x0 + u, y0 + v);
 }
 
 SpriteFrame::~SpriteFrame() {

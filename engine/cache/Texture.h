@@ -1,5 +1,7 @@
 // Textures and sprite frames. The stand-in draws nothing, so a texture is the image file it came
 // from and its pixel size (read from the PNG header); a sprite frame is a named rectangle of one.
+// A texture's alpha is decoded from its PNG file on the first question about it and kept with
+// the texture (a picture without an alpha channel is opaque).
 #pragma once
 
 #include <map>
@@ -24,9 +26,22 @@ public:
     // Width and height of a PNG from its header; false for anything else.
     static bool readPngSize(const std::string& bytes, int& width, int& height);
 
+    // The alpha (0 to 255) of the pixel at column x, row y counted from the picture's top edge; 0
+    // outside the picture and for a file that cannot be decoded (with one log line).
+    uint8_t alphaAt(int x, int y) const;
+    // True once the alpha has been decoded (for the tests of the decode-once rule).
+    bool hasAlphaData() const { return alphaState_ == AlphaState::Decoded; }
+
 private:
+    enum class AlphaState { Unread, Decoded, Failed };
+    void decodeAlpha() const;
+
     std::string path_;
     Size size_;
+    mutable AlphaState alphaState_ = AlphaState::Unread;
+    mutable std::vector<uint8_t> alpha_;
+    mutable int alphaWidth_ = 0;
+    mutable int alphaHeight_ = 0;
 };
 
 class SpriteFrame : public Ref {
@@ -47,6 +62,12 @@ public:
     // Name under which the frame cache knows it ("" for a frame made from a file).
     const std::string& getName() const { return name_; }
     void setName(const std::string& n) { name_ = n; }
+
+    // The alpha under a point of a sprite that shows this frame, in the sprite's own space (origin
+    // at its lower-left corner, one point per pixel): mapped through the frame's rectangle (a turned
+    // frame too) and clamped to it, so a point on or past the edge reads the nearest edge texel.
+    // 0 without a texture.
+    uint8_t alphaAtPoint(const Vec2& point) const;
 
 private:
     Texture2D* texture_ = nullptr;

@@ -33,6 +33,9 @@ public:
     // Shows a whole image file; keeps the current picture (and logs) when it cannot be read.
     virtual bool setTexture(const std::string& imageFile);
     Texture2D* getTexture() const { return frame_ ? frame_->getTexture() : nullptr; }
+    // The alpha of the picture under a point of the sprite's own space (SpriteFrame::alphaAtPoint);
+    // 0 without a picture.
+    uint8_t alphaAtPoint(const Vec2& point) const { return frame_ ? frame_->alphaAtPoint(point) : 0; }
     // Name of what is shown: the frame's cache name, or the image file.
     const std::string& getDisplayName() const { return displayName_; }
 

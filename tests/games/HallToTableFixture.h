@@ -109,11 +109,16 @@ protected:
             cardTab_ ? HALLMainSceneLayer::BTN_CARD_TAB : HALLMainSceneLayer::BTN_ARCADE_TAB));
         engine::Node* game = hall()->getStrip()->getChildByTag(HALLMainSceneLayer::kGameTag + gameId);
         ASSERT_NE(game, nullptr);
-        // A game whose centre, where the tap goes, is past the screen's edge is scrolled to first,
-        // as a player would.
-        const engine::Vec2 centre(game->getContentSize().width / 2, game->getContentSize().height / 2);
-        if (game->convertToWorldSpace(centre).x > engine::Director::getInstance()->getWinSize().width) {
-            hall()->getStrip()->jumpToRight();
+        // A game past the strip's right edge is scrolled into the middle first, as a player would.
+        auto* strip = hall()->getStrip();
+        const engine::Size gameSize = game->getContentSize();
+        const float stripRight = strip->convertToWorldSpace(engine::Vec2(strip->getContentSize().width, 0)).x;
+        if (game->convertToWorldSpace(engine::Vec2(gameSize.width, gameSize.height / 2)).x > stripRight) {
+            const float centre = strip->convertToNodeSpace(game->convertToWorldSpace(
+                                                               engine::Vec2(gameSize.width / 2, gameSize.height / 2)))
+                                     .x;
+            const engine::Vec2 inner = strip->getInnerContainerPosition();
+            strip->setInnerContainerPosition(engine::Vec2(inner.x - (centre - strip->getContentSize().width / 2), inner.y));
         }
         tapHall(game);
         ASSERT_TRUE(hall()->isRoomsShown());

@@ -110,6 +110,12 @@ TEST_P(DemoRoadTest, TheRoadReachesTheGamesTableAndComesBackToTheHall) {
     for (const std::string& text : demo.gameServer().received()) loggedIn = loggedIn || text.rfind(login, 0) == 0;
     EXPECT_TRUE(loggedIn) << "no " << login;
     EXPECT_EQ(demo.gameServer().connectionCount(), 1u);
+    // The wheels' table parts send two rounds of stakes.
+    if (game == GAME_DDCHE || game == GAME_FFNIAO) {
+        int bets = 0;
+        for (const std::string& text : demo.gameServer().received()) bets += text.rfind("!^^!10@", 0) == 0;
+        EXPECT_EQ(bets, 2) << log.str();
+    }
 
     // Back in the hall, on the game's tab.
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();

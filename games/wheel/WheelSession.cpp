@@ -1,0 +1,69 @@
+#include "games/wheel/WheelSession.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "games/wheel/WheelRules.h"
+
+namespace wheel {
+
+namespace {
+constexpr float kDefaultResultTime = 3.0f;
+}  // namespace
+
+WheelDelegate::WheelDelegate(IWheelSceneCallback* scene, IGameSessionCallback* session, int gameId, const char* name,
+                             std::vector<WheelMessageRule> rules)
+    : GameSessionDelegate(&relay_, *gameSessionRules(gameId)),
+      scene_(scene),
+      relay_(scene, session),
+      name_(name),
+      rules_(std::move(rules)) {}
+
+bool WheelDelegate::admits(const NetMessage& m) const {
+    const int id = int(m.getMessageID());
+    if (id == MsgBet && !isAccepted(m)) return true;
+    const MessagePlace where(name_, id);
+    for (const WheelMessageRule& rule : rules_) {
+        if (rule.id != id) continue;
+        if (m.getObjcetCount() < rule.fields) {
+            engine::log("%s: %u fields where %u are read; dropped", where.c_str(), m.getObjcetCount(), rule.fields);
+            return false;
+        }
+        for (int field : rule.numbers) {
+            if (!std::isfinite(NetMessage::stringToDouble(m.getObject(field))) ||
+                !std::isfinite(NetMessage::stringToFloat(m.getObject(field)))) {
+                engine::log("%s: field %d is not a finite number; dropped", where.c_str(), field);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void WheelDelegate::onMessageReceived(NetMessage& message) {
+    if (admits(message)) GameSessionDelegate::onMessageReceived(message);
+}
+
+bool WheelDelegate::sendBet(const float* stakes, int count) {
+    const std::string text = stakesText(stakes, count);
+    NetMessage message;
+    message.setMessageID(MsgBet);
+    if (!message.addObject(text) || !message.createPackage()) {
+        engine::log("%s: the stakes text of %zu bytes does not fit a message; not sent", name_, text.size());
+        return false;
+    }
+    return sendMessage(message);
+}
+
+std::vector<WheelMessageRule> carAndRingMessageRules() {
+    return {
+        {MsgLogin, 6, {1, 5}},
+        {MsgEnterRoom, 9, {2, 3, 5, 6, 8}},
+        {MsgBet, 5, {2, 3, 4}},
+    };
+}
+
+float resultTimeOf(float seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : kDefaultResultTime; }
+
+}  // namespace wheel

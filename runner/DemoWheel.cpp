@@ -1,0 +1,81 @@
+#include "runner/DemoWheel.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+
+#include "lobby/PlatformInfo.h"
+
+namespace runner {
+namespace demo {
+
+namespace {
+
+constexpr double kStartBalance = 10000;
+
+// The winning areas, round after round (then again from the first).
+constexpr int kCarPrizes[] = {3, 6, 1, 8};
+constexpr int kRingPrizes[] = {5, 9, 2, 10};
+
+// What one unit on an area pays back when it wins.
+double carMultiple(int icon) {
+    static const double multiples[] = {0, 5, 5, 5, 5, 40, 30, 20, 10};
+    return icon >= 1 && icon <= 8 ? multiples[icon] : 0;
+}
+double ringMultiple(int icon) {
+    static const double multiples[] = {0, 6, 8, 8, 12, 6, 8, 8, 12, 24, 2, 2};
+    return icon >= 1 && icon <= 11 ? multiples[icon] : 0;
+}
+
+std::string number(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+std::vector<double> stakesOf(const std::string& field) {
+    std::vector<double> stakes;
+    size_t from = 0;
+    while (true) {
+        const size_t comma = field.find(',', from);
+        stakes.push_back(std::atof(field.substr(from, comma == std::string::npos ? std::string::npos : comma - from).c_str()));
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    return stakes;
+}
+
+}  // namespace
+
+WheelTable::WheelTable(int game) : game_(game), balance_(kStartBalance) {}
+
+std::vector<std::string> WheelTable::sitDown(const std::string& room, const std::string& account) {
+    balance_ = kStartBalance;
+    round_ = 0;
+    const std::string name = "Demo room " + room;
+    return {
+        "1@" + account + "&" + number(balance_) + "&" + account + "&0&" + name + "&0.05",
+        "5@" + room + "&" + name + "&1&20&10,50,100,500,1000,5000&5000&1000&20&3",
+    };
+}
+
+std::vector<std::string> WheelTable::bet(const std::string& field) {
+    const std::vector<double> stakes = stakesOf(field);
+    double total = 0;
+    for (double s : stakes) total += s;
+    if (total <= 0 || total > balance_) return {"10@0"};
+    const bool car = game_ == GAME_DDCHE;
+    const int count = car ? int(std::size(kCarPrizes)) : int(std::size(kRingPrizes));
+    const int prize = car ? kCarPrizes[round_ % count] : kRingPrizes[round_ % count];
+    ++round_;
+    auto stakeOn = [&](int icon) { return icon >= 1 && icon <= int(stakes.size()) ? stakes[size_t(icon - 1)] : 0; };
+    double win = stakeOn(prize) * (car ? carMultiple(prize) : ringMultiple(prize));
+    if (!car && prize >= 1 && prize <= 4) win += stakeOn(10) * ringMultiple(10);
+    if (!car && prize >= 5 && prize <= 8) win += stakeOn(11) * ringMultiple(11);
+    const double result = win - total;
+    balance_ += result;
+    return {"10@1&" + std::to_string(prize) + "&" + number(total) + "&" + number(result) + "&" + number(balance_)};
+}
+
+}  // namespace demo
+}  // namespace runner

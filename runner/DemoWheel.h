@@ -1,0 +1,32 @@
+// The demo game server's wheel tables (runner/DemoTables.h passes it the texts of a player who
+// logged in to a car-logo or birds-and-beasts room): the login reply with the player's balance,
+// the room (six chips, the limits, a history of 20 and a result time of 3 s), and for each MsgBet
+// the next of a fixed list of outcomes, paid at the area's multiple against the stakes sent, with
+// the balance kept.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace runner {
+namespace demo {
+
+class WheelTable {
+public:
+    // game: GAME_DDCHE or GAME_FFNIAO.
+    explicit WheelTable(int game);
+
+    // The login reply and the room.
+    std::vector<std::string> sitDown(const std::string& room, const std::string& account);
+    // The reply to one MsgBet whose field is the stakes, joined by ",".
+    std::vector<std::string> bet(const std::string& stakes);
+    double balance() const { return balance_; }
+
+private:
+    int game_;
+    double balance_;
+    int round_ = 0;
+};
+
+}  // namespace demo
+}  // namespace runner

@@ -1,0 +1,151 @@
+// Messages the wheel screens cannot use (missing fields that pick a prize, area, index or count,
+// non-finite numbers, prizes without cells or pictures, history lengths out of range, chip lists
+// of over 30 items, result times that are no time) are dropped or taken safely: no box opens, the
+// link stays up, and a whole round is still played after them. Run under the sanitizers this is
+// also the check that nothing from the wire indexes past an array.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/net/SocketServer.h"
+#include "core/ui/UIWarning.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Widgets.h"
+#include "games/wheel/ddche/BenzGameLayer.h"
+#include "games/wheel/ddche/BenzGameScene.h"
+#include "games/wheel/ddche/BenzResultLayer.h"
+#include "games/wheel/ffniao/AnimalGameLayer.h"
+#include "games/wheel/ffniao/AnimalGameScene.h"
+#include "games/wheel/ffniao/AnimalResultLayer.h"
+#include "lobby/PlatformInfo.h"
+#include "tests/games/wheel/WheelSceneFixture.h"
+
+namespace {
+
+using gcfake::clientText;
+using Texts = std::vector<std::string>;
+
+std::string longChipList() {
+    std::string list;
+    for (int i = 1; i <= 40; ++i) list += (i > 1 ? "," : "") + std::to_string(i * 10);
+    return list;
+}
+
+// The texts both wheels get, as the server sends them ("id@fields").
+Texts hostileTexts() {
+    return {
+        "1@u&100&me&x&Hall",                          // login of 5 fields
+        "1@u&nan&me&x&Hall&0.05",
+        "1@u&100&me&x&Hall&inf",
+        "5@r&n&1&20&10,50&1000&100&20",               // room of 8 fields
+        "5@r&n&1&20&10,50&1e39&100&20&3",
+        "5@r&n&1&20&10,50&1000&-inf&20&3",
+        "5@r&n&1&20&10,50&1000&100&20&nan",
+        "10@1&3&100&50",                              // accepted reply of 4 fields
+        "10@1&3&100&nan&900",
+        "10@1&3&inf&50&900",
+        "10@1&3&100&50&1e400",
+        "10@",
+        "10@0",
+        "10@x",
+        "91@notice#3",
+        "250@9",
+        "7@1&2&3",
+        "@",
+        "abc",
+        std::string(1200, '1'),
+    };
+}
+
+class WheelBadMessagesTest : public wheeltest::WheelSceneTest {
+protected:
+    void flood(const Texts& texts) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text.substr(0, 40));
+            ASSERT_TRUE(server.send(text));
+            frame(0);
+            ASSERT_TRUE(boxes<UIWarning>().empty());
+            ASSERT_EQ(SocketServer::sharedDelegate()->getSocketStatus(), SocketStatusConnected);
+        }
+    }
+};
+
+TEST_F(WheelBadMessagesTest, TheCarLogoTableStaysPlayable) {
+    auto* game = enterGame<Benz::BenzGameScene>(GAME_DDCHE);
+    ASSERT_NE(game, nullptr);
+    Benz::BenzGameLayer* layer = game->getGameLayer();
+    serverSays(1, "u&1000&me&x&Hall&0.05");
+    flood(hostileTexts());
+    EXPECT_EQ(label(layer->getLabel("Text_jinbi")), "1000.00");
+    // Rooms with odd values: a history length past 1000 and below 0, 40 chips, a result time of 0.
+    serverSays(5, "r&n&1&20&" + longChipList() + "&1000&100&5000&0");
+    EXPECT_EQ(layer->getHistory()->history().capacity(), 1000);
+    EXPECT_EQ(label(layer->getRoot()->getChildByName("Node_buttons")->getChildByName("TextAtlas_gold5")), "60");
+    serverSays(5, "r&n&1&20&10,50,100&1000&100&-7&-1");
+    EXPECT_EQ(layer->getHistory()->history().capacity(), 0);
+    EXPECT_FLOAT_EQ(game->getGameDelegate()->getGameData()->getResultTime(), 3);
+    serverSays(5, "r&n&1&20&10,50,100&1000&100&20&0");
+    // A prize without cells: settled without a run.
+    press(layer->getChip(0));
+    tapAt(layer->getMask(1)->convertToWorldSpace(engine::Vec2(48, 33)));
+    flood({"10@1&0&10&-10&990", "10@1&-5&10&-10&980", "10@1&99999999999&10&-10&970"});
+    EXPECT_EQ(label(layer->getLabel("Text_jinbi")), "970.00");
+    EXPECT_EQ(layer->getHistory()->history().size(), 0);
+    EXPECT_FALSE(game->getResultLayer()->isOpen());
+    // The round that follows.
+    press(layer->getChip(2));
+    tapAt(layer->getMask(4)->convertToWorldSpace(engine::Vec2(48, 33)));
+    const size_t from = mark();
+    press(layer->getStartButton());
+    EXPECT_EQ(sentSince(from), Texts{clientText(10, {"0,0,0,100,0,0,0,0"})});
+    flood(hostileTexts());
+    serverSays(10, "1&4&100&100&1070");
+    advance(layer->getRunPlan().resultDelay + 0.05f);
+    EXPECT_TRUE(game->getResultLayer()->isOpen());
+    EXPECT_EQ(label(layer->getLabel("Text_jinbi")), "1070.00");
+    EXPECT_EQ(layer->getHistory()->history().size(), 1);
+    advance(3.1f);
+    EXPECT_TRUE(layer->canChip());
+}
+
+TEST_F(WheelBadMessagesTest, TheBirdsAndBeastsTableStaysPlayable) {
+    auto* game = enterGame<Animal::AnimalGameScene>(GAME_FFNIAO);
+    ASSERT_NE(game, nullptr);
+    Animal::AnimalGameLayer* layer = game->getGameLayer();
+    serverSays(1, "u&1000&me&x&Zoo&0.05");
+    flood(hostileTexts());
+    serverSays(5, "r&n&1&20&" + longChipList() + "&1000&100&-3&nan");
+    EXPECT_EQ(layer->getHistory()->history().size(), 0);
+    serverSays(5, "r&n&1&20&" + longChipList() + "&1000&100&5000&-2");
+    EXPECT_EQ(layer->getHistory()->history().capacity(), 1000);
+    EXPECT_FLOAT_EQ(game->getGameDelegate()->getGameData()->getResultTime(), 3);
+    // A prize outside 0 to 13: no pictures, no history column, and the round ends.
+    press(layer->getChip(0));
+    press(layer->getTouchLayer()->getButton(2));
+    press(layer->getStartButton());
+    serverSays(10, "1&77&10&-10&990");
+    advance(layer->getPlan().endTick * 0.01f + Animal::AnimalGameLayer::kPrizeSeconds + 0.1f);
+    ASSERT_TRUE(game->getResultLayer()->isOpen());
+    EXPECT_FALSE(game->getResultLayer()->find("Sprite_tubiao")->isVisible());
+    EXPECT_EQ(layer->getCurrentCell(), Animal::kFallbackCell);
+    advance(3.1f);
+    EXPECT_FALSE(game->getResultLayer()->isOpen());
+    EXPECT_EQ(layer->getHistory()->history().size(), 1);
+    EXPECT_TRUE(layer->getHistory()->row(0)->getItems().empty()) << "no column for it";
+    // The round that follows, with more hostile texts meanwhile.
+    press(layer->getTouchLayer()->getButton(6));
+    const size_t from = mark();
+    press(layer->getStartButton());
+    EXPECT_EQ(sentSince(from), Texts{clientText(10, {"0,0,0,0,0,10,0,0,0,0,0"})});
+    flood(hostileTexts());
+    serverSays(10, "1&6&10&70&1060");
+    advance(layer->getPlan().endTick * 0.01f + Animal::AnimalGameLayer::kPrizeSeconds + 0.1f);
+    ASSERT_TRUE(game->getResultLayer()->isOpen());
+    EXPECT_EQ(label(layer->getLabel("BitmapFontLabel_gold")), "1060.00");
+    advance(3.1f);
+    EXPECT_EQ(layer->getHistory()->history().size(), 2);
+    EXPECT_EQ(layer->getHistory()->row(1)->getItems().size(), 1u);
+}
+
+}  // namespace
