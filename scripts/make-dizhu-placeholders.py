@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
 """Writes dou dizhu's placeholder pictures under assets/Public/ (a folder of the search paths): the
+sheet DDZAnimation (every "Dizhu/..." frame of the table, its animations' frames, and the three
+"Public/..." frames that PublicRes lacks), the clock's digit map "Public/ddz_num_clock.png", the
 55 card pictures "ddzcard/0x%02X.png" (the card byte in two upper-case hexadecimal digits: 0x00 the
 face-down card, suits 0 to 3 in the high nibble with rank codes 1 to 13, 0x4E and 0x4F the jokers)
 and the touch mark "ddzcard/card_mark.png", each 120 x 160, the width the hand's layout counts with.
@@ -28,7 +30,47 @@ def card_bytes():
     yield 0x4F
 
 
+TIP = (250, 220, 120, 255)
+BUTTON = (60, 140, 200, 255)
+ANIMATIONS = [("shunzi/dizhu_danshun", 10), ("liandui/dizhu_shuangshun", 9), ("feiji/dizhu_feiji", 7),
+              ("zhadan/dizhu_zhadan", 10), ("huojian/dizhu_huojian", 6), ("chuntian/dizhu_chuntian", 4),
+              ("fanchun/dizhu_fanchun", 4)]
+
+
+def frames():
+    out = []
+    for name in ("btn_tuoguan_01", "btn_tuoguan_02"):
+        out.append((f"Dizhu/dizhu_{name}.png", 100, 60, BUTTON))
+    for name in ("jiaofen", "xiazhu", "feifachupai", "bujiao", "1fen", "2fen", "3fen", "bujiabei", "jiabei",
+                 "buchu", "buyao"):
+        out.append((f"Dizhu/dizhu_ts_{name}.png", 160, 50, TIP))
+    out += [("Dizhu/dizhu_ts_jingbaoqi_01.png", 40, 40, (250, 60, 40, 255)),
+            ("Dizhu/dizhu_ts_jingbaoqi_02.png", 40, 40, (250, 200, 40, 255))]
+    out += [("Dizhu/dizhu_xs_nongmingtouxiang.png", 90, 90, (90, 160, 90, 255)),
+            ("Dizhu/dizhu_xs_dizhutouxiang.png", 90, 90, (200, 120, 40, 255)),
+            ("Dizhu/dizhu_xs_touxiang.png", 100, 100, (90, 70, 50, 255)),
+            ("Dizhu/dizhu_xs_jiabei.png", 40, 40, (220, 60, 60, 255)),
+            ("Dizhu/dizhu_xs_zhezhao.png", 100, 100, (0, 0, 0, 150)),
+            ("Dizhu/dizhu_xs_naozhong.png", 70, 70, (240, 240, 240, 255)),
+            ("Dizhu/dizhu_xs_dizhubiaozhi.png", 40, 40, (200, 120, 40, 255)),
+            ("Dizhu/dizhu_bg_tuoguan.png", 1136, 160, (0, 0, 0, 120)),
+            ("Dizhu/dizhu_btn_quxiaotuoguan.png", 200, 64, BUTTON),
+            ("Dizhu/dizhu_btn_paixu.png", 90, 60, BUTTON)]
+    for name in ("1fen", "2fen", "3fen", "bujiao", "jiabei", "bujiabei", "chupai", "buchu", "tishi"):
+        out.append((f"Dizhu/dizhu_btn_{name}.png", 140, 64, BUTTON))
+    for folder, count in ANIMATIONS:
+        for i in range(1, count + 1):
+            out.append((f"Dizhu/Animation/{folder}_{i:02d}.png", 120, 90, (200, 100 + 10 * i, 60, 200)))
+    out += [("Public/gy_ts_diaoxian.png", 120, 40, (120, 120, 120, 255)),
+            ("Public/gy_jiesuan_xs_wangguan.png", 60, 40, (240, 180, 30, 255)),
+            ("Public/gy_jiesuan_xs_shibai.png", 60, 40, (120, 120, 140, 255))]
+    return out
+
+
 def main():
+    seat.sheet("DDZAnimation", (2048, 1024), "dou dizhu's table: tips, buttons, marks and the play animations",
+               frames())
+    seat.char_map("Public/ddz_num_clock.png", (250, 250, 250, 255))
     for b in card_bytes():
         if b == 0:
             colour = (90, 60, 140, 255)
