@@ -83,6 +83,8 @@ def main():
         inner = 20 + 8 * rank if b and b < 0x4E else 60
         seat.write("Public/ddzcard/0x%02X.png" % b,
                    seat.png(W, H, [(0, 0, W, H, colour), (16, 16, W - 32, min(inner, H - 32), (250, 250, 250, 255))]))
+    # The settlement's win badge as an image file, beside the loss badge of the seat tables.
+    seat.write("Public/gy_jiesuan_xs_wangguan.png", seat.png(60, 40, [(0, 0, 60, 40, (240, 180, 30, 255))]))
     seat.write("Public/ddzcard/card_mark.png", seat.png(W, H, [(0, 0, W, H, (40, 40, 40, 110))]))
 
 

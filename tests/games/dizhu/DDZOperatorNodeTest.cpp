@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "core/net/SocketServer.h"
 #include <vector>
 
 #include "engine/base/Director.h"
@@ -38,6 +40,11 @@ protected:
         scene->addChild(panel);
         panel->resetPosition();
         panel->setVisible(false);
+    }
+    // Continue reconnects while disconnected: the connection goes with the test.
+    void TearDown() override {
+        SocketServer::destroyInstance();
+        SeatNodesTest::TearDown();
     }
     void press(int tag) { panel->btnCallback(panel->getButtonByTag(tag), Touch::ENDED); }
     bool usable(int tag) const {
