@@ -1,5 +1,6 @@
 #include "games/GameSceneFactory.h"
 
+#include "games/dizhu/DDZGameScene.h"
 #include "games/seat/niuniu/NNGameScene.h"
 #include "games/seat/showhand/SHGameScene.h"
 #include "games/seat/texas/DZGameScene.h"
@@ -14,6 +15,7 @@ engine::Scene* createGameScene(int gameId) {
         case GAME_TEXAS: return DZGameScene::createScene();
         case GAME_NIUNIU: return NNGameScene::createScene();
         case GAME_SHOWHAND: return SHGameScene::createScene();
+        case GAME_DIZHU: return DDZ::DDZGameScene::createScene();
         default: return PlainSessionScene::createScene(gameId);
     }
 }
