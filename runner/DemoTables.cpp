@@ -62,6 +62,11 @@ const int kMsgChipIn = 16;
 const int kMsgTexasContinue = 26;
 const int kMsgTexasLeave = 27;
 const int kMsgExchange = 32;
+// Dou dizhu's moves.
+const int kMsgDizhuCall = 15;
+const int kMsgDizhuDouble = 17;
+const int kMsgDizhuTrustee = 21;
+const int kMsgDizhuPlay = 24;
 
 const char* const kHeartbeatReply = "250@1";  // one player online
 const char* const kMarqueeReply = "91@Welcome to the demo table#2";
@@ -232,6 +237,13 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
         if (id == kMsgChipIn) return texas_.chipIn(std::atof(first.c_str()));
         if (id == kMsgTexasContinue) return texas_.continueToNextHand();
         if (id == kMsgTexasLeave) texas_.leave();
+    } else if (game_ == GAME_DIZHU) {
+        if (id == kMsgDizhuCall) return dizhu_.callScore(std::atof(first.c_str()));
+        if (id == kMsgDizhuDouble) return dizhu_.addDouble(std::atoi(first.c_str()) != 0);
+        if (id == kMsgDizhuTrustee) return dizhu_.trustee(std::atoi(first.c_str()) != 0);
+        if (id == kMsgDizhuPlay) return dizhu_.outCard(first);
+        if (id == kMsgContinue) return dizhu_.continueToNextGame();
+        if (id == kMsgLeaveGame) dizhu_.leave();
     } else if (game_ == GAME_SHOWHAND) {
         if (id == kMsgChipIn) return showhand_.chipIn(std::atof(first.c_str()));
         if (id == kMsgExchange) return showhand_.exchange(std::atoi(first.c_str()) != 0);
@@ -254,6 +266,7 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
     if (game_ == GAME_NIUNIU) table = niuniu_.sitDown(account);
     if (game_ == GAME_TEXAS) table = texas_.sitDown(account);
     if (game_ == GAME_SHOWHAND) table = showhand_.sitDown(account);
+    if (game_ == GAME_DIZHU) table = dizhu_.sitDown(account);
     if (game_ == GAME_YEYEYE) table = {yeyeyeSnapshot(account)};
     for (std::string& t : table) replies.push_back(std::move(t));
     return replies;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runner/DemoDizhu.h"
 #include "runner/DemoNiuniu.h"
 #include "runner/DemoShowhand.h"
 #include "runner/DemoTexas.h"
@@ -44,11 +45,13 @@ public:
     const NiuniuTable& niuniu() const { return niuniu_; }
     const TexasTable& texas() const { return texas_; }
     const ShowhandTable& showhand() const { return showhand_; }
+    const DizhuTable& dizhu() const { return dizhu_; }
 
 private:
     NiuniuTable niuniu_;
     TexasTable texas_;
     ShowhandTable showhand_;
+    DizhuTable dizhu_;
     int game_ = 0;  // the game of the last login's room
 };
 

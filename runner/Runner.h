@@ -60,6 +60,7 @@ constexpr DemoTablePart kDemoTableParts[] = {
     {"niuniu", "table-niuniu"},
     {"texas", "table-texas"},
     {"showhand", "table-showhand"},
+    {"dizhu", "table-dizhu"},
 };
 constexpr const char* kDemoTablePartPrefix = "table-";
 constexpr const char* kDemoStayPart = "stay";

@@ -99,6 +99,7 @@ public:
     size_t getPendingCount() const { return pending_.size(); }
     engine::Label* getCountText() const { return countText_; }
 
+    using engine::Layer::init;
     bool init(DDZGameDelegate* delegate, bool own, int view, int direction);
 
 private:

@@ -18,6 +18,7 @@ public:
     static constexpr float kRowStep = 70;
 
     static DDZCardOutList* create(int direction);
+    using engine::Layer::init;
     bool init(int direction);
 
     // The anchor point of the direction: (0.5, 0) own, (0, 0) left, (1, 0) right; another value

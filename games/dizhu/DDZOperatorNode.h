@@ -68,6 +68,7 @@ private:
 class DDZAutoNode : public engine::Layer {
 public:
     static DDZAutoNode* create(engine::Node* scene, DDZGameDelegate* delegate);
+    using engine::Layer::init;
     bool init(engine::Node* scene, DDZGameDelegate* delegate);
 
     engine::ui::Button* getCancelButton() const { return cancel_; }

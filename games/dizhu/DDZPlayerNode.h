@@ -34,6 +34,7 @@ public:
     static constexpr float kWarnTime = 0.25f;
 
     static DDZPlayerNode* create(bool onRight);
+    using SeatTipPlayerNode::init;
     bool init(bool onRight);
 
     // Labels empty; result picture, ring, mask and doubled mark hidden; the role icon hidden (role 0);
@@ -73,6 +74,7 @@ public:
     static constexpr float kTick = 0.1f;
 
     static DDZClockNode* create(engine::Node* scene);
+    using engine::Layer::init;
     bool init(engine::Node* scene);
 
     // "%02d".

@@ -28,6 +28,7 @@ public:
 
     static DDZUIResultLayer* create(DDZGameDelegate* delegate);
     DDZUIResultLayer() : SeatResultLayer(kConfig) {}
+    using SeatResultLayer::init;
     bool init(DDZGameDelegate* delegate);
 
     void setTextDizhu(int n) { setFigure("Text_dizhu", n); }

@@ -179,7 +179,9 @@ TEST(DemoGameServerReplies, EachGameGetsItsLoginReplyAndTheSeatGamesTheirTable) 
         {"!^^!1@21&demo01&KEY$$",
          {"1@21&demo01&0&10000.00&Demo room 21&0.05&1.00&100.00", "10@", "11@3&1,1,1", "51@", "12@", "16@15&0&"}},
         {"!^^!1@111&demo01&KEY$$", {"1@111&demo01&0&", "10@0&0&0&"}},  // three-card points
-        {"!^^!1@31&demo01&KEY$$", {"1@31&demo01&0&"}},  // dou dizhu: no table snapshot
+        // Dou dizhu: a table reset, the table, the start, the deal and the own cards, the call prompt.
+        {"!^^!1@31&demo01&KEY$$",
+         {"1@31&demo01&0&", "9@", "10@DDZ1&1&0&", "11@3&1,1,1", "12@", "51@1&17&", "15@15&0&0&3"}},
         {"!^^!1@7&demo01&KEY$$", {"1@7&demo01&0&"}},    // not a demo room
         {"!^^!250@$$", {"250@1"}},
         {"!^^!91@$$", {"91@"}},

@@ -221,7 +221,7 @@ TEST(RunnerDemo, TheRoadHoldsATablePartForEachDealtGame) {
     std::string parts;
     for (const runner::Action& a : road.actions)
         if (a.kind == runner::ActionKind::Part) parts += a.text + " ";
-    EXPECT_EQ(parts, "login hall table-niuniu table-texas table-showhand stay leave back ");
+    EXPECT_EQ(parts, "login hall table-niuniu table-texas table-showhand table-dizhu stay leave back ");
     for (const runner::DemoTablePart& t : runner::kDemoTableParts) {
         EXPECT_EQ(runner::demoTablePart(t.gameKey), std::string(t.part));
         EXPECT_NE(parts.find(std::string(t.part) + " "), std::string::npos) << t.part;
@@ -229,6 +229,7 @@ TEST(RunnerDemo, TheRoadHoldsATablePartForEachDealtGame) {
     EXPECT_EQ(runner::demoTablePart("niuniu"), std::string("table-niuniu"));
     EXPECT_EQ(runner::demoTablePart("texas"), std::string("table-texas"));
     EXPECT_EQ(runner::demoTablePart("showhand"), std::string("table-showhand"));
+    EXPECT_EQ(runner::demoTablePart("dizhu"), std::string("table-dizhu"));
     EXPECT_EQ(runner::demoTablePart("fishing"), std::string("stay"));
 }
 
