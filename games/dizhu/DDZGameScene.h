@@ -105,6 +105,7 @@ public:
 
     // The nodes, for tests.
     engine::Node* getRoot() const { return root_; }
+    engine::Node* getLayoutRoot() const { return root_; }
     engine::Node* getAnchor(const std::string& name) const;
     DDZPlayerNode* getPlayerNode(int view) const { return valid(view) ? players_[size_t(view)] : nullptr; }
     DDZCardListBoard* getHand(int view) const { return valid(view) ? hands_[size_t(view)] : nullptr; }

@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "games/dizhu/DDZGameScene.h"
 #include "tests/games/dizhu/DDZCardText.h"
-#include "tests/games/seat/SeatTableFixture.h"
+#include "tests/games/dizhu/DDZTableFixture.h"
 
 namespace ddztest {
 namespace {
@@ -23,69 +23,7 @@ namespace {
 using gcfake::clientText;
 using seattable::Texts;
 
-std::string w(const char* text) { return wire(cards(text)); }
-
-const char* const kLogin = "1@77&me&-&1000.5&Room A&0.05&0.5&200";
-// Own seat 1: seat 1 is view 0, seat 2 view 1 (left), seat 0 view 2 (right).
-std::string seatRecord(const std::string& name, int cards = 17) {
-    return "s" + name + "#" + name + "#0#1#0#1.5#0#2#" + std::to_string(cards) + "#" + std::to_string(cards) + "#at " +
-           name;
-}
-std::string snapshot() {
-    return "10@SN1&R9&1&990.5&3&-1&0&1&0.5&&1&4&" + seatRecord("ann") + ";" + seatRecord("me") + ";" + seatRecord("bob");
-}
-const char* const kOwn = "3456789TJQKA2xX33";
-
-class DDZGameSceneTest : public seattable::SeatTableTest {
-protected:
-    void SetUp() override {
-        SeatTableTest::SetUp();
-        loadSheets({"PublicRes", "CardRes", "DZPokeRes", "DDZAnimation"});
-        for (const char* name : {"click", "gamestart", "fapai", "outcard", "bujiao", "1fen", "2fen", "3fen", "jiabei",
-                                 "bujiabei", "pass", "dan2", "dui2", "shunzi", "zhadan", "huojian", "Special_alert",
-                                 "jiu1pai", "jiu2pai", "MusicEx_Win", "MusicEx_Lose", "xiaowang"}) {
-            provide(std::string("dizhu/") + name + ".mp3");
-        }
-    }
-    void TearDown() override {
-        table = nullptr;
-        SeatTableTest::TearDown();
-    }
-    void enterTable() {
-        table = dynamic_cast<DDZ::DDZGameScene*>(enterAndLogin(3));
-        ASSERT_NE(table, nullptr) << "game 3 opens the dou dizhu table";
-    }
-    // Logged in, seated, the deal and the own cards; the hand drawn.
-    void dealt() {
-        enterTable();
-        send(kLogin);
-        send(snapshot());
-        send("11@3&1,1,1");
-        send("12@" + w("5") + "&1&1#17;1#17;1#17");
-        send("51@1&17&" + w(kOwn));
-    }
-    // dealt(), the calls with the player as the landlord (3 points), and the landlord's cards.
-    void landlord() {
-        dealt();
-        send("15@15&1&0&3");
-        advance(0.35f);
-        press(table->getOperatorNode()->getButtonByTag(103));
-        send("16@1&1.5");
-        advance(0.35f);  // the panel slides out
-        send("19@1#" + w("K/1 Q/1 4/1"));
-        send("23@1,1,1");
-    }
-    Cards handShown(int view = 0) const {
-        Cards out;
-        for (DDZ::DDZPokerCard* c : table->getHand(view)->getCards()) out.push_back(c->getCardValue());
-        return out;
-    }
-    std::string labelOf(const char* name) const { return stringOf(table->getRoot()->getChildByName(name)); }
-
-    DDZ::DDZGameScene* table = nullptr;
-};
-
-TEST_F(DDZGameSceneTest, LoginSnapshotAndTheDeal) {
+TEST_F(DDZTableTest, LoginSnapshotAndTheDeal) {
     enterTable();
     send(kLogin);
     EXPECT_TRUE(visible(table->getWaitingNode()));
@@ -97,7 +35,7 @@ TEST_F(DDZGameSceneTest, LoginSnapshotAndTheDeal) {
     EXPECT_EQ(table->getAutoButton()->getLocalZOrder(), 101);
     EXPECT_EQ(table->getSortButton()->getTag(), 101);
 
-    send(snapshot());
+    send(tableSnapshot());
     EXPECT_FALSE(visible(table->getWaitingNode()));
     EXPECT_EQ(labelOf("Text_jiaofen"), "0");
     for (int v = 0; v < 3; ++v) EXPECT_TRUE(visible(table->getPlayerNode(v))) << v;
@@ -117,7 +55,7 @@ TEST_F(DDZGameSceneTest, LoginSnapshotAndTheDeal) {
     EXPECT_EQ(table->getDipaiNode()->getCard(0)->getCardValue(), 0);
 }
 
-TEST_F(DDZGameSceneTest, CallsDoublingAndTheLandlord) {
+TEST_F(DDZTableTest, CallsDoublingAndTheLandlord) {
     dealt();
     send("15@15&2&0&3");
     EXPECT_TRUE(visible(table->getChildByTag(DDZ::DDZGameScene::kTipTag))) << "another player calls: the tip";
@@ -161,7 +99,7 @@ TEST_F(DDZGameSceneTest, CallsDoublingAndTheLandlord) {
     EXPECT_EQ(table->getPlayerNode(1)->getIcon()->getDisplayName(), "Dizhu/dizhu_xs_nongmingtouxiang.png");
 }
 
-TEST_F(DDZGameSceneTest, PlayInputRules) {
+TEST_F(DDZTableTest, PlayInputRules) {
     landlord();
     DDZ::DDZOperatorNode* op = table->getOperatorNode();
     send("24@20&1&1&&0&0&0&0");
@@ -222,7 +160,7 @@ TEST_F(DDZGameSceneTest, PlayInputRules) {
     EXPECT_EQ(sentSince(from).size(), 1u);
 }
 
-TEST_F(DDZGameSceneTest, TrusteeOnAndOffAndTheSortButton) {
+TEST_F(DDZTableTest, TrusteeOnAndOffAndTheSortButton) {
     landlord();
     send("24@20&1&1&&0&0&0&0");
     advance(0.35f);
@@ -249,7 +187,7 @@ TEST_F(DDZGameSceneTest, TrusteeOnAndOffAndTheSortButton) {
     EXPECT_EQ(table->getGameDelegate()->getSortStyle(), 0);
 }
 
-TEST_F(DDZGameSceneTest, EndOfPlayHandsLeftAndTheSettlementsContinue) {
+TEST_F(DDZTableTest, EndOfPlayHandsLeftAndTheSettlementsContinue) {
     landlord();
     clearPlays();
     send("26@1#1#0#4");
@@ -274,7 +212,7 @@ TEST_F(DDZGameSceneTest, EndOfPlayHandsLeftAndTheSettlementsContinue) {
     for (int v = 0; v < 3; ++v) EXPECT_FALSE(table->getPlayerNode(v)->getIcon()->isVisible()) << "no stale role";
 }
 
-TEST_F(DDZGameSceneTest, EffectsOfPlaysAsTables) {
+TEST_F(DDZTableTest, EffectsOfPlaysAsTables) {
     const struct {
         int shape, value;
         const char* sound;
@@ -309,7 +247,7 @@ TEST_F(DDZGameSceneTest, EffectsOfPlaysAsTables) {
     EXPECT_EQ(std::find(children.begin(), children.end(), rocket), children.end()) << "removed at the end of its frames";
 }
 
-TEST_F(DDZGameSceneTest, HostileTextsLeaveTheTablePlaying) {
+TEST_F(DDZTableTest, HostileTextsLeaveTheTablePlaying) {
     landlord();
     for (const char* text : {"15@15&5&1&3", "16@9&1", "17@10&-1", "18@3&1", "22@9&1&1", "24@20&7&0&&0&0&0&0",
                              "25@1&5&3&1&1&3&0&16&1&2", "26@8#1#0#2", "27@7#1#1#3", "119@4", "120@", "12@99&1&1#17",
