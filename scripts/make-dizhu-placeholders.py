@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes dou dizhu's placeholder pictures under assets/Public/ (a folder of the search paths): the
+"""Writes dou dizhu's silent sound placeholders under assets/Sound/dizhu/ and its placeholder pictures
+under assets/Public/ (a folder of the search paths): the
 sheet DDZAnimation (every "Dizhu/..." frame of the table, its animations' frames, and the three
 "Public/..." frames that PublicRes lacks), the clock's digit map "Public/ddz_num_clock.png", the
 55 card pictures "ddzcard/0x%02X.png" (the card byte in two upper-case hexadecimal digits: 0x00 the
@@ -67,7 +68,25 @@ def frames():
     return out
 
 
+SOUNDS = (["click", "gamestart", "fapai", "outcard", "MusicEx_Win", "MusicEx_Lose", "Special_alert", "jiu1pai",
+           "jiu2pai", "bujiao", "1fen", "2fen", "3fen", "bujiabei", "jiabei", "pass", "dawang", "xiaowang", "shunzi",
+           "3dai1", "3daidui", "liandui", "feiji", "4dai2", "4dai2dui", "zhadan", "huojian"] +
+          [f"{kind}{n}" for kind in ("dan", "dui", "san") for n in range(1, 14)])
+
+
+def sounds():
+    """Silent placeholders of the table's effects under assets/Sound/dizhu/, copies of the silent
+    background track already there."""
+    folder = os.path.join(seat.ROOT, "Sound", "dizhu")
+    with open(os.path.join(folder, "dizhubgm.mp3"), "rb") as f:
+        silent = f.read()
+    for name in SOUNDS:
+        with open(os.path.join(folder, name + ".mp3"), "wb") as f:
+            f.write(silent)
+
+
 def main():
+    sounds()
     seat.sheet("DDZAnimation", (2048, 1024), "dou dizhu's table: tips, buttons, marks and the play animations",
                frames())
     seat.char_map("Public/ddz_num_clock.png", (250, 250, 250, 255))

@@ -229,10 +229,11 @@ TEST_F(DDZTableTest, EffectsOfPlaysAsTables) {
     send("24@20&2&1&&0&0&0&0");
     clearPlays();
     send("25@1&2&" + w("55") + "&2&2&5&0&2&1&2");
-    EXPECT_EQ(plays(), (Texts{"dizhu/outcard.mp3"})) << "no dui4 file provided: the outcard sound alone";
+    EXPECT_EQ(plays(), (Texts{"dizhu/outcard.mp3", "dizhu/dui4.mp3"})) << "the play, then its voice";
     EXPECT_NE(table->getPlayerNode(1)->getWarnNode(), nullptr);
     advance(1.05f);
-    EXPECT_EQ(plays(), (Texts{"dizhu/outcard.mp3", "dizhu/Special_alert.mp3", "dizhu/jiu2pai.mp3"}));
+    EXPECT_EQ(plays(), (Texts{"dizhu/outcard.mp3", "dizhu/dui4.mp3", "dizhu/Special_alert.mp3", "dizhu/jiu2pai.mp3"}))
+        << "the warning 1 s later";
     // The rocket flies from the animation anchor of view 0 upwards.
     send("24@20&0&2&" + w("55") + "&2&2&5&0");
     const size_t before = table->getChildrenCount();
