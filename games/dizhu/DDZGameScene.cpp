@@ -629,27 +629,20 @@ void DDZGameScene::playCardTypeAnimation(int view, int shape) {
     playAnimationAt(sprite, format, count, move);
 }
 
-void DDZGameScene::playChuntianAnimation() {
+// Spring and anti-spring: frames 1 to 4 in 0.7 s at the centre of the window, then 1.5 s more.
+void DDZGameScene::playCentreAnimation(const char* format) {
     engine::Sprite* sprite = engine::Sprite::create();
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     sprite->setPosition(Vec2(win.width / 2, win.height / 2));
     addChild(sprite);
-    engine::Animation* frames =
-        PlatformUtils::createAnimation("Dizhu/Animation/chuntian/dizhu_chuntian_%02d.png", 1, 4, false, 0.7f, 1);
+    engine::Animation* frames = PlatformUtils::createAnimation(format, 1, 4, false, 0.7f, 1);
     sprite->runAction(engine::Sequence::create(engine::Animate::create(frames), engine::DelayTime::create(1.5f),
                                                engine::RemoveSelf::create()));
 }
 
-void DDZGameScene::playFanchunAnimation() {
-    engine::Sprite* sprite = engine::Sprite::create();
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    sprite->setPosition(Vec2(win.width / 2, win.height / 2));
-    addChild(sprite);
-    engine::Animation* frames =
-        PlatformUtils::createAnimation("Dizhu/Animation/fanchun/dizhu_fanchun_%02d.png", 1, 4, false, 0.7f, 1);
-    sprite->runAction(engine::Sequence::create(engine::Animate::create(frames), engine::DelayTime::create(1.5f),
-                                               engine::RemoveSelf::create()));
-}
+void DDZGameScene::playChuntianAnimation() { playCentreAnimation("Dizhu/Animation/chuntian/dizhu_chuntian_%02d.png"); }
+
+void DDZGameScene::playFanchunAnimation() { playCentreAnimation("Dizhu/Animation/fanchun/dizhu_fanchun_%02d.png"); }
 
 void DDZGameScene::showFirstDizhuCard(int view, BYTE card) {
     DDZPokerCard* sprite = DDZPokerCard::create(card);

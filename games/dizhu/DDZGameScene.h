@@ -139,6 +139,7 @@ private:
     void dealHands();
     void showTrusteeButton();
     void playEffectFile(const std::string& file);
+    void playCentreAnimation(const char* format);
     void playAnimationAt(engine::Node* sprite, const std::string& format, int count, engine::FiniteTimeAction* move);
 
     engine::Node* root_ = nullptr;

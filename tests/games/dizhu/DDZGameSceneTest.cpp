@@ -55,6 +55,29 @@ TEST_F(DDZTableTest, LoginSnapshotAndTheDeal) {
     EXPECT_EQ(table->getDipaiNode()->getCard(0)->getCardValue(), 0);
 }
 
+TEST_F(DDZTableTest, FirstCallersCardAndNoRedrawWhileTheSceneIs10) {
+    enterTable();
+    send(kLogin);
+    send(tableSnapshot());
+    const size_t before = table->getChildrenCount();
+    send("12@" + w("9/2") + "&2&1#17;1#17;1#17");
+    ASSERT_EQ(table->getChildrenCount(), before + 1) << "the first caller's card";
+    auto* card = dynamic_cast<DDZ::DDZPokerCard*>(table->getChildren().back());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getCardValue(), 0x28);
+    EXPECT_FLOAT_EQ(card->getScale(), 0.6f);
+    EXPECT_EQ(card->getPosition(), table->getAnchor("Node_firstcard1")->getPosition()) << "seat 2 is view 1";
+    advance(2.05f);
+    EXPECT_EQ(table->getChildrenCount(), before) << "removed after 2 s";
+
+    // A snapshot whose scene is 10: the own cards update the records, not the hand.
+    send("10@SN1&R9&1&990.5&10&-1&0&1&0.5&&1&4&" + tableSeat("ann") + ";" + tableSeat("me") + ";" + tableSeat("bob"));
+    table->getHand(0)->clear();
+    send("51@1&17&" + w(kOwn));
+    EXPECT_TRUE(table->getHand(0)->getCards().empty());
+    EXPECT_EQ(table->getGameDelegate()->getCardListCount(0), 17);
+}
+
 TEST_F(DDZTableTest, CallsDoublingAndTheLandlord) {
     dealt();
     send("15@15&2&0&3");
