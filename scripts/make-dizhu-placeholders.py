@@ -14,9 +14,9 @@ import importlib.util
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("seat", os.path.join(HERE, "make-seat-placeholders.py"))
-seat = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(seat)
+found = importlib.util.spec_from_file_location("seat", os.path.join(HERE, "make-seat-placeholders.py"))
+seat = importlib.util.module_from_spec(found)
+found.loader.exec_module(seat)
 
 SUIT_COLOURS = [(60, 160, 80, 255), (230, 120, 40, 255), (220, 50, 60, 255), (50, 60, 200, 255)]
 W, H = 120, 160
