@@ -87,5 +87,29 @@ TEST_F(DDZResultLayerTest, ThreeRowsPerListTheLandlordMarkAndTheFigures) {
     EXPECT_EQ(layer->getParent(), nullptr);
 }
 
+TEST_F(DDZResultLayerTest, ADragInsideMovesThePanelAndOneOutsideDoesNot) {
+    using Phase = engine::EventTouch::EventCode;
+    DDZUIResultLayer* layer = DDZUIResultLayer::create(&delegate);
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer, 1000);
+    layer->showResultActionBegin();
+    advance(1);
+    engine::Node* frameNode = layer->getFrameNode();
+    const engine::Vec2 home = frameNode->getPosition();
+    const engine::Vec2 button = layer->getContinueButton()->getPosition();
+    // On the frame above the lists (a list takes the touches on itself).
+    const engine::Vec2 grip = home + engine::Vec2(0, 180);
+    view()->touchAtDesignPoint(Phase::BEGAN, 1, grip);
+    view()->touchAtDesignPoint(Phase::MOVED, 1, grip + engine::Vec2(50, 20));
+    view()->touchAtDesignPoint(Phase::ENDED, 1, grip + engine::Vec2(50, 20));
+    EXPECT_EQ(frameNode->getPosition(), home + engine::Vec2(50, 20)) << "moved with the finger";
+    EXPECT_EQ(layer->getContinueButton()->getPosition(), button) << "the continue button stays";
+    const engine::Vec2 moved = frameNode->getPosition();
+    view()->touchAtDesignPoint(Phase::BEGAN, 1, engine::Vec2(5, 5));
+    view()->touchAtDesignPoint(Phase::MOVED, 1, engine::Vec2(105, 55));
+    view()->touchAtDesignPoint(Phase::ENDED, 1, engine::Vec2(105, 55));
+    EXPECT_EQ(frameNode->getPosition(), moved) << "a drag that begins outside does not move it";
+}
+
 }  // namespace
 }  // namespace ddztest
