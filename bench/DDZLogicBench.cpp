@@ -8,34 +8,14 @@
 
 #include "games/dizhu/logic/DDZGameLogic.h"
 #include "tests/core/AllocationCounter.h"
+#include "tests/games/dizhu/DDZCardText.h"
 
 namespace {
 
 using DDZ::BYTE;
 using DDZ::DDZGameLogic;
 
-// One character a card: 3 to 9, T, J, Q, K, A, 2, x (small joker), X (big joker); the n-th card
-// of a rank gets suit n mod 4.
-std::vector<BYTE> cards(const char* text) {
-    std::vector<BYTE> out;
-    int seen[16] = {};
-    for (const char* p = text; *p; ++p) {
-        int rank = -1;
-        switch (*p) {
-            case 'T': rank = 9; break;
-            case 'J': rank = 10; break;
-            case 'Q': rank = 11; break;
-            case 'K': rank = 12; break;
-            case 'A': rank = 13; break;
-            case '2': rank = 1; break;
-            case 'x': out.push_back(DDZ::kSmallJoker); continue;
-            case 'X': out.push_back(DDZ::kBigJoker); continue;
-            default: rank = *p >= '3' && *p <= '9' ? *p - '3' + 2 : -1;
-        }
-        if (rank > 0) out.push_back(BYTE((seen[rank]++ % 4) << 4 | rank));
-    }
-    return out;
-}
+using ddztest::cards;
 
 std::vector<BYTE> sortedHand(const char* text) {
     std::vector<BYTE> hand = cards(text);

@@ -3,6 +3,7 @@
 #include "games/fishing/FISHGameScene.h"
 #include "games/seat/jinhua/JHGameScene.h"
 #include "games/banker/baccarat/BJLGameScene.h"
+#include "games/dizhu/DDZGameScene.h"
 #include "games/seat/niuniu/NNGameScene.h"
 #include "games/seat/points/YEGameScene.h"
 #include "games/seat/showhand/SHGameScene.h"
@@ -28,6 +29,7 @@ engine::Scene* createGameScene(int gameId) {
         case GAME_BACCARAT: return BJLGameScene::createScene();
         case GAME_DDCHE: return Benz::BenzGameScene::createScene();
         case GAME_FFNIAO: return Animal::AnimalGameScene::createScene();
+        case GAME_DIZHU: return DDZ::DDZGameScene::createScene();
         default: return PlainSessionScene::createScene(gameId);
     }
 }

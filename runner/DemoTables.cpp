@@ -77,6 +77,11 @@ const int kMsgBankerChipIn = 14;
 const int kMsgRequestBanker = 24;
 const int kMsgPlayerList = 93;
 const int kMsgBet = 10;  // the wheel games
+// Dou dizhu's moves.
+const int kMsgDizhuCall = 15;
+const int kMsgDizhuDouble = 17;
+const int kMsgDizhuTrustee = 21;
+const int kMsgDizhuPlay = 24;
 
 const char* const kHeartbeatReply = "250@1";  // one player online
 const char* const kMarqueeReply = "91@Welcome to the demo table#2";
@@ -251,6 +256,13 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received, 
         if (id == kMsgChipIn) return texas_.chipIn(std::atof(first.c_str()));
         if (id == kMsgTexasContinue) return texas_.continueToNextHand();
         if (id == kMsgTexasLeave) texas_.leave();
+    } else if (game_ == GAME_DIZHU) {
+        if (id == kMsgDizhuCall) return dizhu_.callScore(std::atof(first.c_str()));
+        if (id == kMsgDizhuDouble) return dizhu_.addDouble(std::atoi(first.c_str()) != 0);
+        if (id == kMsgDizhuTrustee) return dizhu_.trustee(std::atoi(first.c_str()) != 0);
+        if (id == kMsgDizhuPlay) return dizhu_.outCard(first);
+        if (id == kMsgContinue) return dizhu_.continueToNextGame();
+        if (id == kMsgLeaveGame) dizhu_.leave();
     } else if (game_ == GAME_SHOWHAND) {
         if (id == kMsgChipIn) return showhand_.chipIn(std::atof(first.c_str()));
         if (id == kMsgExchange) return showhand_.exchange(std::atoi(first.c_str()) != 0);
@@ -307,6 +319,7 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received, 
     } else {
         baccarat_.leave();
     }
+    if (game_ == GAME_DIZHU) table = dizhu_.sitDown(account);
     for (std::string& t : table) replies.push_back(std::move(t));
     return replies;
 }

@@ -13,6 +13,7 @@
 #include "runner/DemoFishing.h"
 #include "runner/DemoGrabTable.h"
 #include "runner/DemoJinhua.h"
+#include "runner/DemoDizhu.h"
 #include "runner/DemoShowhand.h"
 #include "runner/DemoShuihu.h"
 #include "runner/DemoTexas.h"
@@ -62,6 +63,7 @@ public:
     const BaccaratTable& baccarat() const { return baccarat_; }
     const WheelTable& car() const { return car_; }
     const WheelTable& ring() const { return ring_; }
+    const DizhuTable& dizhu() const { return dizhu_; }
 
 private:
     // The grab table of a game (niuniu, three-card points), or nullptr.
@@ -77,6 +79,7 @@ private:
     BaccaratTable baccarat_;
     WheelTable car_{GAME_DDCHE};
     WheelTable ring_{GAME_FFNIAO};
+    DizhuTable dizhu_;
     int game_ = 0;  // the game of the last login's room
 };
 

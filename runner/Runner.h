@@ -67,6 +67,7 @@ constexpr DemoTablePart kDemoTableParts[] = {
     {"baccarat", "table-baccarat"},
     {"ddche", "table-ddche"},
     {"ffniao", "table-ffniao"},
+    {"dizhu", "table-dizhu"},
 };
 constexpr const char* kDemoTablePartPrefix = "table-";
 constexpr const char* kDemoStayPart = "stay";

@@ -181,7 +181,9 @@ TEST(DemoGameServerReplies, EachGameGetsItsLoginReplyAndTheSeatGamesTheirTable) 
         {"!^^!1@111&demo01&KEY$$", {"1@111&demo01&0&", "10@0&0&0&", "11@3&", "12@10&0"}},  // three-card points
         // Fishing: the coins in field 1, then the room: price 1, levels to 10, a permit every 0.3 s.
         {"!^^!1@61&demo01&KEY$$", {"1@61&10000.00&demo01&0&Demo room 61&0.05", "5@61&Demo room 61&1&10&0.3"}},
-        {"!^^!1@31&demo01&KEY$$", {"1@31&demo01&0&"}},  // dou dizhu: no table snapshot
+        // Dou dizhu: a table reset, the table, the start, the deal and the own cards, the call prompt.
+        {"!^^!1@31&demo01&KEY$$",
+         {"1@31&demo01&0&", "9@", "10@DDZ1&1&0&", "11@3&1,1,1", "12@", "51@1&17&", "15@15&0&0&3"}},
         {"!^^!1@7&demo01&KEY$$", {"1@7&demo01&0&"}},    // not a demo room
         {"!^^!250@$$", {"250@1"}},
         {"!^^!91@$$", {"91@"}},
