@@ -274,12 +274,6 @@ void DDZGameDelegate::onDisconnected() {
 // ---------------------------------------------------------------------------------------------
 // Readers
 
-bool DDZGameDelegate::hasFields(const NetMessage& m, unsigned count, const Place& where) {
-    if (m.getObjcetCount() >= count) return true;
-    engine::log("%s: %u fields where %u are read; dropped", where.c_str(), m.getObjcetCount(), count);
-    return false;
-}
-
 bool DDZGameDelegate::ownSeatKnown(const Place& where) const {
     if (SeatMap::isSeat(room_.getUserSeatID(), kSeats)) return true;
     engine::log("%s: the own seat is not known yet; no view", where.c_str());

@@ -131,7 +131,6 @@ private:
 
     bool readView(const char* text, int& view, const Place& where) const;
     bool ownSeatKnown(const Place& where) const;
-    static bool hasFields(const NetMessage& m, unsigned count, const Place& where);
     // A "," list of wire card numbers as card bytes, at most `limit`; an empty text is no cards.
     static bool readCardBytes(const char* text, int limit, BYTE* out, int& count, const Place& where);
     // The hand of `view` replaced by the cards; the places behind them zeroed.
