@@ -27,3 +27,7 @@ set(ENV{PKG_CONFIG_PATH} "")
 # an older glibc build than the multiarch libc.so.6 it ends up loading, and that pair crashes in
 # pthread_create.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm -L /)
+
+# GCC notes on every std::vector insert that the argument passing of such iterators changed in
+# GCC 7.1; all code here, the libraries included, is built by one compiler, so the note says nothing.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-psabi")
