@@ -1,6 +1,7 @@
 #include "games/GameSceneFactory.h"
 
 #include "games/banker/baccarat/BJLGameScene.h"
+#include "games/banker/niuniu2/NN2GameScene.h"
 #include "games/seat/niuniu/NNGameScene.h"
 #include "games/seat/showhand/SHGameScene.h"
 #include "games/seat/texas/DZGameScene.h"
@@ -16,6 +17,7 @@ engine::Scene* createGameScene(int gameId) {
         case GAME_NIUNIU: return NNGameScene::createScene();
         case GAME_SHOWHAND: return SHGameScene::createScene();
         case GAME_BACCARAT: return BJLGameScene::createScene();
+        case GAME_NIUNIU2: return NN2GameScene::createScene();
         default: return PlainSessionScene::createScene(gameId);
     }
 }
