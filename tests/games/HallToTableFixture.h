@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 
@@ -108,9 +109,15 @@ protected:
             cardTab_ ? HALLMainSceneLayer::BTN_CARD_TAB : HALLMainSceneLayer::BTN_ARCADE_TAB));
         engine::Node* game = hall()->getStrip()->getChildByTag(HALLMainSceneLayer::kGameTag + gameId);
         ASSERT_NE(game, nullptr);
-        // A game past the screen's edge is scrolled to first, as a player would.
-        if (game->convertToWorldSpace(engine::Vec2()).x > engine::Director::getInstance()->getWinSize().width) {
-            hall()->getStrip()->jumpToRight();
+        // A game whose centre is outside the strip's view is scrolled into it first, as a player would.
+        const engine::Vec2 centre(game->getContentSize().width / 2, game->getContentSize().height / 2);
+        auto* strip = hall()->getStrip();
+        const float left = std::max(0.0f, strip->convertToWorldSpace(engine::Vec2()).x);
+        const float right = std::min(strip->convertToWorldSpace(engine::Vec2(strip->getContentSize().width, 0)).x,
+                                     engine::Director::getInstance()->getWinSize().width);
+        const float x = game->convertToWorldSpace(centre).x;
+        if (x < left || x > right) {
+            strip->setInnerContainerPosition(strip->getInnerContainerPosition() + engine::Vec2((left + right) / 2 - x, 0));
         }
         tapHall(game);
         ASSERT_TRUE(hall()->isRoomsShown());
