@@ -204,9 +204,15 @@ int gameOfRoom(int roomId) {
 
 int firstRoomOf(int gameId) { return gameId * 10 + kRooms[0].number; }
 
+BankerDemoTable* GameServerReplies::bankerTable() {
+    if (game_ == GAME_BACCARAT) return &baccarat_;
+    if (game_ == GAME_NIUNIU2) return &niuniu2_;
+    return nullptr;
+}
+
 std::vector<std::string> GameServerReplies::tick(double now) {
-    if (game_ != GAME_BACCARAT) return {};
-    return baccarat_.tick(now);
+    BankerDemoTable* table = bankerTable();
+    return table ? table->tick(now) : std::vector<std::string>{};
 }
 
 std::vector<std::string> GameServerReplies::answer(const std::string& received, double now) {
@@ -246,11 +252,11 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received, 
         if (id == kMsgExchange) return showhand_.exchange(std::atoi(first.c_str()) != 0);
         if (id == kMsgContinue) return showhand_.continueToNextHand();
         if (id == kMsgLeaveGame) showhand_.leave();
-    } else if (game_ == GAME_BACCARAT) {
-        if (id == kMsgBankerChipIn) return baccarat_.chipIn(std::atoi(fields.size() > 1 ? fields[1].c_str() : ""),
-                                                      std::atof(fields.size() > 2 ? fields[2].c_str() : ""));
-        if (id == kMsgRequestBanker) return baccarat_.applyForBank();
-        if (id == kMsgPlayerList) return baccarat_.playerList();
+    } else if (BankerDemoTable* banker = bankerTable()) {
+        if (id == kMsgBankerChipIn) return banker->chipIn(std::atoi(fields.size() > 1 ? fields[1].c_str() : ""),
+                                                     std::atof(fields.size() > 2 ? fields[2].c_str() : ""));
+        if (id == kMsgRequestBanker) return banker->applyForBank();
+        if (id == kMsgPlayerList) return banker->playerList();
     }
     if (id != kMsgLogin) return {};
     // The login: room id, account, login key. The reply, Texas hold'em's: gold, nickname, -, room
@@ -269,11 +275,10 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received, 
     if (game_ == GAME_TEXAS) table = texas_.sitDown(account);
     if (game_ == GAME_SHOWHAND) table = showhand_.sitDown(account);
     if (game_ == GAME_YEYEYE) table = {yeyeyeSnapshot(account)};
-    if (game_ == GAME_BACCARAT) {
-        table = baccarat_.sitDown(account, now);
-    } else {
-        baccarat_.leave();
-    }
+    baccarat_.leave();
+    niuniu2_.leave();
+    if (game_ == GAME_NIUNIU2) replies[0] = niuniu2_.loginReply(room, account);
+    if (BankerDemoTable* banker = bankerTable()) table = banker->sitDown(account, now);
     for (std::string& t : table) replies.push_back(std::move(t));
     return replies;
 }

@@ -10,6 +10,7 @@
 
 #include "runner/DemoBaccarat.h"
 #include "runner/DemoNiuniu.h"
+#include "runner/DemoNiuniu2.h"
 #include "runner/DemoShowhand.h"
 #include "runner/DemoTexas.h"
 
@@ -37,7 +38,8 @@ int firstRoomOf(int gameId);
 // one text from the client, as it arrives on the wire ("!^^!1@51&demo01&KEY$$"). A login to a
 // niuniu, Texas hold'em or show hand room seats the player at that game's demo table, whose hands
 // go on with the player's moves and continue; the leave messages take the player away. A login to
-// a baccarat room seats the player at the baccarat table, whose rounds run on its own clock.
+// a baccarat or banker niuniu room seats the player at that game's banker table, whose rounds
+// run on its own clock.
 class GameServerReplies {
 public:
     // `now`: seconds of the caller's clock, for the tables that run on their own clock (baccarat).
@@ -50,12 +52,17 @@ public:
     const TexasTable& texas() const { return texas_; }
     const ShowhandTable& showhand() const { return showhand_; }
     const BaccaratTable& baccarat() const { return baccarat_; }
+    const BankerNiuniuTable& niuniu2() const { return niuniu2_; }
 
 private:
+    // The banker table of the last login's game, or nullptr.
+    BankerDemoTable* bankerTable();
+
     NiuniuTable niuniu_;
     TexasTable texas_;
     ShowhandTable showhand_;
     BaccaratTable baccarat_;
+    BankerNiuniuTable niuniu2_;
     int game_ = 0;  // the game of the last login's room
 };
 

@@ -61,6 +61,7 @@ constexpr DemoTablePart kDemoTableParts[] = {
     {"texas", "table-texas"},
     {"showhand", "table-showhand"},
     {"baccarat", "table-baccarat"},
+    {"niuniu2", "table-niuniu2"},
 };
 constexpr const char* kDemoTablePartPrefix = "table-";
 constexpr const char* kDemoStayPart = "stay";
