@@ -57,17 +57,6 @@ protected:
         EXPECT_EQ(table->getHistoryNode()->getHistory().back(), mask[0]);
         EXPECT_EQ(stringOf(table->getPlayerLabel("Text_myjinbi")), "840.00");
     }
-    void dropLinkAndLeave() {
-        ASSERT_TRUE(server.dropClient());
-        ASSERT_TRUE(framesUntil([this] { return !boxes<UIWarning>().empty(); }));
-        auto warnings = boxes<UIWarning>();
-        ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_EQ(textOf(warnings[0]), text("Disconnect"));
-        press(warnings[0]->getOkButton());
-        ASSERT_NO_FATAL_FAILURE(backInTheHall());
-        EXPECT_FALSE(hall()->isCardTab()) << "the hall reopens banker niuniu's tab";
-        EXPECT_EQ(server.connectionCount(), 1u);
-    }
 };
 
 TEST_F(BankerNiuniuEndToEndTest, TwoRoundsARefusalARoomAgainThenTheLinkLostAfterAResult) {
@@ -95,7 +84,7 @@ TEST_F(BankerNiuniuEndToEndTest, TwoRoundsARefusalARoomAgainThenTheLinkLostAfter
     send("20@10&f&" + result());
     advance(7.1f);
     EXPECT_TRUE(visible(table->getResultLayer()));
-    dropLinkAndLeave();
+    dropLinkAndLeaveByTheBox(1);
 }
 
 TEST_F(BankerNiuniuEndToEndTest, TheLinkLostWhileBetting) {
@@ -104,7 +93,7 @@ TEST_F(BankerNiuniuEndToEndTest, TheLinkLostWhileBetting) {
     press(table->getChipButton(0));
     frame(0);
     touchAt(areaCentre(Di));
-    dropLinkAndLeave();
+    dropLinkAndLeaveByTheBox(1);
 }
 
 TEST_F(BankerNiuniuEndToEndTest, TheBackKeyAsksAndItsOkSendsNothingAndReturnsToTheHall) {

@@ -173,8 +173,8 @@ protected:
         EXPECT_FALSE(this->visible(this->table->getWaitingNode()));
     }
     // The server drops the link before a settlement: the "Disconnect" box, whose button leaves for
-    // the hall, which reopens the game's tab; no new connection.
-    void dropLinkAndLeaveByTheBox() {
+    // the hall, which reopens the game's tab; no new connection (the test made `connections`).
+    void dropLinkAndLeaveByTheBox(size_t connections = 2) {
         ASSERT_TRUE(this->server.dropClient());
         ASSERT_TRUE(this->framesUntil([this] { return !this->template boxes<UIWarning>().empty(); }));
         auto warnings = this->template boxes<UIWarning>();
@@ -183,7 +183,7 @@ protected:
         this->press(warnings[0]->getOkButton());
         ASSERT_NO_FATAL_FAILURE(backInTheHall());
         EXPECT_EQ(hall()->isCardTab(), cardTab_) << "the hall reopens the tab of the game left";
-        EXPECT_EQ(this->server.connectionCount(), 2u);
+        EXPECT_EQ(this->server.connectionCount(), connections);
     }
     // The table has left: the loading screen hands over to the hall, whose requests are answered.
     void backInTheHall() {

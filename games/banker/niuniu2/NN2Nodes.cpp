@@ -82,18 +82,8 @@ bool NN2HistoryCircleNode::init() {
     }
     addChild(root_);
     for (int r = 0; r < kRows; ++r) rows_[r] = root_->getChildByName(kRowNames[r]);
-    for (int tag : {kTagOlder, kTagNewer}) {
-        if (auto* button = dynamic_cast<engine::ui::Widget*>(root_->getChildByTag(tag))) {
-            button->addTouchEventListener([this, tag](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-                if (type != engine::ui::Widget::TouchEventType::ENDED) return;
-                if (tag == kTagOlder) {
-                    pageOlder();
-                } else {
-                    pageNewer();
-                }
-            });
-        }
-    }
+    banker::onPress(root_->getChildByTag(kTagOlder), [this] { pageOlder(); });
+    banker::onPress(root_->getChildByTag(kTagNewer), [this] { pageNewer(); });
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < BankerHistoryPager::kPage; ++c) setIsShowIndex(r, c, false, false);
     }

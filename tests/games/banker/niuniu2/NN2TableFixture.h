@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "games/banker/niuniu2/NN2GameScene.h"
 #include "tests/games/banker/niuniu2/NN2WireTexts.h"
-#include "tests/games/seat/SeatTableFixture.h"
+#include "tests/games/banker/BankerTableFixture.h"
 
 namespace nn2table {
 
@@ -19,50 +19,22 @@ using namespace nn2wire;
 
 inline std::string sound(const char* name) { return std::string("Sound/Niuniu2/NN2_") + name + ".mp3"; }
 
-class NN2TableTest : public seattable::SeatTableTest {
+class NN2TableTest : public bankertable::BankerTableTest<NN2GameScene> {
 protected:
     void SetUp() override {
-        SeatTableTest::SetUp();
+        BankerTableTest::SetUp();
         loadTableSheets();
         for (const char* name : {"Chear", "Clock", "Chip", "Game_Start", "Game_Over", "outCard"}) provide(sound(name));
     }
-    void TearDown() override {
-        table = nullptr;
-        SeatTableTest::TearDown();
-    }
     static void loadTableSheets() { loadSheets({"Niuniu2Res", "CardRes"}); }
 
-    NN2GameScene* enterTable() {
-        table = dynamic_cast<NN2GameScene*>(enterAndLogin(12));
-        EXPECT_NE(table, nullptr) << "game 12 opens the banker niuniu table";
-        return table;
-    }
+    NN2GameScene* enterTable() { return BankerTableTest::enterTable(GAME_NIUNIU2); }
     // Logged in as "me" with 800 coins, in a room of the phase.
     void inRoom(int phase) {
         ASSERT_NE(enterTable(), nullptr);
         send(kLogin);
         send(roomMessage(phase));
     }
-    void tap(engine::Node* button) {
-        ASSERT_NE(button, nullptr);
-        press(button);
-        frame(0);
-    }
-    void touchAt(const engine::Vec2& point) {
-        view()->tapAtDesignPoint(point);
-        frame(0);
-    }
-    engine::Vec2 areaCentre(int area) const {
-        const engine::Rect& r = table->getAreaRect(area);
-        return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
-    }
-    Texts sentNow(size_t from) {
-        EXPECT_TRUE(sync());
-        Texts texts = sentSince(from);
-        texts.erase(std::remove(texts.begin(), texts.end(), heartbeat()), texts.end());
-        return texts;
-    }
-    size_t chipCount() const { return table->getChipLayer()->getChildrenCount(); }
     // The visible cells of the grid as rows of ten: "W" won, "L" lost, "-" hidden.
     std::vector<std::string> grid() const {
         std::vector<std::string> rows;
@@ -76,8 +48,6 @@ protected:
         }
         return rows;
     }
-
-    NN2GameScene* table = nullptr;
 };
 
 }  // namespace nn2table
