@@ -327,6 +327,33 @@ TEST_F(BJLGameSceneTest, PopupsQueueAndPlayerListShowTheirTexts) {
 namespace bjltable {
 namespace {
 
+TEST_F(BJLGameSceneTest, TheBankerPanelShowsTheNewestElevenPointsAndThePhasePictures) {
+    inRoom(GameBegin);
+    BJLBankInfoNode* panel = table->getBJLBankInfo();
+    panel->setHistoryPos({1, 2, 3}, {4, 5, 6});
+    EXPECT_EQ(stringOf(panel->pointLabel(false, 0)), "4");
+    EXPECT_EQ(stringOf(panel->pointLabel(false, 2)), "6");
+    EXPECT_EQ(stringOf(panel->pointLabel(true, 2)), "3");
+    std::vector<int> banker, player;
+    for (int i = 0; i < 20; ++i) {
+        banker.push_back(i % 10);
+        player.push_back((i + 5) % 10);
+    }
+    panel->setHistoryPos(banker, player);
+    EXPECT_EQ(stringOf(panel->pointLabel(true, 0)), "9") << "entries 9 to 19 on tags 6001 to 6011";
+    EXPECT_EQ(stringOf(panel->pointLabel(true, 10)), "9");
+    EXPECT_EQ(stringOf(panel->pointLabel(false, 0)), "4");
+    panel->setTimeBG(17);
+    EXPECT_EQ(frameOf(panel->getLayoutRoot()->getChildByName("Sprite_timebg")), "baccarat/baijia_ts_shijian_01.png");
+    panel->setTimeBG(20);
+    EXPECT_EQ(frameOf(panel->getLayoutRoot()->getChildByName("Sprite_timebg")), "baccarat/baijia_ts_shijian_03.png");
+    panel->setTimeBG(99);
+    EXPECT_EQ(frameOf(panel->getLayoutRoot()->getChildByName("Sprite_timebg")), "baccarat/baijia_ts_shijian_03.png");
+    EXPECT_EQ(BJLChipValuePicTable[5], "baccarat/baijia_touchouma_num500.png");
+    EXPECT_EQ(BJLChipPicTable[0], "baccarat/baijia_touchouma_01.png");
+    EXPECT_EQ(BJLChipButtonPicTable[2], "baccarat/baijia_btn_jia3_01.png");
+}
+
 TEST_F(BJLGameSceneTest, IntervalsOfNoTimeRunEveryFiftiethOfASecondAndARequestNotSentKeepsItsButton) {
     ASSERT_NE(enterTable(), nullptr);
     send(kLogin);
