@@ -1,16 +1,14 @@
-// Baccarat's delegate on hostile messages, with a checking scene in place of the table: the texts
-// of the input go to BJLGameDelegate as received messages, and every report the delegate makes is
-// checked the way the table would use it. The scene copies the records, as the table does, and
-// faults when a value the table indexes or draws with lies outside its table: an area or chip
-// kind, a chip count, a card code or a side of more than three cards; or when a number it prints
-// is not finite. On each result it also builds the road's bead grid and the strip from the road,
-// as the table draws them.
+// Baccarat's delegate on hostile messages, with the banker tables' checking scene in place of the
+// table (fuzz/BankerCheckingScene.h): the texts of the input go to BJLGameDelegate as received
+// messages, and every report the delegate makes is checked the way the table would use it; here
+// also the card codes and a side of more than three cards, and on each road the bead grid and the
+// strip built from it, as the table draws them.
 //
 // Input: received texts, each ended by a zero byte as on the wire (the niuniu target's format).
-#include <cmath>
 #include <string>
 
 #include "core/net/NetMessage.h"
+#include "fuzz/BankerCheckingScene.h"
 #include "fuzz/FuzzSupport.h"
 #include "games/banker/baccarat/BJLGameDelegate.h"
 #include "games/banker/baccarat/BJLRoad.h"
@@ -18,58 +16,10 @@
 
 namespace {
 
-class CheckingScene final : public IBankerSceneCallback, public IGameSessionCallback {
-public:
-    void attach(BJLGameDelegate* delegate) { delegate_ = delegate; }
-
-    void onWarning(std::string&, bool) override {}
-    void onLogin() override { checkTable(); }
-    void onEnterRoom() override {
-        checkTable();
-        drawRoad();
-    }
-    void onGameBegin() override { checkTable(); }
-    void onBeginBet() override { checkTable(); }
-    void onBetResult(int area, int chipIndex) override {
-        checkTable();
-        if (area < 0 || area >= BaccaratGame::kAreaCount) gcfuzz::fault("bet area outside 0..6");
-        if (chipIndex < 0 || chipIndex >= kBankerChipKinds) gcfuzz::fault("chip index outside 0..5");
-    }
-    void onUpdateChipAreaAdd() override { checkTable(); }
-    void onBetWillEnd() override { checkTable(); }
-    void onGameResult() override {
-        checkTable();
-        drawRoad();
-    }
-    void onApplyBankerResult() override { checkTable(); }
-    void onUpdateBankList(int) override { checkTable(); }
-    void onUpdateLuziList() override { drawRoad(); }
-    void onUpDataPlayerList() override { checkTable(); }
-    void onUpDataPlayerListAdd() override { checkTable(); }
-
-    void onSessionWarning(const std::string&, bool) override {}
-    void onSessionMarquee(const std::string&, int) override {}
-    void startHeartBeat(int) override {}
-    void stopHeartBeat() override {}
-
+class CheckingScene final : public BankerCheckingScene<BJLGameDelegate> {
 private:
-    static void checkFinite(double value, const char* what) {
-        if (!std::isfinite(value)) gcfuzz::fault(what);
-    }
-    void checkTable() const {
+    void checkGame() const override {
         const BJLRoomInfo room = delegate_->getRoomInfo();
-        const BJLPlayerInfo player = delegate_->getPlayerInfo();
-        for (int area = 0; area < BaccaratGame::kAreaCount; ++area) {
-            for (int kind = 0; kind < kBankerChipKinds; ++kind) {
-                const int count = room.getAreaChipNum(area, kind);
-                if (count < 0 || count > kMaxAreaChipCount) gcfuzz::fault("chip count outside 0..100000");
-            }
-            checkFinite(room.getAreaHasChipIn(area), "area total not finite");
-            checkFinite(room.getCanChipValue(area), "can-bet value not finite");
-            checkFinite(player.getChipinValue(area), "own bet not finite");
-        }
-        for (int kind = 0; kind < kBankerChipKinds; ++kind) checkFinite(room.getChipsValue(kind), "chip value not finite");
-        checkFinite(player.getGold(), "gold not finite");
         if (room.getPlayerCards().size() > 3 || room.getBankerCards().size() > 3) gcfuzz::fault("a side of more than 3 cards");
         for (const auto* side : {&room.getPlayerCards(), &room.getBankerCards()}) {
             for (int code : *side) {
@@ -77,12 +27,9 @@ private:
                 (void)CardPicTable[size_t(code)];
             }
         }
-        if (room.getBankerListNickName().size() < room.getBankerListCoin().size() &&
-            room.getBankerListNickName().size() < room.getBankerListAddress().size()) {
-            gcfuzz::fault("queue values without names");
-        }
     }
-    void drawRoad() const {
+    // The road's bead grid and the strip, as the table draws them.
+    void checkHistory() const override {
         const std::string road = delegate_->getRoomInfo().getLuziStr();
         BeadRoad grid;
         grid.setRoad(road);
@@ -92,8 +39,6 @@ private:
         strip.older();
         strip.newer();
     }
-
-    BJLGameDelegate* delegate_ = nullptr;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "games/seat/jinhua/JHGameScene.h"
 #include "games/banker/baccarat/BJLGameScene.h"
 #include "games/dizhu/DDZGameScene.h"
+#include "games/banker/niuniu2/NN2GameScene.h"
 #include "games/seat/niuniu/NNGameScene.h"
 #include "games/seat/points/YEGameScene.h"
 #include "games/seat/showhand/SHGameScene.h"
@@ -30,6 +31,7 @@ engine::Scene* createGameScene(int gameId) {
         case GAME_DDCHE: return Benz::BenzGameScene::createScene();
         case GAME_FFNIAO: return Animal::AnimalGameScene::createScene();
         case GAME_DIZHU: return DDZ::DDZGameScene::createScene();
+        case GAME_NIUNIU2: return NN2GameScene::createScene();
         default: return PlainSessionScene::createScene(gameId);
     }
 }

@@ -218,9 +218,15 @@ GrabTable* GameServerReplies::grabTableOf(int game) {
     return nullptr;
 }
 
+BankerDemoTable* GameServerReplies::bankerTable() {
+    if (game_ == GAME_BACCARAT) return &baccarat_;
+    if (game_ == GAME_NIUNIU2) return &niuniu2_;
+    return nullptr;
+}
+
 std::vector<std::string> GameServerReplies::tick(double now) {
-    if (game_ != GAME_BACCARAT) return {};
-    return baccarat_.tick(now);
+    BankerDemoTable* table = bankerTable();
+    return table ? table->tick(now) : std::vector<std::string>{};
 }
 
 std::vector<std::string> GameServerReplies::answer(const std::string& received, double now) {
@@ -282,13 +288,13 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received, 
         if (id == kMsgJinhuaCompare) return jinhua_.compareWith(std::atoi(first.c_str()));
         if (id == kMsgContinue) return jinhua_.continueToNextHand();
         if (id == kMsgLeaveGame) jinhua_.leave();
-    } else if (game_ == GAME_BACCARAT) {
-        if (id == kMsgBankerChipIn) return baccarat_.chipIn(std::atoi(fields.size() > 1 ? fields[1].c_str() : ""),
-                                                      std::atof(fields.size() > 2 ? fields[2].c_str() : ""));
-        if (id == kMsgRequestBanker) return baccarat_.applyForBank();
-        if (id == kMsgPlayerList) return baccarat_.playerList();
     } else if (game_ == GAME_DDCHE || game_ == GAME_FFNIAO) {
         if (id == kMsgBet) return (game_ == GAME_DDCHE ? car_ : ring_).bet(first);
+    } else if (BankerDemoTable* banker = bankerTable()) {
+        if (id == kMsgBankerChipIn) return banker->chipIn(std::atoi(fields.size() > 1 ? fields[1].c_str() : ""),
+                                                     std::atof(fields.size() > 2 ? fields[2].c_str() : ""));
+        if (id == kMsgRequestBanker) return banker->applyForBank();
+        if (id == kMsgPlayerList) return banker->playerList();
     }
     if (id != kMsgLogin) return {};
     // The login: room id, account, login key. The reply, Texas hold'em's: gold, nickname, -, room
@@ -314,12 +320,11 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received, 
     if (game_ == GAME_TEXAS) table = texas_.sitDown(account);
     if (game_ == GAME_SHOWHAND) table = showhand_.sitDown(account);
     if (game_ == GAME_JINHUA) table = jinhua_.sitDown(account);
-    if (game_ == GAME_BACCARAT) {
-        table = baccarat_.sitDown(account, now);
-    } else {
-        baccarat_.leave();
-    }
     if (game_ == GAME_DIZHU) table = dizhu_.sitDown(account);
+    baccarat_.leave();
+    niuniu2_.leave();
+    if (game_ == GAME_NIUNIU2) replies[0] = niuniu2_.loginReply(room, account);
+    if (BankerDemoTable* banker = bankerTable()) table = banker->sitDown(account, now);
     for (std::string& t : table) replies.push_back(std::move(t));
     return replies;
 }

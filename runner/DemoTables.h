@@ -14,6 +14,7 @@
 #include "runner/DemoGrabTable.h"
 #include "runner/DemoJinhua.h"
 #include "runner/DemoDizhu.h"
+#include "runner/DemoNiuniu2.h"
 #include "runner/DemoShowhand.h"
 #include "runner/DemoShuihu.h"
 #include "runner/DemoTexas.h"
@@ -41,10 +42,10 @@ int firstRoomOf(int gameId);
 
 // The demo game server's side of a connection: its replies (texts without their zero byte) to
 // one text from the client, as it arrives on the wire ("!^^!1@51&demo01&KEY$$"). A login to a
-// niuniu, three-card points, Texas hold'em, show hand or jinhua room seats the player at that
-// game's demo table, whose hands go on with the player's moves and continue; the leave messages
-// take the player away. A login to a baccarat room seats the player at the baccarat table, whose
-// rounds run on its own clock.
+// niuniu, three-card points, Texas hold'em, show hand, jinhua or dou dizhu room seats the player at
+// that game's demo table, whose hands go on with the player's moves and continue; the leave
+// messages take the player away. A login to a baccarat or banker niuniu room seats the player at
+// that game's banker table, whose rounds run on its own clock.
 class GameServerReplies {
 public:
     // `now`: seconds of the caller's clock, for the tables that run on their own clock (baccarat).
@@ -64,10 +65,13 @@ public:
     const WheelTable& car() const { return car_; }
     const WheelTable& ring() const { return ring_; }
     const DizhuTable& dizhu() const { return dizhu_; }
+    const BankerNiuniuTable& niuniu2() const { return niuniu2_; }
 
 private:
     // The grab table of a game (niuniu, three-card points), or nullptr.
     GrabTable* grabTableOf(int game);
+    // The banker table of the last login's game, or nullptr.
+    BankerDemoTable* bankerTable();
 
     NiuniuTable niuniu_;
     PointsTable points_;
@@ -80,6 +84,7 @@ private:
     WheelTable car_{GAME_DDCHE};
     WheelTable ring_{GAME_FFNIAO};
     DizhuTable dizhu_;
+    BankerNiuniuTable niuniu2_;
     int game_ = 0;  // the game of the last login's room
 };
 

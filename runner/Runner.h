@@ -68,6 +68,7 @@ constexpr DemoTablePart kDemoTableParts[] = {
     {"ddche", "table-ddche"},
     {"ffniao", "table-ffniao"},
     {"dizhu", "table-dizhu"},
+    {"niuniu2", "table-niuniu2"},
 };
 constexpr const char* kDemoTablePartPrefix = "table-";
 constexpr const char* kDemoStayPart = "stay";

@@ -9,6 +9,7 @@
 #include "engine/loader/LayoutLoader.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "resources/tostr.h"
@@ -84,6 +85,14 @@ std::string textOf(const engine::Node* node) {
     if (auto* label = dynamic_cast<const engine::ui::Text*>(node)) return label->getString();
     if (auto* atlas = dynamic_cast<const engine::ui::TextAtlas*>(node)) return atlas->getString();
     return "";
+}
+
+void onPress(engine::Node* node, std::function<void()> action) {
+    auto* widget = dynamic_cast<engine::ui::Widget*>(node);
+    if (!widget) return;
+    widget->addTouchEventListener([action](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type == engine::ui::Widget::TouchEventType::ENDED) action();
+    });
 }
 
 std::string formatted(const char* format, double value) {

@@ -3,6 +3,7 @@
 // are registered only while they are shown (showing twice registers one).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ void setText(engine::Node* node, const std::string& text);
 std::string textOf(const engine::Node* node);
 // A "%..." format of one value, at most 511 characters.
 std::string formatted(const char* format, double value);
+// A touch that ends on the widget runs the action; nothing for a node that is no widget.
+void onPress(engine::Node* node, std::function<void()> action);
 
 // A layout-based popup that swallows the touches inside its "Sprite_bg" while it is shown.
 class BankerPopup : public engine::Node {

@@ -466,7 +466,6 @@ void BankerTableScene<Traits>::onLogin() {
 template <class Traits>
 void BankerTableScene<Traits>::onEnterRoom() {
     const auto room = getGameDelegate()->getRoomInfo();
-    const auto player = getGameDelegate()->getPlayerInfo();
     const int phase = room.getSceneNow();
     finishPendingResult();
     if (room.getIsConnectBack()) showSprite_flag(2);
@@ -506,7 +505,6 @@ void BankerTableScene<Traits>::onEnterRoom() {
         }
     }
     updateSZButton();
-    (void)player;
 }
 
 template <class Traits>

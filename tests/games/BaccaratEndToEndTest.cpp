@@ -65,19 +65,6 @@ protected:
         EXPECT_EQ(table->getLuziNode()->getRoad().beadCount(), 2);
         EXPECT_EQ(stringOf(table->getPlayerLabel("Text_myjinbi")), "1040.00");
     }
-    // The server drops the link: the "Disconnect" box, whose button leaves for the hall on the
-    // arcade tab; no new connection.
-    void dropLinkAndLeave() {
-        ASSERT_TRUE(server.dropClient());
-        ASSERT_TRUE(framesUntil([this] { return !boxes<UIWarning>().empty(); }));
-        auto warnings = boxes<UIWarning>();
-        ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_EQ(textOf(warnings[0]), text("Disconnect"));
-        press(warnings[0]->getOkButton());
-        ASSERT_NO_FATAL_FAILURE(backInTheHall());
-        EXPECT_FALSE(hall()->isCardTab()) << "the hall reopens baccarat's tab";
-        EXPECT_EQ(server.connectionCount(), 1u);
-    }
 };
 
 TEST_F(BaccaratEndToEndTest, TwoRoundsARoomAgainTheQueueAndTheListThenTheLinkLostAfterAResult) {
@@ -118,7 +105,7 @@ TEST_F(BaccaratEndToEndTest, TwoRoundsARoomAgainTheQueueAndTheListThenTheLinkLos
     send("17@1,1,1,1,1,1,1&x&");
     send("20@12&i0&55&1,2;3,4;0;0;0;0;1000;5");
     advance(5);
-    dropLinkAndLeave();
+    dropLinkAndLeaveByTheBox(1);
 }
 
 TEST_F(BaccaratEndToEndTest, TheLinkLostWhileBetting) {
@@ -127,7 +114,7 @@ TEST_F(BaccaratEndToEndTest, TheLinkLostWhileBetting) {
     press(table->getChipButton(0));
     frame(0);
     touchAt(areaCentre(Xian));
-    dropLinkAndLeave();
+    dropLinkAndLeaveByTheBox(1);
 }
 
 TEST_F(BaccaratEndToEndTest, TheBackKeyAsksAndItsOkSendsNothingAndReturnsToTheHall) {

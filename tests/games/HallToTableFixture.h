@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -109,16 +110,15 @@ protected:
             cardTab_ ? HALLMainSceneLayer::BTN_CARD_TAB : HALLMainSceneLayer::BTN_ARCADE_TAB));
         engine::Node* game = hall()->getStrip()->getChildByTag(HALLMainSceneLayer::kGameTag + gameId);
         ASSERT_NE(game, nullptr);
-        // A game past the strip's right edge is scrolled into the middle first, as a player would.
+        // A game whose centre is outside the strip's view is scrolled into it first, as a player would.
+        const engine::Vec2 centre(game->getContentSize().width / 2, game->getContentSize().height / 2);
         auto* strip = hall()->getStrip();
-        const engine::Size gameSize = game->getContentSize();
-        const float stripRight = strip->convertToWorldSpace(engine::Vec2(strip->getContentSize().width, 0)).x;
-        if (game->convertToWorldSpace(engine::Vec2(gameSize.width, gameSize.height / 2)).x > stripRight) {
-            const float centre = strip->convertToNodeSpace(game->convertToWorldSpace(
-                                                               engine::Vec2(gameSize.width / 2, gameSize.height / 2)))
-                                     .x;
-            const engine::Vec2 inner = strip->getInnerContainerPosition();
-            strip->setInnerContainerPosition(engine::Vec2(inner.x - (centre - strip->getContentSize().width / 2), inner.y));
+        const float left = std::max(0.0f, strip->convertToWorldSpace(engine::Vec2()).x);
+        const float right = std::min(strip->convertToWorldSpace(engine::Vec2(strip->getContentSize().width, 0)).x,
+                                     engine::Director::getInstance()->getWinSize().width);
+        const float x = game->convertToWorldSpace(centre).x;
+        if (x < left || x > right) {
+            strip->setInnerContainerPosition(strip->getInnerContainerPosition() + engine::Vec2((left + right) / 2 - x, 0));
         }
         tapHall(game);
         ASSERT_TRUE(hall()->isRoomsShown());
@@ -185,8 +185,8 @@ protected:
         EXPECT_FALSE(this->visible(this->table->getWaitingNode()));
     }
     // The server drops the link before a settlement: the "Disconnect" box, whose button leaves for
-    // the hall, which reopens the game's tab; no new connection.
-    void dropLinkAndLeaveByTheBox() {
+    // the hall, which reopens the game's tab; no new connection (the test made `connections`).
+    void dropLinkAndLeaveByTheBox(size_t connections = 2) {
         ASSERT_TRUE(this->server.dropClient());
         ASSERT_TRUE(this->framesUntil([this] { return !this->template boxes<UIWarning>().empty(); }));
         auto warnings = this->template boxes<UIWarning>();
@@ -195,7 +195,7 @@ protected:
         this->press(warnings[0]->getOkButton());
         ASSERT_NO_FATAL_FAILURE(backInTheHall());
         EXPECT_EQ(hall()->isCardTab(), cardTab_) << "the hall reopens the tab of the game left";
-        EXPECT_EQ(this->server.connectionCount(), 2u);
+        EXPECT_EQ(this->server.connectionCount(), connections);
     }
     // The table has left: the loading screen hands over to the hall, whose requests are answered.
     void backInTheHall() {

@@ -39,16 +39,9 @@ engine::Node* loadInto(const char* layout, engine::Node* owner) {
     return root;
 }
 
-// A touch that ends on the widget calls the function.
-void onPress(engine::Node* node, std::function<void()> action) {
-    auto* widget = dynamic_cast<engine::ui::Widget*>(node);
-    if (!widget) return;
-    widget->addTouchEventListener([action](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED) action();
-    });
-}
-
 }  // namespace
+
+using banker::onPress;
 
 // --- bead ---------------------------------------------------------------------------------------
 

@@ -12,7 +12,9 @@
 #include "games/banker/baccarat/BJLGameDelegate.h"
 #include "resources/ResourceTables.h"
 #include "tests/games/banker/BankerDelegateFixture.h"
+#include "tests/games/banker/baccarat/BJLTableFixture.h"
 #include "tests/games/banker/baccarat/BJLWireTexts.h"
+#include "core/ui/UIWarning.h"
 
 namespace {
 
@@ -137,6 +139,37 @@ TEST_F(BJLBadMessagesTest, IncrementsStopAtTheLargestCount) {
     feed("16@1&x&100000");
     feed("16@1&x&100000");
     EXPECT_EQ(room().getAreaChipNum(Xian, 0), kMaxAreaChipCount);
+}
+
+// The same texts on the table screen, each with a tenth of a second of frames: no box opens, the
+// link stays, and a round plays after them, with its deal, flashes and panel.
+class BJLBadMessagesSceneTest : public bjltable::BJLTableTest {};
+
+TEST_F(BJLBadMessagesSceneTest, TheTableTakesTheHostileTextsAndARoundStillPlays) {
+    inRoom(BeginBet);
+    for (const Hostile& h : hostileTexts()) {
+        SCOPED_TRACE(h.text.substr(0, 60));
+        send(h.text);
+        advance(0.1f);
+        ASSERT_TRUE(boxes<UIWarning>().empty());
+        ASSERT_EQ(SocketServer::sharedDelegate()->getSocketStatus(), SocketStatusConnected);
+    }
+    advance(6);
+    EXPECT_FALSE(leftTheGame());
+    send(kLogin);  // the hostile results left the own gold at 0
+    send("12@5&R9&" + std::string(kParams) + "&" + kBanker + "&1,1,1,1,1,1,1");
+    send("15@10");
+    tap(table->getChipButton(2));
+    const size_t from = mark();
+    touchAt(areaCentre(Zhuang));
+    EXPECT_EQ(sentNow(from), bjltable::Texts{gcfake::clientText(14, {"R9", "1", "10"})});
+    send("14@1&1&10");
+    EXPECT_EQ(stringOf(table->getOwnBetLabel(Zhuang)), "10");
+    send("17@1,1,1,1,1,1,1&x&");
+    send(std::string("20@10&e2&36&") + kResult);
+    advance(5);
+    EXPECT_TRUE(visible(table->getResultLayer()));
+    EXPECT_EQ(table->getHistoryNode()->getStrip().results().back(), ResultZhuang);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/net/SocketServer.h"
 #include "core/ui/UIWarning.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ListView.h"
@@ -318,6 +319,66 @@ TEST_F(BJLGameSceneTest, PopupsQueueAndPlayerListShowTheirTexts) {
     send("29@1&");
     send("12@9&R4&" + std::string(kParams) + "&me#1#0#0&1");
     EXPECT_FALSE(table->getApplyButton()->isEnabled()) << "the banker";
+}
+
+}  // namespace
+}  // namespace bjltable
+
+namespace bjltable {
+namespace {
+
+TEST_F(BJLGameSceneTest, TheBankerPanelShowsTheNewestElevenPointsAndThePhasePictures) {
+    inRoom(GameBegin);
+    BJLBankInfoNode* panel = table->getBJLBankInfo();
+    panel->setHistoryPos({1, 2, 3}, {4, 5, 6});
+    EXPECT_EQ(stringOf(panel->pointLabel(false, 0)), "4");
+    EXPECT_EQ(stringOf(panel->pointLabel(false, 2)), "6");
+    EXPECT_EQ(stringOf(panel->pointLabel(true, 2)), "3");
+    std::vector<int> banker, player;
+    for (int i = 0; i < 20; ++i) {
+        banker.push_back(i % 10);
+        player.push_back((i + 5) % 10);
+    }
+    panel->setHistoryPos(banker, player);
+    EXPECT_EQ(stringOf(panel->pointLabel(true, 0)), "9") << "entries 9 to 19 on tags 6001 to 6011";
+    EXPECT_EQ(stringOf(panel->pointLabel(true, 10)), "9");
+    EXPECT_EQ(stringOf(panel->pointLabel(false, 0)), "4");
+    panel->setTimeBG(17);
+    EXPECT_EQ(frameOf(panel->getLayoutRoot()->getChildByName("Sprite_timebg")), "baccarat/baijia_ts_shijian_01.png");
+    panel->setTimeBG(20);
+    EXPECT_EQ(frameOf(panel->getLayoutRoot()->getChildByName("Sprite_timebg")), "baccarat/baijia_ts_shijian_03.png");
+    panel->setTimeBG(99);
+    EXPECT_EQ(frameOf(panel->getLayoutRoot()->getChildByName("Sprite_timebg")), "baccarat/baijia_ts_shijian_03.png");
+    EXPECT_EQ(BJLChipValuePicTable[5], "baccarat/baijia_touchouma_num500.png");
+    EXPECT_EQ(BJLChipPicTable[0], "baccarat/baijia_touchouma_01.png");
+    EXPECT_EQ(BJLChipButtonPicTable[2], "baccarat/baijia_btn_jia3_01.png");
+}
+
+TEST_F(BJLGameSceneTest, IntervalsOfNoTimeRunEveryFiftiethOfASecondAndARequestNotSentKeepsItsButton) {
+    ASSERT_NE(enterTable(), nullptr);
+    send(kLogin);
+    send("5@0&15&9&R1&Hall#0#1#100#5#15#10#1,5,10,50,100,500#1000#5000#2000#10#0#-5000&" + std::string(kBanker) +
+         "&1&0&&&0&;");
+    tap(table->getApplyButton());
+    EXPECT_FALSE(table->getApplyFlag());
+    advance(0.06f);
+    EXPECT_TRUE(table->getApplyFlag()) << "an apply interval of 0 ms runs every 0.05 s";
+    table->btnCallback(table->getTableButton(7005));
+    EXPECT_FALSE(table->getPlayerListFlag());
+    advance(0.06f);
+    EXPECT_TRUE(table->getPlayerListFlag()) << "a list interval below 0 runs every 0.05 s";
+    table->btnCallback(table->getTableButton(7005));  // hides the list
+
+    // Without the link nothing goes out, and the button and flags stay as they were.
+    SocketServer::sharedDelegate()->setDelegate(nullptr);
+    SocketServer::sharedDelegate()->close();
+    table->getApplyButton()->setEnabled(true);
+    table->btnCallback(table->getApplyButton());
+    EXPECT_TRUE(table->getApplyButton()->isEnabled());
+    EXPECT_TRUE(table->getApplyFlag());
+    table->btnCallback(table->getTableButton(7005));
+    EXPECT_TRUE(table->getPlayerListFlag());
+    EXPECT_TRUE(visible(table->getPlayerListNode())) << "the stored list shows";
 }
 
 }  // namespace
