@@ -24,7 +24,7 @@
 #include "games/dizhu/DDZOperatorNode.h"
 #include "games/dizhu/DDZPlayerNode.h"
 #include "games/dizhu/DDZUIResultLayer.h"
-#include "games/seat/SeatAnimation.h"
+#include "games/cards/SeatAnimation.h"
 #include "games/session/GameSessionScene.h"
 
 namespace DDZ {

@@ -10,7 +10,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "games/seat/GrabTableScene.h"
 #include "games/seat/SeatDealOrder.h"
-#include "games/seat/SeatHandNode.h"
+#include "games/cards/SeatHandNode.h"
 #include "games/seat/SeatMap.h"
 
 namespace grabtable {

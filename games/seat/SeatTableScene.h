@@ -28,7 +28,7 @@
 #include <type_traits>
 
 #include "engine/ui/Widget.h"
-#include "games/seat/SeatAnimation.h"
+#include "games/cards/SeatAnimation.h"
 #include "games/seat/SeatMap.h"
 #include "games/session/GameSessionScene.h"
 

@@ -21,7 +21,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "games/seat/SeatAnimation.h"
+#include "games/cards/SeatAnimation.h"
 
 namespace engine {
 namespace ui {

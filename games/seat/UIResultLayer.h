@@ -20,7 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
-#include "games/seat/SeatAnimation.h"
+#include "games/cards/SeatAnimation.h"
 
 // Niuniu hand names by hand type (NN_CardType 0 to 11).
 extern const std::array<std::string, 12> NNHandNameTable;

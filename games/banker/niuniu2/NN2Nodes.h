@@ -8,8 +8,8 @@
 #include "games/banker/BankerHistoryPager.h"
 #include "games/banker/BankerPanels.h"
 #include "games/banker/niuniu2/NN2Types.h"
-#include "games/seat/SeatHandNode.h"
-#include "games/seat/UIOutCardLayer.h"
+#include "games/cards/SeatHandNode.h"
+#include "games/cards/SeatOutCardLayer.h"
 
 // The hand while it is dealt, and a hand without niu: five cards and the two result sprites
 // "Sprite_result" and "Sprite_1".

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/scene/Sprite.h"
-#include "games/seat/SeatHandNode.h"
+#include "games/cards/SeatHandNode.h"
 #include "games/seat/jinhua/JHTypes.h"
 
 // The pictures of a seat that is out or waiting, by CardStateType.

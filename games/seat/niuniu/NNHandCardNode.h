@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
-#include "games/seat/SeatHandNode.h"
+#include "games/cards/SeatHandNode.h"
 
 // Hand types (NN_CardType): 0 no niu, 1 to 9 niu one to nine, 10 niuniu, 11 gold niu.
 constexpr int kNNCardTypeCount = 12;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
-#include "games/seat/SeatHandNode.h"
+#include "games/cards/SeatHandNode.h"
 #include "games/seat/points/YETypes.h"
 
 // The points pictures by hand type; entry 0 (no points) is empty.

@@ -16,7 +16,7 @@
 #include "engine/base/Ref.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/Sprite.h"
-#include "games/seat/SeatHandNode.h"
+#include "games/cards/SeatHandNode.h"
 
 // The frames around a winning hand, by the number of its cards less 2 (2 to 5 cards).
 constexpr int kSHFrameFirstCount = 2;

@@ -15,7 +15,7 @@
 #include "engine/loader/ActionTimeline.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
-#include "games/seat/SeatAnimation.h"
+#include "games/cards/SeatAnimation.h"
 
 class DZUIGongpaiNode : public engine::Node {
 public:

@@ -1,4 +1,4 @@
-#include "games/seat/SeatAnimation.h"
+#include "games/cards/SeatAnimation.h"
 
 #include "engine/loader/LayoutLoader.h"
 

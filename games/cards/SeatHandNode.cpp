@@ -1,4 +1,4 @@
-#include "games/seat/SeatHandNode.h"
+#include "games/cards/SeatHandNode.h"
 
 #include "engine/base/Log.h"
 #include "engine/loader/LayoutLoader.h"

@@ -7,7 +7,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
-#include "games/seat/SeatAnimation.h"
+#include "games/cards/SeatAnimation.h"
 
 class SeatHandNode : public engine::Node {
 public:
