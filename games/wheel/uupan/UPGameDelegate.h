@@ -56,7 +56,9 @@ public:
     void onDisconnected() override;
 
 protected:
-    bool carriesOutcome(const NetMessage& m) const override { return integerOf(m, 0) == 1; }
+    bool carriesOutcome(const NetMessage& m) const override {
+        return int(m.getMessageID()) != wheel::MsgBet || integerOf(m, 0) == 1;
+    }
     void onLoginReply(NetMessage& message) override;
     void onGameMessage(NetMessage& message) override;
 
