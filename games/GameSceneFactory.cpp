@@ -6,6 +6,7 @@
 #include "games/session/PlainSessionScene.h"
 #include "games/wheel/ddche/BenzGameScene.h"
 #include "games/wheel/ffniao/AnimalGameScene.h"
+#include "games/wheel/uupan/UPGameScene.h"
 #include "lobby/LoadingScene.h"
 #include "lobby/PlatformInfo.h"
 
@@ -18,6 +19,7 @@ engine::Scene* createGameScene(int gameId) {
         case GAME_SHOWHAND: return SHGameScene::createScene();
         case GAME_DDCHE: return Benz::BenzGameScene::createScene();
         case GAME_FFNIAO: return Animal::AnimalGameScene::createScene();
+        case GAME_UUPAN: return UPGameScene::createScene();
         default: return PlainSessionScene::createScene(gameId);
     }
 }

@@ -252,6 +252,11 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
     // The wheels' login reply: user id, balance, name, -, room name, commission; then the room.
     if (game_ == GAME_DDCHE) return car_.sitDown(room, account);
     if (game_ == GAME_FFNIAO) return ring_.sitDown(room, account);
+    // The roulette plate: the wheels' login reply and its room (chips, limits, history, result time).
+    if (game_ == GAME_UUPAN) {
+        return {"1@" + account + "&" + kGold + "&" + account + "&0&" + roomName + "&0.05",
+                "5@" + room + "&" + roomName + "&1&20&10,50,100,500,1000,5000&5000&1000&10&4"};
+    }
     std::vector<std::string> replies = {
         game_ == GAME_TEXAS ? std::to_string(kMsgLogin) + "@" + kGold + "&" + account + "&0&" + roomName + "&0.05"
                             : std::to_string(kMsgLogin) + "@" + room + "&" + account + "&0&" + kGold + "&" + roomName +

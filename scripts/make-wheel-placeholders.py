@@ -389,12 +389,96 @@ def animal_layouts():
     ]) + "\n")
 
 
+# --- the roulette plate -----------------------------------------------------------------------
+
+def up_area_rects():
+    """The 49 areas' centres and sizes: 0 left of the grid; 1 to 36 in twelve columns of three
+    (the bottom row 1, 4, 7 ...); the columns' areas right of it; the dozens below; the six outside
+    areas under them."""
+    rects = {0: (200, 420, 56, 176)}
+    for n in range(1, 37):
+        c, r = (n - 1) // 3, (n - 1) % 3
+        rects[n] = (260 + 60 * c, 360 + 60 * r, 56, 56)
+    for i, area in enumerate((46, 47, 48)):
+        rects[area] = (980, 360 + 60 * i, 56, 56)
+    for i, area in enumerate((43, 44, 45)):
+        rects[area] = (350 + 240 * i, 300, 236, 50)
+    for i, area in enumerate((38, 40, 41, 42, 39, 37)):
+        rects[area] = (290 + 120 * i, 240, 116, 50)
+    return rects
+
+
+def up_frames():
+    f = [("UUpan/uupan_xs_kuang_small.png", 56, 56, LIGHT), ("UUpan/uupan_xs_kuang_zero.png", 56, 176, LIGHT),
+         ("UUpan/uupan_xs_kuang_long.png", 236, 50, LIGHT), ("UUpan/uupan_xs_kuang_mid.png", 116, 50, LIGHT),
+         ("UUpan/uupan_xs_chouma.png", 40, 40, GOLD), ("UUpan/uupan_xs_zhuanpan.png", 300, 300, DIM),
+         ("UUpan/uupan_xs_shuzipan.png", 260, 260, RED), ("UUpan/uupan_xs_result.png", 60, 60, GOLD),
+         ("UUpan/uupan_xs_guang.png", 80, 80, LIGHT), ("UUpan/uupan_xs_tanchuang.png", 400, 260, DIM),
+         ("UUpan/uupan_xs_wanfa.png", 400, 300, DIM), ("UUpan/uupan_xs_lishi.png", 400, 300, DIM)]
+    f += [(f"UUpan/uupan_an_chouma_{i}.png", 70, 70, GREEN) for i in range(1, 7)]
+    f += [(f"UUpan/uupan_an_{n}.png", 110, 50, BLUE) for n in ("xiazhu", "qingchu", "lishi", "wanfa")]
+    return f
+
+
+def up_layouts():
+    rects = up_area_rects()
+    L = ["layout 1", "# The roulette table: labels, the chips and buttons, the 49 areas' highlights (their rectangles are the",
+         "# touch areas) and stakes, the number plate with its ring, the marker of the last number.",
+         "Node name=UUpanLayer size=1136,640",
+         "  LayerColor name=Layer_bg size=1136,640 color=20,60,30",
+         "  " + text("Text_roomname", 568, 620), "  " + text("Text_ID", 120, 600), "  " + text("Text_gold", 120, 570),
+         "  " + text("Text_chengji", 120, 540), "  " + text("Text_history", 568, 580),
+         "  Layout name=Panel_operateBut size=1136,140",
+         "    Sprite name=Sprite_light frame=UUpan/uupan_xs_guang.png visible=false"]
+    for i in range(6):
+        L += [f"    Button name=Button_chip{i} tag={1101 + i} pos={200 + 90 * i},60 size=70,70 resType=frame "
+              f"normal=UUpan/uupan_an_chouma_{i + 1}.png enabled=false",
+              "      " + text("Text_value", 35, 35, 16)]
+    for i, (tag, stem) in enumerate(((2000, "xiazhu"), (2001, "qingchu"), (2002, "lishi"), (2003, "wanfa"))):
+        L.append(f"    Button name=Button_{stem} tag={tag} pos={780 + 115 * i},60 size=110,50 resType=frame "
+                 f"normal=UUpan/uupan_an_{stem}.png")
+    L.append("  Layout name=Panel_frame size=1136,640")
+    for area in range(49):
+        x, y, w, h = rects[area]
+        frame = {56: "UUpan/uupan_xs_kuang_small.png", 236: "UUpan/uupan_xs_kuang_long.png",
+                 116: "UUpan/uupan_xs_kuang_mid.png"}[w] if area else "UUpan/uupan_xs_kuang_zero.png"
+        L.append(f"    Sprite name=Sprite_area{area} tag={1000 + area} frame={frame} pos={x},{y} visible=false")
+    L.append("  Layout name=Panel_betValue size=1136,640")
+    for area in range(49):
+        x, y, w, h = rects[area]
+        L += [f"    Sprite name=Sprite_bet{area} tag={3000 + area} frame=UUpan/uupan_xs_chouma.png pos={x},{y - 10} visible=false",
+              "      " + text("Text_value", 20, 20, 12)]
+    L += ["  Sprite name=Sprite_zhuanpan frame=UUpan/uupan_xs_zhuanpan.png pos=-114,340",
+          "    Sprite name=Sprite_shuzipan frame=UUpan/uupan_xs_shuzipan.png pos=150,150",
+          "  Sprite name=Sprite_resultFrame frame=UUpan/uupan_xs_result.png visible=false",
+          "  Node name=Node_history pos=700,380"]
+    write("Csb/UUpanLayer.csb", "\n".join(L) + "\n")
+    H = ["layout 1", "# The roulette's history list: one line per result, the newest on top.", "Node name=UUpanHistoryNode",
+         "  Sprite name=Sprite_bg frame=UUpan/uupan_xs_lishi.png"]
+    for name in ("shuzi", "yanse", "daxiao", "danshuang", "pai", "lie"):
+        H.append(f"  ListView name=ListView_{name} pos=-190,-140 size=20,20 direction=vertical")
+    H += ["  ListView name=ListView_his pos=-190,-140 size=380,280 direction=vertical",
+          "    " + text("Text_value", 0, 0, 16, 'anchor=0,0')]
+    write("Csb/UUpanHistoryNode.csb", "\n".join(H) + "\n")
+    write("Csb/UUpanWanfaNode.csb", "\n".join([
+        "layout 1", "# The rules of the plate.", "Node name=UUpanWanfaNode",
+        "  Sprite name=Sprite_bg frame=UUpan/uupan_xs_wanfa.png",
+        "  " + text("Text_rules", 0, 0, 16)]) + "\n")
+    write("Csb/UUpanResultNode.csb", "\n".join([
+        "layout 1", "# The round's result: the number, the player's result and the round's stakes.",
+        "Node name=UUpanResultNode size=400,260",
+        "  Sprite name=Sprite_bg frame=UUpan/uupan_xs_tanchuang.png pos=200,130",
+        "  " + text("Text_result", 200, 190, 40), "  " + text("Text_myselfwin", 200, 120, 24),
+        "  " + text("Text_fuwufei", 200, 70, 20)]) + "\n")
+
+
 def sounds():
     silent = os.path.join(ROOT, "Sound", "benz", "Benz_wait.mp3")
     names = ["benz/Benz_run.mp3", "benz/Benz_stop.mp3", "benz/Benz_Win.mp3", "benz/Benz_Lose.mp3",
              "benz/Benz_Button_btn_click.mp3", "Animal/animal_time_alarm.mp3", "Animal/animal_btn_click.mp3",
              "Animal/animal_btn_over.mp3", "Animal/animal_chip.mp3", "Animal/animal_Win.mp3", "Animal/animal_Lose.mp3"]
     names += [f"Animal/animal_{i}.mp3" for i in range(1, 10)]
+    names += [f"UUpan/{n}.mp3" for n in ("sx_xiazhu", "reloadchips", "spinwheel", "wonchips", "losschips")]
     for name in names:
         target = os.path.join(ROOT, "Sound", name)
         if not os.path.exists(target):
@@ -404,7 +488,9 @@ def sounds():
 if __name__ == "__main__":
     sheet("AnimalRes", (2048, 1024), "the car-logo and birds-and-beasts wheels (loaded for both)",
           benz_frames() + animal_frames())
+    sheet("UUpanRes", (1024, 1024), "the roulette plate", up_frames())
     masks()
+    up_layouts()
     benz_layouts()
     animal_layouts()
     sounds()
