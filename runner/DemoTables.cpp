@@ -238,8 +238,8 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
         if (id == kMsgExchange) return showhand_.exchange(std::atoi(first.c_str()) != 0);
         if (id == kMsgContinue) return showhand_.continueToNextHand();
         if (id == kMsgLeaveGame) showhand_.leave();
-    } else if (game_ == GAME_DDCHE || game_ == GAME_FFNIAO) {
-        if (id == kMsgBet) return (game_ == GAME_DDCHE ? car_ : ring_).bet(first);
+    } else if (game_ == GAME_DDCHE || game_ == GAME_FFNIAO || game_ == GAME_UUPAN) {
+        if (id == kMsgBet) return (game_ == GAME_DDCHE ? car_ : game_ == GAME_FFNIAO ? ring_ : plate_).bet(first);
     }
     if (id != kMsgLogin) return {};
     // The login: room id, account, login key. The reply, Texas hold'em's: gold, nickname, -, room
@@ -252,11 +252,7 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
     // The wheels' login reply: user id, balance, name, -, room name, commission; then the room.
     if (game_ == GAME_DDCHE) return car_.sitDown(room, account);
     if (game_ == GAME_FFNIAO) return ring_.sitDown(room, account);
-    // The roulette plate: the wheels' login reply and its room (chips, limits, history, result time).
-    if (game_ == GAME_UUPAN) {
-        return {"1@" + account + "&" + kGold + "&" + account + "&0&" + roomName + "&0.05",
-                "5@" + room + "&" + roomName + "&1&20&10,50,100,500,1000,5000&5000&1000&10&4"};
-    }
+    if (game_ == GAME_UUPAN) return plate_.sitDown(room, account);
     std::vector<std::string> replies = {
         game_ == GAME_TEXAS ? std::to_string(kMsgLogin) + "@" + kGold + "&" + account + "&0&" + roomName + "&0.05"
                             : std::to_string(kMsgLogin) + "@" + room + "&" + account + "&0&" + kGold + "&" + roomName +

@@ -48,6 +48,7 @@ public:
     const ShowhandTable& showhand() const { return showhand_; }
     const WheelTable& car() const { return car_; }
     const WheelTable& ring() const { return ring_; }
+    const WheelTable& plate() const { return plate_; }
 
 private:
     NiuniuTable niuniu_;
@@ -55,6 +56,7 @@ private:
     ShowhandTable showhand_;
     WheelTable car_{GAME_DDCHE};
     WheelTable ring_{GAME_FFNIAO};
+    WheelTable plate_{GAME_UUPAN};
     int game_ = 0;  // the game of the last login's room
 };
 

@@ -1,5 +1,5 @@
 // The demo game server's wheel tables (runner/DemoTables.h passes it the texts of a player who
-// logged in to a car-logo or birds-and-beasts room): the login reply with the player's balance,
+// logged in to a car-logo, birds-and-beasts or roulette room): the login reply with the player's balance,
 // the room (six chips, the limits, a history of 20 and a result time of 3 s), and for each MsgBet
 // the next of a fixed list of outcomes, paid at the area's multiple against the stakes sent, with
 // the balance kept.
@@ -13,7 +13,7 @@ namespace demo {
 
 class WheelTable {
 public:
-    // game: GAME_DDCHE or GAME_FFNIAO.
+    // game: GAME_DDCHE, GAME_FFNIAO or GAME_UUPAN.
     explicit WheelTable(int game);
 
     // The login reply and the room.
@@ -23,6 +23,9 @@ public:
     double balance() const { return balance_; }
 
 private:
+    std::vector<std::string> carOrRing(const std::vector<double>& stakes, double total);
+    std::vector<std::string> roulette(const std::vector<double>& stakes, double total);
+
     int game_;
     double balance_;
     int round_ = 0;

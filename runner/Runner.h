@@ -62,6 +62,7 @@ constexpr DemoTablePart kDemoTableParts[] = {
     {"showhand", "table-showhand"},
     {"ddche", "table-ddche"},
     {"ffniao", "table-ffniao"},
+    {"uupan", "table-uupan"},
 };
 constexpr const char* kDemoTablePartPrefix = "table-";
 constexpr const char* kDemoStayPart = "stay";

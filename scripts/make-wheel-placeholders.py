@@ -437,12 +437,19 @@ def up_layouts():
     for i, (tag, stem) in enumerate(((2000, "xiazhu"), (2001, "qingchu"), (2002, "lishi"), (2003, "wanfa"))):
         L.append(f"    Button name=Button_{stem} tag={tag} pos={780 + 115 * i},60 size=110,50 resType=frame "
                  f"normal=UUpan/uupan_an_{stem}.png")
+    def frame_of(area):
+        w = rects[area][2]
+        return {56: "UUpan/uupan_xs_kuang_small.png", 236: "UUpan/uupan_xs_kuang_long.png",
+                116: "UUpan/uupan_xs_kuang_mid.png"}[w] if area else "UUpan/uupan_xs_kuang_zero.png"
+    # The areas as drawn on the cloth (tag 4000 + area), under their highlights.
+    L.append("  Layout name=Panel_board size=1136,640")
+    for area in range(49):
+        x, y, w, h = rects[area]
+        L.append(f"    Sprite name=Sprite_board{area} tag={4000 + area} frame={frame_of(area)} pos={x},{y} opacity=90")
     L.append("  Layout name=Panel_frame size=1136,640")
     for area in range(49):
         x, y, w, h = rects[area]
-        frame = {56: "UUpan/uupan_xs_kuang_small.png", 236: "UUpan/uupan_xs_kuang_long.png",
-                 116: "UUpan/uupan_xs_kuang_mid.png"}[w] if area else "UUpan/uupan_xs_kuang_zero.png"
-        L.append(f"    Sprite name=Sprite_area{area} tag={1000 + area} frame={frame} pos={x},{y} visible=false")
+        L.append(f"    Sprite name=Sprite_area{area} tag={1000 + area} frame={frame_of(area)} pos={x},{y} visible=false")
     L.append("  Layout name=Panel_betValue size=1136,640")
     for area in range(49):
         x, y, w, h = rects[area]

@@ -221,7 +221,7 @@ TEST(RunnerDemo, TheRoadHoldsATablePartForEachDealtGame) {
     std::string parts;
     for (const runner::Action& a : road.actions)
         if (a.kind == runner::ActionKind::Part) parts += a.text + " ";
-    EXPECT_EQ(parts, "login hall table-niuniu table-texas table-showhand table-ddche table-ffniao stay leave back ");
+    EXPECT_EQ(parts, "login hall table-niuniu table-texas table-showhand table-ddche table-ffniao table-uupan stay leave back ");
     for (const runner::DemoTablePart& t : runner::kDemoTableParts) {
         EXPECT_EQ(runner::demoTablePart(t.gameKey), std::string(t.part));
         EXPECT_NE(parts.find(std::string(t.part) + " "), std::string::npos) << t.part;
@@ -231,6 +231,7 @@ TEST(RunnerDemo, TheRoadHoldsATablePartForEachDealtGame) {
     EXPECT_EQ(runner::demoTablePart("showhand"), std::string("table-showhand"));
     EXPECT_EQ(runner::demoTablePart("ddche"), std::string("table-ddche"));
     EXPECT_EQ(runner::demoTablePart("ffniao"), std::string("table-ffniao"));
+    EXPECT_EQ(runner::demoTablePart("uupan"), std::string("table-uupan"));
     EXPECT_EQ(runner::demoTablePart("fishing"), std::string("stay"));
 }
 
