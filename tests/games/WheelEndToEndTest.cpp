@@ -19,6 +19,8 @@
 #include "games/wheel/ffniao/AnimalGameLayer.h"
 #include "games/wheel/ffniao/AnimalGameScene.h"
 #include "games/wheel/ffniao/AnimalResultLayer.h"
+#include "games/wheel/uupan/UPGameLayer.h"
+#include "games/wheel/uupan/UPGameScene.h"
 #include "tests/games/HallToTableFixture.h"
 #include "tests/games/wheel/WheelSceneFixture.h"
 
@@ -36,6 +38,10 @@ template <class Scene>
 class WheelEndToEndTest : public e2etest::HallToTableTest<WheelTable> {
 protected:
     explicit WheelEndToEndTest(const char* key) : HallToTableTest(key, "1000") {}
+    void SetUp() override {
+        HallToTableTest::SetUp();
+        loadSheets({"UUpanRes"});
+    }
 
     // The game's room from the hall's arcade tab; the loading screen hands over to the table,
     // which connects on `connection` and logs in; the server's login reply and room follow.
@@ -231,6 +237,85 @@ TEST_F(BirdsAndBeastsEndToEndTest, FromTheHallThroughRoundsBothDropsAndTheBackKe
     ASSERT_NO_FATAL_FAILURE(dropAndLeave());
 
     game = enterRing(2);
+    ASSERT_NE(game, nullptr);
+    ASSERT_NO_FATAL_FAILURE(leaveByTheBackKey());
+}
+
+class RouletteEndToEndTest : public WheelEndToEndTest<UPGameScene> {
+protected:
+    RouletteEndToEndTest() : WheelEndToEndTest("uupan") {}
+    UPGameScene* enterPlate(size_t connection) {
+        return enter(GAME_UUPAN, connection, "u1&1000&me&x&Plate&0.05", "r1&Plate&1&20&10,50,100,500,1000,5000&500&100&5&4");
+    }
+    void tapArea(UPGameLayer* layer, int area) { tapAt(centreOf(layer->getArea(area))); }
+    std::string stakes(std::initializer_list<std::pair<int, int>> at) {
+        std::vector<std::string> v(49, "0");
+        for (auto [area, value] : at) v[size_t(area)] = std::to_string(value);
+        std::string text;
+        for (size_t i = 0; i < v.size(); ++i) text += (i ? "," : "") + v[i];
+        return text;
+    }
+    // A spin to `number` until the table is open again.
+    void spinTo(UPGameScene* game, int number, const std::string& reply) {
+        UPGameLayer* layer = game->getGameLayer();
+        serverSays(10, reply);
+        EXPECT_EQ(layer->getGameState(), 1);
+        advance(2 + layer->getSpinPlan().seconds + 5.05f);
+        ASSERT_TRUE(layer->getResultLayer()->isVisible());
+        EXPECT_EQ(label(layer->getResultLayer()->getPanel()->getChildByName("Text_result")), std::to_string(number));
+        advance(4.05f);
+        EXPECT_FALSE(layer->getResultLayer()->isVisible());
+        EXPECT_EQ(layer->getGameState(), 0);
+    }
+};
+
+TEST_F(RouletteEndToEndTest, FromTheHallThroughRoundsBothDropsAndTheBackKey) {
+    UPGameScene* game = enterPlate(0);
+    ASSERT_NE(game, nullptr);
+    UPGameLayer* layer = game->getGameLayer();
+    EXPECT_EQ(label(layer->getRoot()->getChildByName("Text_gold")), "1000");
+    // Chips on 19 and red; a refused code, then the spin.
+    press(layer->getButton(1101));
+    tapArea(layer, 19);
+    tapArea(layer, 41);
+    EXPECT_EQ(pressSending(layer->getButton(2000)), Texts{clientText(10, {stakes({{19, 10}, {41, 10}})})});
+    serverSays(10, "-3");
+    auto warnings = boxes<UIWarning>();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(textOf(warnings[0]), text("SSGoo_Wrong_3"));
+    press(warnings[0]->getOkButton());
+    frame(0);
+    EXPECT_EQ(pressSending(layer->getButton(2000)), Texts{clientText(10, {stakes({{19, 10}, {41, 10}})})});
+    serverSays(10, "1&19&20&360&1340");
+    advance(2 + layer->getSpinPlan().seconds + 5.05f);
+    ASSERT_TRUE(layer->getResultLayer()->isVisible());
+    serverSays(15, "1345&1");  // a gold update meanwhile
+    EXPECT_EQ(label(layer->getRoot()->getChildByName("Text_gold")), "1345");
+    EXPECT_EQ(layer->getHistory()->lineCount(), 1);
+    EXPECT_EQ(label(layer->getRoot()->getChildByName("Text_history")), "19");
+    advance(4.05f);
+    EXPECT_EQ(layer->getGameState(), 0);
+    // A second round.
+    press(layer->getButton(1101));
+    tapArea(layer, 43);
+    EXPECT_EQ(pressSending(layer->getButton(2000)), Texts{clientText(10, {stakes({{43, 10}})})});
+    ASSERT_NO_FATAL_FAILURE(spinTo(game, 7, "1&7&10&20&1365"));
+    EXPECT_EQ(label(layer->getRoot()->getChildByName("Text_history")), "19,7");
+    // A link dropped during a spin.
+    press(layer->getButton(1101));
+    tapArea(layer, 0);
+    press(layer->getButton(2000));
+    serverSays(10, "1&0&10&350&1715");
+    advance(3);
+    ASSERT_NO_FATAL_FAILURE(dropAndLeave());
+
+    game = enterPlate(1);
+    ASSERT_NE(game, nullptr);
+    press(game->getGameLayer()->getButton(1101));
+    tapArea(game->getGameLayer(), 5);
+    ASSERT_NO_FATAL_FAILURE(dropAndLeave());
+
+    game = enterPlate(2);
     ASSERT_NE(game, nullptr);
     ASSERT_NO_FATAL_FAILURE(leaveByTheBackKey());
 }
