@@ -1,20 +1,27 @@
 #include "games/wheel/ssgoo/SSGooData.h"
 
 #include <cmath>
+#include <limits>
 
 #include "games/wheel/WheelRules.h"
 
 namespace SSGoo {
 
+int clampedInt(double v) {
+    if (!(v == v)) return 0;  // not a number
+    if (v >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (v <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return int(v);
+}
+
 int unitsOfBalance(double money, double rate) {
     if (!(rate > 0)) return 0;
-    const double quotient = std::round(money / rate * 1e6) / 1e6;
-    return int(quotient);
+    return clampedInt(std::round(money / rate * 1e6) / 1e6);
 }
 
 int roundedUnits(double money, double rate) {
     if (!(rate > 0)) return 0;
-    return int(std::lround(money / rate));
+    return clampedInt(std::round(money / rate));
 }
 
 int SSGooData::getCanBetGold(int area) const {

@@ -25,9 +25,11 @@ enum SSGooGameState { STATE_NONE = 0, STATE_BET = 1, STATE_RUN = 2, STATE_WIN = 
 enum SSGOO_WRONG_TYPE { WRONG_AREA = 1, WRONG_TOTAL = 2, WRONG_MONEY = 3, WRONG_MULTIPLE = 4, WRONG_NOTHING = 5 };
 enum SSGOO_CAIDAXIAO_RESULT { GUESS_LOST = 1, GUESS_WON = 2, GUESS_WON_THREE = 3 };
 
-// Money to whole units: the quotient rounded to six decimals, then cut.
+// A number as an int, the ends of the range for what lies beyond them, 0 for no number.
+int clampedInt(double v);
+// Money to whole units: the quotient rounded to six decimals, then cut (clamped to the int range).
 int unitsOfBalance(double money, double rate);
-// Money to the nearest whole units, halves away from zero.
+// Money to the nearest whole units, halves away from zero (clamped to the int range).
 int roundedUnits(double money, double rate);
 
 class SSGooData {

@@ -143,7 +143,7 @@ void SSGooDelegate::onBetReply(const NetMessage& m) {
     const FieldList lamps(m.getObject(3), ',', where);
     bool runnable = lamps.size() <= kLampCount;
     for (int i = 0; runnable && i < lamps.size(); ++i) {
-        const int lamp = int(NetMessage::stringToDouble(lamps.text(i)));
+        const int lamp = clampedInt(NetMessage::stringToDouble(lamps.text(i)));
         const bool allowed = (lamp >= 0 && lamp < kLampCount) || (lamp == kAllLamps && data_.getBonusType() == kAllLamps);
         if (!allowed) runnable = false;
         data_.litPositions().push_back(lamp);

@@ -3,7 +3,9 @@
 // ways, with the messages it drops or settles.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "core/config/ChineseConfig.h"
 #include "games/wheel/WheelRules.h"
@@ -125,6 +127,9 @@ TEST(SSGooData, MoneyToUnits) {
     EXPECT_EQ(roundedUnits(250, 100), 3) << "2.5 away from zero";
     EXPECT_EQ(roundedUnits(-250, 100), -3);
     EXPECT_EQ(roundedUnits(240, 100), 2);
+    EXPECT_EQ(unitsOfBalance(1e30, 0.5), std::numeric_limits<int>::max()) << "clamped, not overflowed";
+    EXPECT_EQ(roundedUnits(-1e30, 1), std::numeric_limits<int>::min());
+    EXPECT_EQ(clampedInt(std::nan("")), 0);
 }
 
 struct WireCase {
