@@ -6,6 +6,7 @@
 #include "games/session/PlainSessionScene.h"
 #include "games/wheel/ddche/BenzGameScene.h"
 #include "games/wheel/ffniao/AnimalGameScene.h"
+#include "games/wheel/ssgoo/SSGooGameScene.h"
 #include "games/wheel/uupan/UPGameScene.h"
 #include "lobby/LoadingScene.h"
 #include "lobby/PlatformInfo.h"
@@ -19,6 +20,7 @@ engine::Scene* createGameScene(int gameId) {
         case GAME_SHOWHAND: return SHGameScene::createScene();
         case GAME_DDCHE: return Benz::BenzGameScene::createScene();
         case GAME_FFNIAO: return Animal::AnimalGameScene::createScene();
+        case GAME_SSGOO: return SSGoo::SSGooGameScene::createScene();
         case GAME_UUPAN: return UPGameScene::createScene();
         default: return PlainSessionScene::createScene(gameId);
     }

@@ -479,6 +479,64 @@ def up_layouts():
         "  " + text("Text_fuwufei", 200, 70, 20)]) + "\n")
 
 
+# --- the fruit machine (a portrait layout of 768 x 1136) -----------------------------------------
+
+def fruit_lamps():
+    """24 lamps clockwise from the top-left corner of a square of 7 x 7 cells, 90 points apart."""
+    left, top, step = 114, 1040, 90
+    lamps = [(left + step * k, top) for k in range(7)]
+    lamps += [(left + step * 6, top - step * (k + 1)) for k in range(5)]
+    lamps += [(left + step * (6 - k), top - step * 6) for k in range(7)]
+    lamps += [(left, top - step * (6 - (k + 1))) for k in range(5)]
+    return lamps
+
+
+def fruit_frames():
+    f = [(f"Fruit/item777_{i:03d}.png", 60, 60, GOLD) for i in range(1, 13)]
+    f += [("Fruit/guo_xs_deng.png", 84, 84, LIGHT), ("Fruit/guo_xs_3bei.png", 24, 24, RED),
+          ("Fruit/guo_xs_light.png", 100, 60, LIGHT)]
+    f += [(f"Fruit/guo_an_ya_{a}.png", 86, 86, BLUE) for a in range(8)]
+    f += [(f"Fruit/guo_an_{t}.png", 110, 56, GREEN) for t in range(1101, 1111)]
+    f += [("Fruit/guo_an_beishu.png", 150, 56, GREY)]
+    return f
+
+
+def fruit_layouts():
+    lamps = fruit_lamps()
+    icons = [0, 0, 2, 4, 4, 9, 0, 1, 1, 3, 6, 6, 0, 2, 2, 5, 5, 8, 0, 3, 1, 3, 7, 7]
+    pictures = [9, 8, 6, 7, 5, 10, 1, 2, 11, 12]
+    L = ["layout 1", "# The fruit machine in portrait: the ring of 24 lamps, the eight fruit areas, the operation buttons,",
+         "# the labels and the history strip.",
+         "Node name=FruitMainSceneLayer size=768,1136",
+         "  LayerColor name=Layer_bg size=768,1136 color=50,20,40",
+         "  Layout name=Panel_FruitLightImg size=768,1136"]
+    for p, (x, y) in enumerate(lamps):
+        L.append(f"    ImageView name=Image_lamp{p} tag={2001 + p} pos={x},{y} image=Fruit/item777_{pictures[icons[p]]:03d}.png "
+                 "resType=frame opacity=0")
+    L.append("  Layout name=Panel_BeiLightImg size=768,1136")
+    L.append("  Layout name=Panel_ChipBut size=768,1136")
+    for a in range(8):
+        L.append(f"    Button name=Button_area{a} tag={1001 + a} pos={60 + 92 * a},300 size=86,86 resType=frame "
+                 f"normal=Fruit/guo_an_ya_{a}.png enabled=false")
+    L.append("  Layout name=Panel_OperBut size=768,1136")
+    for i, tag in enumerate(range(1101, 1111)):
+        x, y = 80 + 120 * (i % 6), 180 - 70 * (i // 6)
+        L.append(f"    Button name=Button_{tag} tag={tag} pos={x},{y} size=110,56 resType=frame normal=Fruit/guo_an_{tag}.png")
+    L.append("    Button name=jiabeixinxi pos=600,40 size=150,56 resType=frame normal=Fruit/guo_an_beishu.png title=\"x1\"")
+    L += ["  Layout name=Panel_Text size=768,1136",
+          "    " + text("Text_roomname", 384, 1110), "    " + text("AtlasLabel_coin", 150, 400),
+          "    " + text("AtlasLabel_win", 384, 400), "    " + text("AtlasLabel_daxiao", 384, 770, 40),
+          "    " + text("Text_caichi", 620, 400)]
+    for a in range(8):
+        L.append("    " + text(f"Text_area{a}", 60 + 92 * a, 360, 14, f"tag={1301 + a}"))
+    L.append("  Layout name=Panel_history size=768,1136")
+    for i in range(10):
+        L += [f"    Sprite name=Sprite_history{i} tag={3001 + i} frame=Fruit/item777_001.png pos={114 + 60 * i},480 visible=false",
+              "      Sprite name=Sprite_3bei frame=Fruit/guo_xs_3bei.png pos=50,50 visible=false"]
+    L.append("  Sprite name=Sprite_light_daxiao frame=Fruit/guo_xs_light.png visible=false")
+    write("Csb/FruitMainSceneLayer.csb", "\n".join(L) + "\n")
+
+
 def sounds():
     silent = os.path.join(ROOT, "Sound", "benz", "Benz_wait.mp3")
     names = ["benz/Benz_run.mp3", "benz/Benz_stop.mp3", "benz/Benz_Win.mp3", "benz/Benz_Lose.mp3",
@@ -486,6 +544,12 @@ def sounds():
              "Animal/animal_btn_over.mp3", "Animal/animal_chip.mp3", "Animal/animal_Win.mp3", "Animal/animal_Lose.mp3"]
     names += [f"Animal/animal_{i}.mp3" for i in range(1, 10)]
     names += [f"UUpan/{n}.mp3" for n in ("sx_xiazhu", "reloadchips", "spinwheel", "wonchips", "losschips")]
+    fruit = ["sgj_start", "sgj_end", "sgj_loop", "Y201", "Y008", "Y005", "Y016", "Y001", "Y004", "Y113", "Y014",
+             "Y015", "hit"] + [f"Y{n}" for n in range(101, 124)] + [f"Y001-{i}" for i in range(1, 7)]
+    os.makedirs(os.path.join(ROOT, "Sound", "SSGoo", "effect"), exist_ok=True)
+    os.makedirs(os.path.join(ROOT, "Sound", "SSGoo", "music"), exist_ok=True)
+    names += [f"SSGoo/effect/{n}.mp3" for n in fruit] + ["SSGoo/push_coin.mp3"]
+    names += [f"SSGoo/music/C{i:02d}.mp3" for i in range(1, 12)]
     for name in names:
         target = os.path.join(ROOT, "Sound", name)
         if not os.path.exists(target):
@@ -496,6 +560,8 @@ if __name__ == "__main__":
     sheet("AnimalRes", (2048, 1024), "the car-logo and birds-and-beasts wheels (loaded for both)",
           benz_frames() + animal_frames())
     sheet("UUpanRes", (1024, 1024), "the roulette plate", up_frames())
+    sheet("FruitRes", (1024, 1024), "the fruit machine", fruit_frames())
+    fruit_layouts()
     masks()
     up_layouts()
     benz_layouts()
