@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ui/UIMainMenu.h"
 #include "engine/base/Director.h"
 #include "games/wheel/ssgoo/SSGooGameLayer.h"
 #include "lobby/PlatformInfo.h"
@@ -15,20 +16,28 @@ constexpr float kShortestPoll = 1;
 engine::Scene* SSGooGameScene::createScene() { return createSceneFor<SSGooGameScene>(GAME_SSGOO); }
 
 void SSGooGameScene::initUI() {
-    if ((layer_ = SSGooGameLayer::create(this, getGameDelegate()))) addChild(layer_);
-    GameSessionScene::initUI();  // the corner menu at z-order 1 in its portrait placement
-    resetUI();
     const engine::Size win = engine::Director::getInstance()->getWinSize();
+    portrait_ = engine::Node::create();
+    addChild(portrait_);
+    if ((layer_ = SSGooGameLayer::create(this, getGameDelegate()))) portrait_->addChild(layer_);
+    GameSessionScene::initUI();  // the corner menu at z-order 1 in its portrait placement
+    if (UIMainMenu* menu = getMainMenu()) {
+        menu->retain();
+        menu->removeFromParentAndCleanup(false);
+        portrait_->addChild(menu, 1);
+        menu->release();
+    }
+    resetUI();
     if (layer_ && layer_->getRoot()) {
         layer_->getRoot()->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         layer_->getRoot()->setPosition(win.width / 2, win.height / 2);
     }
-    setContentSize(win);
-    setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    setPosition(win.width / 2, win.height / 2);
-    setRotation(-90);
-    setScaleX(win.height / kPortraitWidth);
-    setScaleY(win.width / kPortraitHeight);
+    portrait_->setContentSize(win);
+    portrait_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    portrait_->setPosition(win.width / 2, win.height / 2);
+    portrait_->setRotation(-90);
+    portrait_->setScaleX(win.height / kPortraitWidth);
+    portrait_->setScaleY(win.width / kPortraitHeight);
 }
 
 void SSGooGameScene::onLoginSuccess() {

@@ -4,6 +4,8 @@
 // jackpot poll.
 #include <gtest/gtest.h>
 
+#include "core/ui/UIDialog.h"
+#include "core/ui/UIMainMenu.h"
 #include "core/ui/UIWarning.h"
 #include "engine/ui/Widgets.h"
 #include "games/wheel/ssgoo/SSGooGameLayer.h"
@@ -51,9 +53,10 @@ protected:
 };
 
 TEST_F(SSGooSceneTest, ThePortraitTurnAndTheUnitsOfTheRoom) {
-    EXPECT_FLOAT_EQ(game->getRotation(), -90);
-    EXPECT_FLOAT_EQ(game->getScaleX(), 640.0f / 768);
-    EXPECT_FLOAT_EQ(game->getScaleY(), 1);
+    EXPECT_FLOAT_EQ(game->getPortrait()->getRotation(), -90);
+    EXPECT_FLOAT_EQ(game->getPortrait()->getScaleX(), 640.0f / 768);
+    EXPECT_FLOAT_EQ(game->getPortrait()->getScaleY(), 1);
+    EXPECT_EQ(game->getMainMenu()->getParent(), game->getPortrait()) << "the corner menu turns with the table";
     press(layer->getButton(1001));
     EXPECT_EQ(label(layer->getAreaLabel(0)), "0") << "presses before the room do nothing";
     ready("1234.5", "10");
@@ -162,6 +165,21 @@ TEST_F(SSGooSceneTest, AnUnrunnableReplyIsSettledAndARepeatIsHeldToTheLimits) {
     }
     ASSERT_EQ(onTable.size(), 1u);
     EXPECT_EQ(textOf(onTable[0]), text("bjl_up_area_can_chip"));
+}
+
+TEST_F(SSGooSceneTest, TheMenuThroughTheTurnAsksAndTheQuestionStaysOnTheScreen) {
+    press(game->getMainMenu()->getReturnButton());
+    auto dialogs = boxes<UIDialog>();
+    ASSERT_EQ(dialogs.size(), 1u) << "the corner menu's return button reached through the turn";
+    const engine::Vec2 ok = centreOf(dialogs[0]->getOkButton());
+    EXPECT_GT(ok.x, 0);
+    EXPECT_LT(ok.x, 1136);
+    EXPECT_GT(ok.y, 0);
+    EXPECT_LT(ok.y, 640);
+    press(dialogs[0]->getOkButton());
+    frame(0);
+    session = nullptr;
+    EXPECT_TRUE(leftTheGame());
 }
 
 }  // namespace
