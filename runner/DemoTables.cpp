@@ -63,6 +63,8 @@ const int kMsgTexasContinue = 26;
 const int kMsgTexasLeave = 27;
 const int kMsgExchange = 32;
 const int kMsgBet = 10;  // the wheel games
+const int kMsgGuess = 11;    // the fruit machine
+const int kMsgJackpot = 12;  // the fruit machine
 
 const char* const kHeartbeatReply = "250@1";  // one player online
 const char* const kMarqueeReply = "91@Welcome to the demo table#2";
@@ -238,6 +240,10 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
         if (id == kMsgExchange) return showhand_.exchange(std::atoi(first.c_str()) != 0);
         if (id == kMsgContinue) return showhand_.continueToNextHand();
         if (id == kMsgLeaveGame) showhand_.leave();
+    } else if (game_ == GAME_SSGOO) {
+        if (id == kMsgBet) return fruit_.bet(first);
+        if (id == kMsgGuess) return fruit_.guess(first);
+        if (id == kMsgJackpot) return {"12@8888"};
     } else if (game_ == GAME_DDCHE || game_ == GAME_FFNIAO || game_ == GAME_UUPAN) {
         if (id == kMsgBet) return (game_ == GAME_DDCHE ? car_ : game_ == GAME_FFNIAO ? ring_ : plate_).bet(first);
     }
@@ -253,6 +259,7 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received) 
     if (game_ == GAME_DDCHE) return car_.sitDown(room, account);
     if (game_ == GAME_FFNIAO) return ring_.sitDown(room, account);
     if (game_ == GAME_UUPAN) return plate_.sitDown(room, account);
+    if (game_ == GAME_SSGOO) return fruit_.sitDown(room, account);
     std::vector<std::string> replies = {
         game_ == GAME_TEXAS ? std::to_string(kMsgLogin) + "@" + kGold + "&" + account + "&0&" + roomName + "&0.05"
                             : std::to_string(kMsgLogin) + "@" + room + "&" + account + "&0&" + kGold + "&" + roomName +

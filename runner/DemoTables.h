@@ -57,6 +57,7 @@ private:
     WheelTable car_{GAME_DDCHE};
     WheelTable ring_{GAME_FFNIAO};
     WheelTable plate_{GAME_UUPAN};
+    WheelTable fruit_{GAME_SSGOO};
     int game_ = 0;  // the game of the last login's room
 };
 

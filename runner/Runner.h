@@ -63,6 +63,7 @@ constexpr DemoTablePart kDemoTableParts[] = {
     {"ddche", "table-ddche"},
     {"ffniao", "table-ffniao"},
     {"uupan", "table-uupan"},
+    {"ssgoo", "table-ssgoo"},
 };
 constexpr const char* kDemoTablePartPrefix = "table-";
 constexpr const char* kDemoStayPart = "stay";

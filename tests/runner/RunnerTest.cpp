@@ -221,7 +221,7 @@ TEST(RunnerDemo, TheRoadHoldsATablePartForEachDealtGame) {
     std::string parts;
     for (const runner::Action& a : road.actions)
         if (a.kind == runner::ActionKind::Part) parts += a.text + " ";
-    EXPECT_EQ(parts, "login hall table-niuniu table-texas table-showhand table-ddche table-ffniao table-uupan stay leave back ");
+    EXPECT_EQ(parts, "login hall table-niuniu table-texas table-showhand table-ddche table-ffniao table-uupan table-ssgoo stay leave back ");
     for (const runner::DemoTablePart& t : runner::kDemoTableParts) {
         EXPECT_EQ(runner::demoTablePart(t.gameKey), std::string(t.part));
         EXPECT_NE(parts.find(std::string(t.part) + " "), std::string::npos) << t.part;
