@@ -10,11 +10,12 @@
 
 #include "core/net/NetMessage.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzWheel.h"
 #include "games/wheel/ssgoo/SSGooDelegate.h"
 
 namespace {
 
-class CheckingScene final : public SSGoo::ISSGooSceneCallback, public IGameSessionCallback {
+class CheckingScene final : public SSGoo::ISSGooSceneCallback, public gcfuzz::QuietSession {
 public:
     void attach(SSGoo::SSGooDelegate* delegate) { delegate_ = delegate; }
 
@@ -50,11 +51,6 @@ public:
     void onGameContinue() override { gcfuzz::fault("onGameContinue is never called"); }
     void onBetRefused() override {}
 
-    void onSessionWarning(const std::string&, bool) override {}
-    void onSessionMarquee(const std::string&, int) override {}
-    void startHeartBeat(int) override {}
-    void stopHeartBeat() override {}
-
 private:
     SSGoo::SSGooDelegate* delegate_ = nullptr;
 };
@@ -67,10 +63,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    CheckingScene scene;
-    SSGoo::SSGooDelegate delegate(&scene);
-    scene.attach(&delegate);
-    gcfuzz::forEachReceived(data, size, [&](NetMessage& message) { delegate.onMessageReceived(message); });
-    delegate.onDisconnected();
+    gcfuzz::runWheelDelegate<SSGoo::SSGooDelegate, CheckingScene>(data, size);
     return 0;
 }

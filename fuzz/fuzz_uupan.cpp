@@ -10,12 +10,13 @@
 
 #include "core/net/NetMessage.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzWheel.h"
 #include "games/wheel/WheelRules.h"
 #include "games/wheel/uupan/UPGameDelegate.h"
 
 namespace {
 
-class CheckingScene final : public IUPUISceneCallback, public IGameSessionCallback {
+class CheckingScene final : public IUPUISceneCallback, public gcfuzz::QuietSession {
 public:
     void attach(UPGameDelegate* delegate) { delegate_ = delegate; }
 
@@ -57,11 +58,6 @@ public:
     void onGameContinue() override { gcfuzz::fault("onGameContinue is never called"); }
     void onBetRefused() override { gcfuzz::fault("the roulette reports refusals as texts"); }
 
-    void onSessionWarning(const std::string&, bool) override {}
-    void onSessionMarquee(const std::string&, int) override {}
-    void startHeartBeat(int) override {}
-    void stopHeartBeat() override {}
-
 private:
     static void finite(double v, const char* what) {
         if (!std::isfinite(v)) gcfuzz::fault(what);
@@ -79,10 +75,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    CheckingScene scene;
-    UPGameDelegate delegate(&scene);
-    scene.attach(&delegate);
-    gcfuzz::forEachReceived(data, size, [&](NetMessage& message) { delegate.onMessageReceived(message); });
-    delegate.onDisconnected();
+    gcfuzz::runWheelDelegate<UPGameDelegate, CheckingScene>(data, size);
     return 0;
 }

@@ -9,14 +9,14 @@
 
 #include <string>
 
-#include "games/session/GameSessionScene.h"
+#include "games/wheel/WheelScene.h"
 #include "games/wheel/ssgoo/SSGooDelegate.h"
 
 namespace SSGoo {
 
 class SSGooGameLayer;
 
-class SSGooGameScene : public GameSessionScene, public ISSGooSceneCallback {
+class SSGooGameScene : public wheel::WheelSceneOf<ISSGooSceneCallback> {
 public:
     static constexpr float kPortraitWidth = 768;
     static constexpr float kPortraitHeight = 1136;
@@ -30,12 +30,6 @@ public:
     void onCaiDaxiaoResult() override;
     void onGetCaichi() override;
     void onRoundSettled() override;
-    void onMarquee(std::string&, int) override {}
-    virtual void onPlayerDisconnection(unsigned char) {}
-    virtual void onPlayerReconnect(unsigned char) {}
-    void onSystemMessage(std::string& text) override { onSessionWarning(text, false); }
-    void onSystemDisconnect(std::string& text) override { onSessionWarning(text, true); }
-    void onGameContinue() override {}
     void onBetRefused() override;
     void resetUI() {}
 

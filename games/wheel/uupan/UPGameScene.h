@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "games/session/GameSessionScene.h"
+#include "games/wheel/WheelScene.h"
 #include "games/wheel/uupan/UPGameDelegate.h"
 
 class UPGameLayer;
 
-class UPGameScene : public GameSessionScene, public IUPUISceneCallback {
+class UPGameScene : public wheel::WheelSceneOf<IUPUISceneCallback> {
 public:
     static engine::Scene* createScene();
 
@@ -19,13 +19,6 @@ public:
     // The code-1 bet reply (onBetResult).
     void onResult() override;
     void onUpdateGold() override;
-    void onMarquee(std::string&, int) override {}
-    virtual void onPlayerDisconnection(unsigned char) {}
-    virtual void onPlayerReconnect(unsigned char) {}
-    void onSystemMessage(std::string& text) override { onSessionWarning(text, false); }
-    void onSystemDisconnect(std::string& text) override { onSessionWarning(text, true); }
-    void onGameContinue() override {}
-    void onBetRefused() override {}
     void resetUI() {}
 
     UPGameDelegate* getGameDelegate() const { return static_cast<UPGameDelegate*>(getDelegate()); }
