@@ -182,4 +182,63 @@ TEST_F(SSGooSceneTest, TheMenuThroughTheTurnAsksAndTheQuestionStaysOnTheScreen) 
     EXPECT_TRUE(leftTheGame());
 }
 
+// The lucky rounds: type 1 ends without a win, 99 lights every lamp, two walks to lamp 3 add both
+// wins, type 5's sound plays once and type 0 plays each lamp's sound a second apart.
+TEST_F(SSGooSceneTest, LuckyRoundsByTheirTypes) {
+    ready();
+    struct Case {
+        const char* reply;
+        int state;
+        float win;
+    };
+    const Case cases[] = {
+        {"1&17&1&17&1&-1&999&0&2000", STATE_BET, 0},
+        {"1&5&99&99&1&100&1100&100&2000", STATE_WIN, 100},
+        {"1&17&3&3,3&1&29&1029&10,20&2000", STATE_WIN, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        if (data().getGameState() == STATE_WIN) {
+            press(layer->getButton(1107));
+            advance(3);
+        }
+        ASSERT_EQ(data().getGameState(), STATE_BET);
+        press(layer->getButton(1001));
+        pressSending(1107);
+        clearSounds();
+        serverSays(10, c.reply);
+        finishRun();
+        advance(8);
+        EXPECT_EQ(data().getGameState(), c.state);
+        EXPECT_FLOAT_EQ(data().getTouzhu(), c.win);
+        EXPECT_GE(played("Sound/SSGoo/music/C01.mp3") + played("Sound/SSGoo/music/C02.mp3") +
+                      played("Sound/SSGoo/music/C03.mp3") + played("Sound/SSGoo/music/C04.mp3") +
+                      played("Sound/SSGoo/music/C05.mp3") + played("Sound/SSGoo/music/C06.mp3") +
+                      played("Sound/SSGoo/music/C07.mp3") + played("Sound/SSGoo/music/C08.mp3") +
+                      played("Sound/SSGoo/music/C09.mp3") + played("Sound/SSGoo/music/C10.mp3") +
+                      played("Sound/SSGoo/music/C11.mp3"),
+                  c.state == STATE_WIN ? 1 : 0)
+            << "the ending music after a run";
+    }
+    EXPECT_EQ(played("Sound/SSGoo/effect/Y114.mp3"), 1) << "type 3's sound once";
+    EXPECT_TRUE(layer->getLamp(3)->getOpacity() > 0) << "the walks' target stays lit";
+}
+
+TEST_F(SSGooSceneTest, TheMultipleGoesRoundAndEveryAreaSkipsAFullOne) {
+    ready("8");
+    press(layer->getButton(1004));
+    EXPECT_EQ(units(), "7");
+    for (int i = 0; i < 7; ++i) press(layer->getButton(1108));
+    EXPECT_EQ(data().getBetBeiShu(), 8);
+    EXPECT_EQ(units(), "0");
+    press(layer->getButton(1108));
+    EXPECT_EQ(data().getBetBeiShu(), 1) << "a raise the units cannot pay sends the multiple back to 1";
+    EXPECT_EQ(units(), "7") << "and gives back the extra units of the press";
+    serverSays(5, "r&n&1&30&x&5000&1&10&y&5&1");  // one unit an area
+    press(layer->getButton(1101));
+    EXPECT_EQ(label(layer->getAreaLabel(3)), "1") << "the full area is skipped";
+    EXPECT_EQ(label(layer->getAreaLabel(0)), "1");
+    EXPECT_EQ(label(layer->getAreaLabel(7)), "1");
+}
+
 }  // namespace

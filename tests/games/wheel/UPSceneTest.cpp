@@ -160,4 +160,35 @@ TEST_F(UPSceneTest, ANumberWithoutAPlaceIsSettledWithoutASpin) {
     EXPECT_EQ(layer->getHistory()->lineCount(), 0);
 }
 
+TEST_F(UPSceneTest, EveryNumberBlinksItsAreasAndAHistoryOfNoLinesKeepsTheNewest) {
+    for (int n = 0; n <= 36; ++n) {
+        const std::vector<int> areas = UP::winningAreas(n);
+        EXPECT_EQ(areas.size(), n == 0 ? 1u : 6u) << n;
+        for (int area : areas) EXPECT_TRUE(UP::areaCovers(area, n)) << n << " " << area;
+    }
+    serverSays(1, "u&100&me&x&Plate&0.05");
+    serverSays(5, "r&n&1&20&10,20,50,100,500,1000&500&100&0&4");
+    UPHistoryNode* history = layer->getHistory();
+    history->setValueByReuslt(3);
+    history->setValueByReuslt(4);
+    EXPECT_EQ(history->lines()->getItems().size(), 1u) << "a maximum of 0 lines shows just the newest";
+    EXPECT_EQ(wheeltest::WheelSceneTest::label(history->lines()->getItem(0)), UPHistoryNode::lineOf(4));
+}
+
+TEST_F(UPSceneTest, TheResultPanelDragsAndIsCentredAgainWhenTheTableIsReset) {
+    UPResultLayer* panel = layer->getResultLayer();
+    panel->setIsShow(true);
+    const engine::Vec2 start = panel->getPanel()->getPosition();
+    engine::Vec2 at = centreOf(panel->getPanel());
+    using Code = engine::EventTouch::EventCode;
+    view()->touchAtDesignPoint(Code::BEGAN, 0, at);
+    view()->touchAtDesignPoint(Code::MOVED, 0, at + engine::Vec2(10, 0));
+    view()->touchAtDesignPoint(Code::MOVED, 0, at + engine::Vec2(40, 20));
+    view()->touchAtDesignPoint(Code::ENDED, 0, at + engine::Vec2(40, 20));
+    EXPECT_EQ(panel->getPanel()->getPosition(), start + engine::Vec2(40, 20));
+    layer->setGameState(0);
+    EXPECT_EQ(panel->getPanel()->getPosition(), start) << "the reset centres it again";
+    EXPECT_FALSE(panel->isVisible());
+}
+
 }  // namespace
