@@ -5,25 +5,23 @@ car-logo wheel's area masks (picture files with transparent corners, under asset
 layouts of both games (computed track and ring positions) and the sounds (copies of the silent
 placeholder). Run from anywhere: scripts/make-wheel-placeholders.py
 """
-import importlib.util
 import math
 import os
+import runpy
 import shutil
 import struct
 import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-_spec = importlib.util.spec_from_file_location(
-    "seat_placeholders", os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-seat-placeholders.py"))
-SEAT = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(SEAT)
+# The seat script's picture writer (its globals; its main part does not run).
+SEAT_PNG = runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-seat-placeholders.py"))["png"]
 
 
 def png(width, height, boxes, ellipse=False):
     """RGBA picture, transparent but for the boxes (x, y, w, h, colour): the seat script's boxes,
     or with ellipse one box drawn as the ellipse filling it (its corners stay transparent)."""
     if not ellipse:
-        return SEAT.png(width, height, boxes)
+        return SEAT_PNG(width, height, boxes)
     rows = [bytearray(width * 4) for _ in range(height)]
     for x, y, w, h, colour in boxes:
         for yy in range(y, y + h):
