@@ -10,13 +10,14 @@
 
 #include "core/net/NetMessage.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzWheel.h"
 #include "games/wheel/WheelRules.h"
 #include "games/wheel/ddche/BenzDelegate.h"
 #include "games/wheel/ddche/BenzRunPlan.h"
 
 namespace {
 
-class CheckingScene final : public Benz::IBenzSceneCallback, public IGameSessionCallback {
+class CheckingScene final : public Benz::IBenzSceneCallback, public gcfuzz::QuietSession {
 public:
     void attach(Benz::BenzDelegate* delegate) { delegate_ = delegate; }
 
@@ -60,11 +61,6 @@ public:
     void onGameContinue() override { gcfuzz::fault("onGameContinue is never called"); }
     void onBetRefused() override {}
 
-    void onSessionWarning(const std::string&, bool) override {}
-    void onSessionMarquee(const std::string&, int) override {}
-    void startHeartBeat(int) override {}
-    void stopHeartBeat() override {}
-
 private:
     static void finite(double v, const char* what) {
         if (!std::isfinite(v)) gcfuzz::fault(what);
@@ -83,11 +79,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    CheckingScene scene;
-    Benz::BenzDelegate delegate(&scene);
-    scene.attach(&delegate);
-
-    gcfuzz::forEachReceived(data, size, [&](NetMessage& message) { delegate.onMessageReceived(message); });
-    delegate.onDisconnected();
+    gcfuzz::runWheelDelegate<Benz::BenzDelegate, CheckingScene>(data, size);
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "core/net/NetMessage.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzWheel.h"
 #include "games/wheel/WheelRules.h"
 #include "games/wheel/ffniao/AnimalDelegate.h"
 #include "games/wheel/ffniao/AnimalRingPlan.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-class CheckingScene final : public Animal::IAnimalSceneCallback, public IGameSessionCallback {
+class CheckingScene final : public Animal::IAnimalSceneCallback, public gcfuzz::QuietSession {
 public:
     void attach(Animal::AnimalDelegate* delegate) { delegate_ = delegate; }
 
@@ -62,11 +63,6 @@ public:
     void onGameContinue() override { gcfuzz::fault("onGameContinue is never called"); }
     void onBetRefused() override {}
 
-    void onSessionWarning(const std::string&, bool) override {}
-    void onSessionMarquee(const std::string&, int) override {}
-    void startHeartBeat(int) override {}
-    void stopHeartBeat() override {}
-
 private:
     static void finite(double v, const char* what) {
         if (!std::isfinite(v)) gcfuzz::fault(what);
@@ -85,11 +81,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    CheckingScene scene;
-    Animal::AnimalDelegate delegate(&scene);
-    scene.attach(&delegate);
-
-    gcfuzz::forEachReceived(data, size, [&](NetMessage& message) { delegate.onMessageReceived(message); });
-    delegate.onDisconnected();
+    gcfuzz::runWheelDelegate<Animal::AnimalDelegate, CheckingScene>(data, size);
     return 0;
 }

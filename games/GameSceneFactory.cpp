@@ -13,6 +13,8 @@
 #include "games/shuihu/ShuihuGameScene.h"
 #include "games/wheel/ddche/BenzGameScene.h"
 #include "games/wheel/ffniao/AnimalGameScene.h"
+#include "games/wheel/ssgoo/SSGooGameScene.h"
+#include "games/wheel/uupan/UPGameScene.h"
 #include "lobby/LoadingScene.h"
 #include "lobby/PlatformInfo.h"
 
@@ -32,6 +34,8 @@ engine::Scene* createGameScene(int gameId) {
         case GAME_FFNIAO: return Animal::AnimalGameScene::createScene();
         case GAME_DIZHU: return DDZ::DDZGameScene::createScene();
         case GAME_NIUNIU2: return NN2GameScene::createScene();
+        case GAME_SSGOO: return SSGoo::SSGooGameScene::createScene();
+        case GAME_UUPAN: return UPGameScene::createScene();
         default: return PlainSessionScene::createScene(gameId);
     }
 }

@@ -82,6 +82,8 @@ const int kMsgDizhuCall = 15;
 const int kMsgDizhuDouble = 17;
 const int kMsgDizhuTrustee = 21;
 const int kMsgDizhuPlay = 24;
+const int kMsgGuess = 11;    // the fruit machine
+const int kMsgJackpot = 12;  // the fruit machine
 
 const char* const kHeartbeatReply = "250@1";  // one player online
 const char* const kMarqueeReply = "91@Welcome to the demo table#2";
@@ -288,8 +290,12 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received, 
         if (id == kMsgJinhuaCompare) return jinhua_.compareWith(std::atoi(first.c_str()));
         if (id == kMsgContinue) return jinhua_.continueToNextHand();
         if (id == kMsgLeaveGame) jinhua_.leave();
-    } else if (game_ == GAME_DDCHE || game_ == GAME_FFNIAO) {
-        if (id == kMsgBet) return (game_ == GAME_DDCHE ? car_ : ring_).bet(first);
+    } else if (game_ == GAME_SSGOO) {
+        if (id == kMsgBet) return fruit_.bet(first);
+        if (id == kMsgGuess) return fruit_.guess(first);
+        if (id == kMsgJackpot) return {"12@8888"};
+    } else if (game_ == GAME_DDCHE || game_ == GAME_FFNIAO || game_ == GAME_UUPAN) {
+        if (id == kMsgBet) return (game_ == GAME_DDCHE ? car_ : game_ == GAME_FFNIAO ? ring_ : plate_).bet(first);
     } else if (BankerDemoTable* banker = bankerTable()) {
         if (id == kMsgBankerChipIn) return banker->chipIn(std::atoi(fields.size() > 1 ? fields[1].c_str() : ""),
                                                      std::atof(fields.size() > 2 ? fields[2].c_str() : ""));
@@ -309,6 +315,8 @@ std::vector<std::string> GameServerReplies::answer(const std::string& received, 
     // The wheels' login reply: user id, balance, name, -, room name, commission; then the room.
     if (game_ == GAME_DDCHE) return car_.sitDown(room, account);
     if (game_ == GAME_FFNIAO) return ring_.sitDown(room, account);
+    if (game_ == GAME_UUPAN) return plate_.sitDown(room, account);
+    if (game_ == GAME_SSGOO) return fruit_.sitDown(room, account);
     std::vector<std::string> replies = {
         game_ == GAME_TEXAS ? std::to_string(kMsgLogin) + "@" + kGold + "&" + account + "&0&" + roomName + "&0.05"
                             : std::to_string(kMsgLogin) + "@" + room + "&" + account + "&0&" + kGold + "&" + roomName +

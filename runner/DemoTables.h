@@ -66,6 +66,7 @@ public:
     const WheelTable& ring() const { return ring_; }
     const DizhuTable& dizhu() const { return dizhu_; }
     const BankerNiuniuTable& niuniu2() const { return niuniu2_; }
+    const WheelTable& plate() const { return plate_; }
 
 private:
     // The grab table of a game (niuniu, three-card points), or nullptr.
@@ -85,6 +86,8 @@ private:
     WheelTable ring_{GAME_FFNIAO};
     DizhuTable dizhu_;
     BankerNiuniuTable niuniu2_;
+    WheelTable plate_{GAME_UUPAN};
+    WheelTable fruit_{GAME_SSGOO};
     int game_ = 0;  // the game of the last login's room
 };
 

@@ -69,6 +69,8 @@ constexpr DemoTablePart kDemoTableParts[] = {
     {"ffniao", "table-ffniao"},
     {"dizhu", "table-dizhu"},
     {"niuniu2", "table-niuniu2"},
+    {"uupan", "table-uupan"},
+    {"ssgoo", "table-ssgoo"},
 };
 constexpr const char* kDemoTablePartPrefix = "table-";
 constexpr const char* kDemoStayPart = "stay";

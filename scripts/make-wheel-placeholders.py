@@ -5,25 +5,23 @@ car-logo wheel's area masks (picture files with transparent corners, under asset
 layouts of both games (computed track and ring positions) and the sounds (copies of the silent
 placeholder). Run from anywhere: scripts/make-wheel-placeholders.py
 """
-import importlib.util
 import math
 import os
+import runpy
 import shutil
 import struct
 import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-_spec = importlib.util.spec_from_file_location(
-    "seat_placeholders", os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-seat-placeholders.py"))
-SEAT = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(SEAT)
+# The seat script's picture writer (its globals; its main part does not run).
+SEAT_PNG = runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-seat-placeholders.py"))["png"]
 
 
 def png(width, height, boxes, ellipse=False):
     """RGBA picture, transparent but for the boxes (x, y, w, h, colour): the seat script's boxes,
     or with ellipse one box drawn as the ellipse filling it (its corners stay transparent)."""
     if not ellipse:
-        return SEAT.png(width, height, boxes)
+        return SEAT_PNG(width, height, boxes)
     rows = [bytearray(width * 4) for _ in range(height)]
     for x, y, w, h, colour in boxes:
         for yy in range(y, y + h):
@@ -389,12 +387,167 @@ def animal_layouts():
     ]) + "\n")
 
 
+# --- the roulette plate -----------------------------------------------------------------------
+
+def up_area_rects():
+    """The 49 areas' centres and sizes: 0 left of the grid; 1 to 36 in twelve columns of three
+    (the bottom row 1, 4, 7 ...); the columns' areas right of it; the dozens below; the six outside
+    areas under them."""
+    rects = {0: (200, 420, 56, 176)}
+    for n in range(1, 37):
+        c, r = (n - 1) // 3, (n - 1) % 3
+        rects[n] = (260 + 60 * c, 360 + 60 * r, 56, 56)
+    for i, area in enumerate((46, 47, 48)):
+        rects[area] = (980, 360 + 60 * i, 56, 56)
+    for i, area in enumerate((43, 44, 45)):
+        rects[area] = (350 + 240 * i, 300, 236, 50)
+    for i, area in enumerate((38, 40, 41, 42, 39, 37)):
+        rects[area] = (290 + 120 * i, 240, 116, 50)
+    return rects
+
+
+def up_frames():
+    f = [("UUpan/uupan_xs_kuang_small.png", 56, 56, LIGHT), ("UUpan/uupan_xs_kuang_zero.png", 56, 176, LIGHT),
+         ("UUpan/uupan_xs_kuang_long.png", 236, 50, LIGHT), ("UUpan/uupan_xs_kuang_mid.png", 116, 50, LIGHT),
+         ("UUpan/uupan_xs_chouma.png", 40, 40, GOLD), ("UUpan/uupan_xs_zhuanpan.png", 300, 300, DIM),
+         ("UUpan/uupan_xs_shuzipan.png", 260, 260, RED), ("UUpan/uupan_xs_result.png", 60, 60, GOLD),
+         ("UUpan/uupan_xs_guang.png", 80, 80, LIGHT), ("UUpan/uupan_xs_tanchuang.png", 400, 260, DIM),
+         ("UUpan/uupan_xs_wanfa.png", 400, 300, DIM), ("UUpan/uupan_xs_lishi.png", 400, 300, DIM)]
+    f += [(f"UUpan/uupan_an_chouma_{i}.png", 70, 70, GREEN) for i in range(1, 7)]
+    f += [(f"UUpan/uupan_an_{n}.png", 110, 50, BLUE) for n in ("xiazhu", "qingchu", "lishi", "wanfa")]
+    return f
+
+
+def up_layouts():
+    rects = up_area_rects()
+    L = ["layout 1", "# The roulette table: labels, the chips and buttons, the 49 areas' highlights (their rectangles are the",
+         "# touch areas) and stakes, the number plate with its ring, the marker of the last number.",
+         "Node name=UUpanLayer size=1136,640",
+         "  LayerColor name=Layer_bg size=1136,640 color=20,60,30",
+         "  " + text("Text_roomname", 568, 620), "  " + text("Text_ID", 120, 600), "  " + text("Text_gold", 120, 570),
+         "  " + text("Text_chengji", 120, 540), "  " + text("Text_history", 568, 580),
+         "  Layout name=Panel_operateBut size=1136,140",
+         "    Sprite name=Sprite_light frame=UUpan/uupan_xs_guang.png visible=false"]
+    for i in range(6):
+        L += [f"    Button name=Button_chip{i} tag={1101 + i} pos={200 + 90 * i},60 size=70,70 resType=frame "
+              f"normal=UUpan/uupan_an_chouma_{i + 1}.png enabled=false",
+              "      " + text("Text_value", 35, 35, 16)]
+    for i, (tag, stem) in enumerate(((2000, "xiazhu"), (2001, "qingchu"), (2002, "lishi"), (2003, "wanfa"))):
+        L.append(f"    Button name=Button_{stem} tag={tag} pos={780 + 115 * i},60 size=110,50 resType=frame "
+                 f"normal=UUpan/uupan_an_{stem}.png")
+    def frame_of(area):
+        w = rects[area][2]
+        return {56: "UUpan/uupan_xs_kuang_small.png", 236: "UUpan/uupan_xs_kuang_long.png",
+                116: "UUpan/uupan_xs_kuang_mid.png"}[w] if area else "UUpan/uupan_xs_kuang_zero.png"
+    # The areas as drawn on the cloth (tag 4000 + area), under their highlights.
+    L.append("  Layout name=Panel_board size=1136,640")
+    for area in range(49):
+        x, y, w, h = rects[area]
+        L.append(f"    Sprite name=Sprite_board{area} tag={4000 + area} frame={frame_of(area)} pos={x},{y} opacity=90")
+    L.append("  Layout name=Panel_frame size=1136,640")
+    for area in range(49):
+        x, y, w, h = rects[area]
+        L.append(f"    Sprite name=Sprite_area{area} tag={1000 + area} frame={frame_of(area)} pos={x},{y} visible=false")
+    L.append("  Layout name=Panel_betValue size=1136,640")
+    for area in range(49):
+        x, y, w, h = rects[area]
+        L += [f"    Sprite name=Sprite_bet{area} tag={3000 + area} frame=UUpan/uupan_xs_chouma.png pos={x},{y - 10} visible=false",
+              "      " + text("Text_value", 20, 20, 12)]
+    L += ["  Sprite name=Sprite_zhuanpan frame=UUpan/uupan_xs_zhuanpan.png pos=-114,340",
+          "    Sprite name=Sprite_shuzipan frame=UUpan/uupan_xs_shuzipan.png pos=150,150",
+          "  Sprite name=Sprite_resultFrame frame=UUpan/uupan_xs_result.png visible=false",
+          "  Node name=Node_history pos=700,380"]
+    write("Csb/UUpanLayer.csb", "\n".join(L) + "\n")
+    H = ["layout 1", "# The roulette's history list: one line per result, the newest on top.", "Node name=UUpanHistoryNode",
+         "  Sprite name=Sprite_bg frame=UUpan/uupan_xs_lishi.png"]
+    for name in ("shuzi", "yanse", "daxiao", "danshuang", "pai", "lie"):
+        H.append(f"  ListView name=ListView_{name} pos=-190,-140 size=20,20 direction=vertical")
+    H += ["  ListView name=ListView_his pos=-190,-140 size=380,280 direction=vertical",
+          "    " + text("Text_value", 0, 0, 16, 'anchor=0,0')]
+    write("Csb/UUpanHistoryNode.csb", "\n".join(H) + "\n")
+    write("Csb/UUpanWanfaNode.csb", "\n".join([
+        "layout 1", "# The rules of the plate.", "Node name=UUpanWanfaNode",
+        "  Sprite name=Sprite_bg frame=UUpan/uupan_xs_wanfa.png",
+        "  " + text("Text_rules", 0, 0, 16)]) + "\n")
+    write("Csb/UUpanResultNode.csb", "\n".join([
+        "layout 1", "# The round's result: the number, the player's result and the round's stakes.",
+        "Node name=UUpanResultNode size=400,260",
+        "  Sprite name=Sprite_bg frame=UUpan/uupan_xs_tanchuang.png pos=200,130",
+        "  " + text("Text_result", 200, 190, 40), "  " + text("Text_myselfwin", 200, 120, 24),
+        "  " + text("Text_fuwufei", 200, 70, 20)]) + "\n")
+
+
+# --- the fruit machine (a portrait layout of 768 x 1136) -----------------------------------------
+
+def fruit_lamps():
+    """24 lamps clockwise from the top-left corner of a square of 7 x 7 cells, 90 points apart."""
+    left, top, step = 114, 1040, 90
+    lamps = [(left + step * k, top) for k in range(7)]
+    lamps += [(left + step * 6, top - step * (k + 1)) for k in range(5)]
+    lamps += [(left + step * (6 - k), top - step * 6) for k in range(7)]
+    lamps += [(left, top - step * (6 - (k + 1))) for k in range(5)]
+    return lamps
+
+
+def fruit_frames():
+    f = [(f"Fruit/item777_{i:03d}.png", 60, 60, GOLD) for i in range(1, 13)]
+    f += [("Fruit/guo_xs_deng.png", 84, 84, LIGHT), ("Fruit/guo_xs_3bei.png", 24, 24, RED),
+          ("Fruit/guo_xs_light.png", 100, 60, LIGHT)]
+    f += [(f"Fruit/guo_an_ya_{a}.png", 86, 86, BLUE) for a in range(8)]
+    f += [(f"Fruit/guo_an_{t}.png", 110, 56, GREEN) for t in range(1101, 1111)]
+    f += [("Fruit/guo_an_beishu.png", 150, 56, GREY)]
+    return f
+
+
+def fruit_layouts():
+    lamps = fruit_lamps()
+    icons = [0, 0, 2, 4, 4, 9, 0, 1, 1, 3, 6, 6, 0, 2, 2, 5, 5, 8, 0, 3, 1, 3, 7, 7]
+    pictures = [9, 8, 6, 7, 5, 10, 1, 2, 11, 12]
+    L = ["layout 1", "# The fruit machine in portrait: the ring of 24 lamps, the eight fruit areas, the operation buttons,",
+         "# the labels and the history strip.",
+         "Node name=FruitMainSceneLayer size=768,1136",
+         "  LayerColor name=Layer_bg size=768,1136 color=50,20,40",
+         "  Layout name=Panel_FruitLightImg size=768,1136"]
+    for p, (x, y) in enumerate(lamps):
+        L.append(f"    ImageView name=Image_lamp{p} tag={2001 + p} pos={x},{y} image=Fruit/item777_{pictures[icons[p]]:03d}.png "
+                 "resType=frame opacity=0")
+    L.append("  Layout name=Panel_BeiLightImg size=768,1136")
+    L.append("  Layout name=Panel_ChipBut size=768,1136")
+    for a in range(8):
+        L.append(f"    Button name=Button_area{a} tag={1001 + a} pos={60 + 92 * a},300 size=86,86 resType=frame "
+                 f"normal=Fruit/guo_an_ya_{a}.png enabled=false")
+    L.append("  Layout name=Panel_OperBut size=768,1136")
+    for i, tag in enumerate(range(1101, 1111)):
+        x, y = 80 + 120 * (i % 6), 180 - 70 * (i // 6)
+        L.append(f"    Button name=Button_{tag} tag={tag} pos={x},{y} size=110,56 resType=frame normal=Fruit/guo_an_{tag}.png")
+    L.append("    Button name=jiabeixinxi pos=600,40 size=150,56 resType=frame normal=Fruit/guo_an_beishu.png title=\"x1\"")
+    L += ["  Layout name=Panel_Text size=768,1136",
+          "    " + text("Text_roomname", 384, 1110), "    " + text("AtlasLabel_coin", 150, 400),
+          "    " + text("AtlasLabel_win", 384, 400), "    " + text("AtlasLabel_daxiao", 384, 770, 40),
+          "    " + text("Text_caichi", 620, 400)]
+    for a in range(8):
+        L.append("    " + text(f"Text_area{a}", 60 + 92 * a, 360, 14, f"tag={1301 + a}"))
+    L.append("  Layout name=Panel_history size=768,1136")
+    for i in range(10):
+        L += [f"    Sprite name=Sprite_history{i} tag={3001 + i} frame=Fruit/item777_001.png pos={114 + 60 * i},480 visible=false",
+              "      Sprite name=Sprite_3bei frame=Fruit/guo_xs_3bei.png pos=50,50 visible=false"]
+    L.append("  Sprite name=Sprite_light_daxiao frame=Fruit/guo_xs_light.png visible=false")
+    write("Csb/FruitMainSceneLayer.csb", "\n".join(L) + "\n")
+
+
 def sounds():
     silent = os.path.join(ROOT, "Sound", "benz", "Benz_wait.mp3")
     names = ["benz/Benz_run.mp3", "benz/Benz_stop.mp3", "benz/Benz_Win.mp3", "benz/Benz_Lose.mp3",
              "benz/Benz_Button_btn_click.mp3", "Animal/animal_time_alarm.mp3", "Animal/animal_btn_click.mp3",
              "Animal/animal_btn_over.mp3", "Animal/animal_chip.mp3", "Animal/animal_Win.mp3", "Animal/animal_Lose.mp3"]
     names += [f"Animal/animal_{i}.mp3" for i in range(1, 10)]
+    names += [f"UUpan/{n}.mp3" for n in ("sx_xiazhu", "reloadchips", "spinwheel", "wonchips", "losschips")]
+    fruit = ["sgj_start", "sgj_end", "sgj_loop", "Y201", "Y008", "Y005", "Y016", "Y001", "Y004", "Y113", "Y014",
+             "Y015", "hit"] + [f"Y{n}" for n in range(101, 124)] + [f"Y001-{i}" for i in range(1, 7)]
+    os.makedirs(os.path.join(ROOT, "Sound", "SSGoo", "effect"), exist_ok=True)
+    os.makedirs(os.path.join(ROOT, "Sound", "SSGoo", "music"), exist_ok=True)
+    names += [f"SSGoo/effect/{n}.mp3" for n in fruit] + ["SSGoo/push_coin.mp3"]
+    names += [f"SSGoo/music/C{i:02d}.mp3" for i in range(1, 12)]
     for name in names:
         target = os.path.join(ROOT, "Sound", name)
         if not os.path.exists(target):
@@ -404,7 +557,11 @@ def sounds():
 if __name__ == "__main__":
     sheet("AnimalRes", (2048, 1024), "the car-logo and birds-and-beasts wheels (loaded for both)",
           benz_frames() + animal_frames())
+    sheet("UUpanRes", (1024, 1024), "the roulette plate", up_frames())
+    sheet("FruitRes", (1024, 1024), "the fruit machine", fruit_frames())
+    fruit_layouts()
     masks()
+    up_layouts()
     benz_layouts()
     animal_layouts()
     sounds()

@@ -8,7 +8,7 @@
 
 namespace wheel {
 
-engine::Action* repeatFlash(int times, float shown, float hidden) {
+engine::FiniteTimeAction* repeatFlash(int times, float shown, float hidden) {
     auto* once = engine::Sequence::create(engine::Show::create(), engine::DelayTime::create(shown),
                                           engine::Hide::create(), engine::DelayTime::create(hidden));
     return engine::Repeat::create(once, unsigned(times > 0 ? times : 0));

@@ -5,14 +5,14 @@
 #include <string>
 
 namespace engine {
-class Action;
+class FiniteTimeAction;
 class Node;
 }  // namespace engine
 
 namespace wheel {
 
 // n times: show, wait `shown` s, hide, wait `hidden` s; the node ends hidden.
-engine::Action* repeatFlash(int times, float shown, float hidden);
+engine::FiniteTimeAction* repeatFlash(int times, float shown, float hidden);
 // Stops the node's actions and runs the flash on it; nothing for a missing node.
 void runFlash(engine::Node* node, int times, float shown, float hidden);
 

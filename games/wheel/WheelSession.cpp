@@ -22,7 +22,7 @@ WheelDelegate::WheelDelegate(IWheelSceneCallback* scene, IGameSessionCallback* s
 
 bool WheelDelegate::admits(const NetMessage& m) const {
     const int id = int(m.getMessageID());
-    if (id == MsgBet && !isAccepted(m)) return true;
+    if (!carriesOutcome(m)) return true;
     const MessagePlace where(name_, id);
     for (const WheelMessageRule& rule : rules_) {
         if (rule.id != id) continue;

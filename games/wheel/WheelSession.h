@@ -83,6 +83,9 @@ public:
     bool admits(const NetMessage& message) const;
 
 protected:
+    // Whether a reply carries the outcome whose fields the rules name (else it is a refusal's code
+    // alone): a bet reply when it is accepted; every other message.
+    virtual bool carriesOutcome(const NetMessage& m) const { return int(m.getMessageID()) != MsgBet || isAccepted(m); }
     // The flag of a bet reply (field 0, 0: refused).
     static bool isAccepted(const NetMessage& message) { return NetMessage::stringToInteger(message.getObject(0)) != 0; }
     static float floatOf(const NetMessage& m, int field) { return NetMessage::stringToFloat(m.getObject(field)); }

@@ -19,6 +19,10 @@
 #include "games/wheel/ffniao/AnimalGameLayer.h"
 #include "games/wheel/ffniao/AnimalGameScene.h"
 #include "games/wheel/ffniao/AnimalResultLayer.h"
+#include "games/wheel/ssgoo/SSGooGameLayer.h"
+#include "games/wheel/ssgoo/SSGooGameScene.h"
+#include "games/wheel/uupan/UPGameLayer.h"
+#include "games/wheel/uupan/UPGameScene.h"
 #include "tests/games/HallToTableFixture.h"
 #include "tests/games/wheel/WheelSceneFixture.h"
 
@@ -36,6 +40,10 @@ template <class Scene>
 class WheelEndToEndTest : public e2etest::HallToTableTest<WheelTable> {
 protected:
     explicit WheelEndToEndTest(const char* key) : HallToTableTest(key, "1000", false) {}
+    void SetUp() override {
+        HallToTableTest::SetUp();
+        loadSheets({"UUpanRes", "FruitRes"});
+    }
 
     // The game's room from the hall's arcade tab; the loading screen hands over to the table,
     // which connects on `connection` and logs in; the server's login reply and room follow.
@@ -231,6 +239,160 @@ TEST_F(BirdsAndBeastsEndToEndTest, FromTheHallThroughRoundsBothDropsAndTheBackKe
     ASSERT_NO_FATAL_FAILURE(dropAndLeave());
 
     game = enterRing(2);
+    ASSERT_NE(game, nullptr);
+    ASSERT_NO_FATAL_FAILURE(leaveByTheBackKey());
+}
+
+class RouletteEndToEndTest : public WheelEndToEndTest<UPGameScene> {
+protected:
+    RouletteEndToEndTest() : WheelEndToEndTest("uupan") {}
+    UPGameScene* enterPlate(size_t connection) {
+        return enter(GAME_UUPAN, connection, "u1&1000&me&x&Plate&0.05", "r1&Plate&1&20&10,50,100,500,1000,5000&500&100&5&4");
+    }
+    void tapArea(UPGameLayer* layer, int area) { tapAt(centreOf(layer->getArea(area))); }
+    std::string stakes(std::initializer_list<std::pair<int, int>> at) {
+        std::vector<std::string> v(49, "0");
+        for (auto [area, value] : at) v[size_t(area)] = std::to_string(value);
+        std::string text;
+        for (size_t i = 0; i < v.size(); ++i) text += (i ? "," : "") + v[i];
+        return text;
+    }
+    // A spin to `number` until the table is open again.
+    void spinTo(UPGameScene* game, int number, const std::string& reply) {
+        UPGameLayer* layer = game->getGameLayer();
+        serverSays(10, reply);
+        EXPECT_EQ(layer->getGameState(), 1);
+        advance(2 + layer->getSpinPlan().seconds + 5.05f);
+        ASSERT_TRUE(layer->getResultLayer()->isVisible());
+        EXPECT_EQ(label(layer->getResultLayer()->getPanel()->getChildByName("Text_result")), std::to_string(number));
+        advance(4.05f);
+        EXPECT_FALSE(layer->getResultLayer()->isVisible());
+        EXPECT_EQ(layer->getGameState(), 0);
+    }
+};
+
+TEST_F(RouletteEndToEndTest, FromTheHallThroughRoundsBothDropsAndTheBackKey) {
+    UPGameScene* game = enterPlate(0);
+    ASSERT_NE(game, nullptr);
+    UPGameLayer* layer = game->getGameLayer();
+    EXPECT_EQ(label(layer->getRoot()->getChildByName("Text_gold")), "1000");
+    // Chips on 19 and red; a refused code, then the spin.
+    press(layer->getButton(1101));
+    tapArea(layer, 19);
+    tapArea(layer, 41);
+    EXPECT_EQ(pressSending(layer->getButton(2000)), Texts{clientText(10, {stakes({{19, 10}, {41, 10}})})});
+    serverSays(10, "-3");
+    auto warnings = boxes<UIWarning>();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(textOf(warnings[0]), text("SSGoo_Wrong_3"));
+    press(warnings[0]->getOkButton());
+    frame(0);
+    EXPECT_EQ(pressSending(layer->getButton(2000)), Texts{clientText(10, {stakes({{19, 10}, {41, 10}})})});
+    serverSays(10, "1&19&20&360&1340");
+    advance(2 + layer->getSpinPlan().seconds + 5.05f);
+    ASSERT_TRUE(layer->getResultLayer()->isVisible());
+    serverSays(15, "1345&1");  // a gold update meanwhile
+    EXPECT_EQ(label(layer->getRoot()->getChildByName("Text_gold")), "1345");
+    EXPECT_EQ(layer->getHistory()->lineCount(), 1);
+    EXPECT_EQ(label(layer->getRoot()->getChildByName("Text_history")), "19");
+    advance(4.05f);
+    EXPECT_EQ(layer->getGameState(), 0);
+    // A second round.
+    press(layer->getButton(1101));
+    tapArea(layer, 43);
+    EXPECT_EQ(pressSending(layer->getButton(2000)), Texts{clientText(10, {stakes({{43, 10}})})});
+    ASSERT_NO_FATAL_FAILURE(spinTo(game, 7, "1&7&10&20&1365"));
+    EXPECT_EQ(label(layer->getRoot()->getChildByName("Text_history")), "19,7");
+    // A link dropped during a spin.
+    press(layer->getButton(1101));
+    tapArea(layer, 0);
+    press(layer->getButton(2000));
+    serverSays(10, "1&0&10&350&1715");
+    advance(3);
+    ASSERT_NO_FATAL_FAILURE(dropAndLeave());
+
+    game = enterPlate(1);
+    ASSERT_NE(game, nullptr);
+    press(game->getGameLayer()->getButton(1101));
+    tapArea(game->getGameLayer(), 5);
+    ASSERT_NO_FATAL_FAILURE(dropAndLeave());
+
+    game = enterPlate(2);
+    ASSERT_NE(game, nullptr);
+    ASSERT_NO_FATAL_FAILURE(leaveByTheBackKey());
+}
+
+class FruitEndToEndTest : public WheelEndToEndTest<SSGoo::SSGooGameScene> {
+protected:
+    FruitEndToEndTest() : WheelEndToEndTest("ssgoo") {}
+    SSGoo::SSGooGameScene* enterFruit(size_t connection) {
+        return enter(GAME_SSGOO, connection, "u1&1000&me&x&Fruit&0.05", "r1&Fruit&1&30&x&5000&1000&10&y&5&777");
+    }
+    SSGoo::SSGooData& data(SSGoo::SSGooGameScene* game) { return *game->getGameDelegate()->getGameData(); }
+    std::string units(SSGoo::SSGooGameScene* game) const { return label(game->getGameLayer()->getLabel("AtlasLabel_coin")); }
+    // The run of the last reply, to its end sequence.
+    void finishRun(SSGoo::SSGooGameScene* game) {
+        const SSGoo::FruitRunPlan plan = SSGoo::fruitRunPlan(data(game).getLastIconPositon(), data(game).getIconPositon());
+        float total = 0.3f;
+        for (const auto& step : plan.steps) total += step.delay;
+        advance(total + 0.3f);
+    }
+};
+
+TEST_F(FruitEndToEndTest, FromTheHallThroughRoundsAGuessBothDropsAndTheBackKey) {
+    SSGoo::SSGooGameScene* game = enterFruit(0);
+    ASSERT_NE(game, nullptr);
+    SSGoo::SSGooGameLayer* layer = game->getGameLayer();
+    EXPECT_EQ(units(game), "1000");
+    // Presses, the multiple, a refused bet and the go again.
+    press(layer->getButton(1001));
+    press(layer->getButton(1001));
+    press(layer->getButton(1108));
+    EXPECT_EQ(units(game), "996");
+    EXPECT_EQ(pressSending(layer->getButton(1107)), Texts{clientText(10, {"4,0,0,0,0,0,0,0"})});
+    serverSays(10, "0&-1");
+    auto warnings = boxes<UIWarning>();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(textOf(warnings[0]), text("SSGoo_Wrong_1"));
+    press(warnings[0]->getOkButton());
+    frame(0);
+    EXPECT_EQ(pressSending(layer->getButton(1107)), Texts{clientText(10, {"4,0,0,0,0,0,0,0"})});
+    // A plain round won, then collected.
+    serverSays(10, "1&-1&0&0&4&16&1016&20&2000");
+    finishRun(game);
+    ASSERT_EQ(data(game).getGameState(), SSGoo::STATE_WIN);
+    press(layer->getButton(1107));
+    advance(1);
+    EXPECT_EQ(units(game), "1016");
+    // A lucky round: the light stops on the lucky lamp 17 and walks to lamps 3 and 9.
+    EXPECT_EQ(pressSending(layer->getButton(1107)), Texts{clientText(10, {"4,0,0,0,0,0,0,0"})}) << "the repeat";
+    serverSays(10, "1&17&2&3,9&4&26&1042&10,20&2000");
+    finishRun(game);
+    advance(6);
+    ASSERT_EQ(data(game).getGameState(), SSGoo::STATE_WIN);
+    EXPECT_FLOAT_EQ(data(game).getTouzhu(), 30);
+    // A guess won, then one lost.
+    EXPECT_EQ(pressSending(layer->getButton(1105)), Texts{clientText(11, {"30", "1"})});
+    serverSays(11, "1&1&5&30&30&1042&60&2000");
+    advance(8);
+    ASSERT_EQ(data(game).getGameState(), SSGoo::STATE_WIN);
+    EXPECT_EQ(pressSending(layer->getButton(1106)), Texts{clientText(11, {"60", "2"})});
+    serverSays(11, "1&2&9&60&-60&982&0&2000");
+    advance(8);
+    EXPECT_EQ(data(game).getGameState(), SSGoo::STATE_BET);
+    // A link dropped during a run.
+    press(layer->getButton(1003));
+    press(layer->getButton(1107));
+    serverSays(10, "1&-1&0&2&4&-4&978&0&2000");
+    advance(1);
+    ASSERT_NO_FATAL_FAILURE(dropAndLeave());
+
+    game = enterFruit(1);
+    ASSERT_NE(game, nullptr);
+    press(game->getGameLayer()->getButton(1002));
+    ASSERT_NO_FATAL_FAILURE(dropAndLeave());
+
+    game = enterFruit(2);
     ASSERT_NE(game, nullptr);
     ASSERT_NO_FATAL_FAILURE(leaveByTheBackKey());
 }

@@ -111,7 +111,7 @@ TEST_P(DemoRoadTest, TheRoadReachesTheGamesTableAndComesBackToTheHall) {
     EXPECT_TRUE(loggedIn) << "no " << login;
     EXPECT_EQ(demo.gameServer().connectionCount(), 1u);
     // The wheels' table parts send two rounds of stakes.
-    if (game == GAME_DDCHE || game == GAME_FFNIAO) {
+    if (game == GAME_DDCHE || game == GAME_FFNIAO || game == GAME_UUPAN || game == GAME_SSGOO) {
         int bets = 0;
         for (const std::string& text : demo.gameServer().received()) bets += text.rfind("!^^!10@", 0) == 0;
         EXPECT_EQ(bets, 2) << log.str();

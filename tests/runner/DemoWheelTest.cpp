@@ -32,3 +32,28 @@ TEST(DemoWheel, TheRingPaysAGroupBetWithItsAnimal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DemoWheel, TheRoulettePaysNumbersEvenMoneyDozensAndColumns) {
+    GameServerReplies replies;
+    const auto login = replies.answer("!^^!1@141&demo01&KEY$$");
+    ASSERT_EQ(login.size(), 2u);
+    EXPECT_EQ(login[0], "1@demo01&10000&demo01&0&Demo room 141&0.05");
+    std::string stakes(49 * 2 - 1, '0');
+    for (size_t i = 1; i < stakes.size(); i += 2) stakes[i] = ',';
+    auto with = [&](std::initializer_list<std::pair<int, int>> at) {
+        std::vector<std::string> v(49, "0");
+        for (auto [area, value] : at) v[size_t(area)] = std::to_string(value);
+        std::string text;
+        for (size_t i = 0; i < v.size(); ++i) text += (i ? "," : "") + v[i];
+        return "!^^!10@" + text + "$$";
+    };
+    // 19 first: 10 on 19 pays 360, 10 on red 20; 10 on black is lost.
+    EXPECT_EQ(replies.answer(with({{19, 10}, {41, 10}, {42, 10}})), (std::vector<std::string>{"10@1&19&30&350&10350"}));
+    // Then 7: 10 on the first dozen pays 30.
+    EXPECT_EQ(replies.answer(with({{43, 10}})), (std::vector<std::string>{"10@1&7&10&20&10370"}));
+    EXPECT_EQ(replies.answer("!^^!10@" + stakes + "$$"), (std::vector<std::string>{"10@-9"})) << "nothing staked";
+}
+
+}  // namespace

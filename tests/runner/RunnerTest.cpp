@@ -221,7 +221,7 @@ TEST(RunnerDemo, TheRoadHoldsATablePartForEachDealtGame) {
     std::string parts;
     for (const runner::Action& a : road.actions)
         if (a.kind == runner::ActionKind::Part) parts += a.text + " ";
-    EXPECT_EQ(parts, "login hall table-niuniu table-yeyeye table-texas table-showhand table-fishing table-shuihu table-jinhua table-baccarat table-ddche table-ffniao table-dizhu table-niuniu2 stay leave back ");
+    EXPECT_EQ(parts, "login hall table-niuniu table-yeyeye table-texas table-showhand table-fishing table-shuihu table-jinhua table-baccarat table-ddche table-ffniao table-dizhu table-niuniu2 table-uupan table-ssgoo stay leave back ");
     for (const runner::DemoTablePart& t : runner::kDemoTableParts) {
         EXPECT_EQ(runner::demoTablePart(t.gameKey), std::string(t.part));
         EXPECT_NE(parts.find(std::string(t.part) + " "), std::string::npos) << t.part;
@@ -238,6 +238,8 @@ TEST(RunnerDemo, TheRoadHoldsATablePartForEachDealtGame) {
     EXPECT_EQ(runner::demoTablePart("ffniao"), std::string("table-ffniao"));
     EXPECT_EQ(runner::demoTablePart("dizhu"), std::string("table-dizhu"));
     EXPECT_EQ(runner::demoTablePart("niuniu2"), std::string("table-niuniu2"));
+    EXPECT_EQ(runner::demoTablePart("uupan"), std::string("table-uupan"));
+    EXPECT_EQ(runner::demoTablePart("ssgoo"), std::string("table-ssgoo"));
 }
 
 TEST(RunnerOptions, StoredSettingsGoToThePerUserStateFolderByDefault) {

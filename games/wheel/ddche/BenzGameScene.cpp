@@ -109,11 +109,9 @@ void BenzGameScene::onBetRefused() {
     if (gameLayer_) gameLayer_->openBetGate();
 }
 
-void BenzGameScene::onSystemMessage(std::string& text) { onSessionWarning(text, false); }
-
 void BenzGameScene::onSystemDisconnect(std::string& text) {
     if (gameLayer_) gameLayer_->openBetGate();
-    onSessionWarning(text, true);
+    WheelSceneOf::onSystemDisconnect(text);
 }
 
 }  // namespace Benz

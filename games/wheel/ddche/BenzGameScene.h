@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "games/session/GameSessionScene.h"
+#include "games/wheel/WheelScene.h"
 #include "games/wheel/ddche/BenzDelegate.h"
 #include "games/wheel/ddche/BenzSceneCallback.h"
 
@@ -21,7 +21,7 @@ namespace Benz {
 class BenzGameLayer;
 class BenzResultLayer;
 
-class BenzGameScene : public GameSessionScene, public IBenzSceneCallback {
+class BenzGameScene : public wheel::WheelSceneOf<IBenzSceneCallback> {
 public:
     enum BenzGameState { BENZ_STATE_BET = 0, BENZ_STATE_RUN, BENZ_STATE_RESULT };
     static constexpr float kMusicResume = 2.0f;
@@ -31,12 +31,8 @@ public:
     void onLoginSuccess() override;
     void onEnterRoom() override;
     void onResult() override;
-    void onMarquee(std::string&, int) override {}
-    virtual void onPlayerDisconnection(unsigned char) {}
-    virtual void onPlayerReconnect(unsigned char) {}
-    void onSystemMessage(std::string& text) override;
+    // A lost link opens the bet gate, then the box.
     void onSystemDisconnect(std::string& text) override;
-    void onGameContinue() override {}
     void onBetRefused() override;
 
     void showResult(engine::Node* node);

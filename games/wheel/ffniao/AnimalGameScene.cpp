@@ -74,11 +74,9 @@ void AnimalGameScene::onBetRefused() {
     if (gameLayer_) gameLayer_->openBetGate();
 }
 
-void AnimalGameScene::onSystemMessage(std::string& text) { onSessionWarning(text, false); }
-
 void AnimalGameScene::onSystemDisconnect(std::string& text) {
     if (gameLayer_) gameLayer_->openBetGate();
-    onSessionWarning(text, true);
+    WheelSceneOf::onSystemDisconnect(text);
 }
 
 }  // namespace Animal

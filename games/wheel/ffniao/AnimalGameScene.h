@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "games/session/GameSessionScene.h"
+#include "games/wheel/WheelScene.h"
 #include "games/wheel/ffniao/AnimalDelegate.h"
 #include "games/wheel/ffniao/AnimalSceneCallback.h"
 
@@ -21,19 +21,15 @@ class AnimalGameLayer;
 class AnimalMaskLayer;
 class AnimalResultLayer;
 
-class AnimalGameScene : public GameSessionScene, public IAnimalSceneCallback {
+class AnimalGameScene : public wheel::WheelSceneOf<IAnimalSceneCallback> {
 public:
     static engine::Scene* createScene();
 
     void onLoginSuccess() override;
     void onEnterRoom() override;
     void onResult() override;
-    void onMarquee(std::string&, int) override {}
-    virtual void onPlayerDisconnection() {}
-    virtual void onPlayerReconnect() {}
-    void onSystemMessage(std::string& text) override;
+    // A lost link opens the bet gate, then the box.
     void onSystemDisconnect(std::string& text) override;
-    void onGameContinue() override {}
     void onBetRefused() override;
 
     void showResult();

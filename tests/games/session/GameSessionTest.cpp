@@ -214,16 +214,18 @@ TEST_F(SessionTest, HeartbeatRestartsReplaceTheTimerAndSinglesLeaveItAlone) {
 
     // Roulette: its room message sends one more and leaves the timer of the login reply running;
     // a second login reply restarts it rather than adding a second one.
+    // (The roulette's own delegate reads only whole messages: six fields of login, nine of room.)
+    const std::vector<std::string> rouletteRoom = {"r", "n", "1", "20", "10", "100", "10", "5", "3"};
     ASSERT_NE(enterAndLogin(GAME_UUPAN), nullptr);
-    serverSends(1);
+    serverSends(1, seatFields(1));
     advance(4);
     from = mark();
-    serverSends(5);
+    serverSends(5, rouletteRoom);
     advance(6.05f);
     EXPECT_EQ(heartbeatsSince(from), 2) << "one for the room, one at 10 s after the login";
     advance(3);
     from = mark();
-    serverSends(1);
+    serverSends(1, seatFields(1));
     advance(9.9f);
     EXPECT_EQ(heartbeatsSince(from), 1) << "one at once, and the old timer's next one is gone";
     advance(0.2f);

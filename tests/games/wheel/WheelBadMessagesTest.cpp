@@ -5,6 +5,7 @@
 // also the check that nothing from the wire indexes past an array.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "games/wheel/ffniao/AnimalGameLayer.h"
 #include "games/wheel/ffniao/AnimalGameScene.h"
 #include "games/wheel/ffniao/AnimalResultLayer.h"
+#include "games/wheel/uupan/UPGameLayer.h"
+#include "games/wheel/uupan/UPGameScene.h"
 #include "lobby/PlatformInfo.h"
 #include "tests/games/wheel/WheelSceneFixture.h"
 
@@ -146,6 +149,45 @@ TEST_F(WheelBadMessagesTest, TheBirdsAndBeastsTableStaysPlayable) {
     advance(3.1f);
     EXPECT_EQ(layer->getHistory()->history().size(), 2);
     EXPECT_EQ(layer->getHistory()->row(1)->getItems().size(), 1u);
+}
+
+TEST_F(WheelBadMessagesTest, TheRouletteTableStaysPlayable) {
+    loadSheets({"UUpanRes"});
+    auto* game = enterGame<UPGameScene>(GAME_UUPAN);
+    ASSERT_NE(game, nullptr);
+    UPGameLayer* layer = game->getGameLayer();
+    serverSays(1, "u&1000&me&x&Plate&0.05");
+    Texts texts = hostileTexts();
+    texts.erase(std::remove_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("10@", 0) == 0; }),
+                texts.end());  // the roulette boxes its refusal codes; they are played below
+    for (const char* t : {"15@", "15@nan&1", "15@100", "5@r&n&1&20&10&500&100&5", "5@r&n&1&inf&10&500&100&5&4",
+                          "10@1&19&30", "10@1&19&30&nan&970", "10@1&19&inf&1&970"}) {
+        texts.push_back(t);
+    }
+    flood(texts);
+    serverSays(5, "r&n&1&20&" + longChipList() + "&500&100&5000&-5");
+    EXPECT_EQ(game->getGameDelegate()->getRoomInfo().getMaxLuziNum(), 1000);
+    EXPECT_DOUBLE_EQ(game->getGameDelegate()->getRoomInfo().getEndKuangTime(), 3);
+    EXPECT_EQ(label(layer->getButton(1106)->getChildByName("Text_value")), "60");
+    // A number outside 0 to 36: settled without a spin; then a whole round.
+    press(layer->getButton(1101));
+    tapAt(centreOf(layer->getArea(12)));
+    press(layer->getButton(2000));
+    serverSays(10, "1&99&10&-10&990");
+    EXPECT_EQ(layer->getGameState(), 0);
+    EXPECT_EQ(label(layer->getRoot()->getChildByName("Text_gold")), "990");
+    press(layer->getButton(1101));
+    tapAt(centreOf(layer->getArea(12)));
+    const size_t from = mark();
+    press(layer->getButton(2000));
+    ASSERT_EQ(sentSince(from).size(), 1u);
+    flood(texts);
+    serverSays(10, "1&12&10&350&1340");
+    advance(2 + layer->getSpinPlan().seconds + 5.05f);
+    EXPECT_TRUE(layer->getResultLayer()->isVisible());
+    advance(3.1f);
+    EXPECT_EQ(layer->getGameState(), 0);
+    EXPECT_EQ(layer->getHistory()->lineCount(), 1);
 }
 
 }  // namespace
