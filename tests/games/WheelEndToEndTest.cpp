@@ -40,10 +40,6 @@ template <class Scene>
 class WheelEndToEndTest : public e2etest::HallToTableTest<WheelTable> {
 protected:
     explicit WheelEndToEndTest(const char* key) : HallToTableTest(key, "1000", false) {}
-    void SetUp() override {
-        HallToTableTest::SetUp();
-        loadSheets({"UUpanRes", "FruitRes"});
-    }
 
     // The game's room from the hall's arcade tab; the loading screen hands over to the table,
     // which connects on `connection` and logs in; the server's login reply and room follow.
