@@ -4,6 +4,7 @@
 // that only the slot screen has.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/ui/UIDialog.h"
@@ -240,6 +241,57 @@ TEST_F(ShuihuTableTest, AutoPlaySpinsAgainAfterTheStop) {
     EXPECT_FALSE(slot()->getAutoPlay());
     advance(kRollToShow + 1, 0.05f);
     EXPECT_EQ(sentNow(from).size(), 2u);
+}
+
+// The auto spin due 0.5 s after a stop looks again when it comes: auto play turned around in the
+// meantime has already sent a spin, which the due one finds out; auto play ended by another button
+// sends none.
+TEST_F(ShuihuTableTest, TheDelayedAutoSpinLooksAgainWhenItIsDue) {
+    inRoom();
+    const size_t from = mark();
+    auto spins = [this, from] {
+        const Texts sent = sentNow(from);
+        return std::count(sent.begin(), sent.end(), clientText(10, {"1", "9"}));
+    };
+    tap(op(ShuihuPanel::kOp3));
+    send(spin(kQuietGrid, "0", "125.5"));
+    advance(kRollToShow, 0.05f);
+    ASSERT_EQ(slot()->getGameState(), kSlotReady);
+    EXPECT_EQ(spins(), 1);
+    tap(op(ShuihuPanel::kOp3));  // on again while the auto spin waits: a spin at once
+    EXPECT_EQ(spins(), 2);
+    advance(0.6f, 0.05f);
+    EXPECT_EQ(spins(), 2) << "the due auto spin finds one out";
+
+    send(spin(kQuietGrid, "0", "121"));
+    advance(kRollToShow, 0.05f);
+    ASSERT_EQ(slot()->getGameState(), kSlotReady);
+    EXPECT_EQ(spins(), 2);
+    tap(op(ShuihuPanel::kRank));  // ends auto play while the auto spin waits
+    EXPECT_FALSE(slot()->getAutoPlay());
+    advance(0.6f, 0.05f);
+    EXPECT_EQ(spins(), 2);
+}
+
+// A slot screen built again (here at the server's word) shows the bet the record holds, which is
+// the one a spin sends, and does not offer a win that was taken.
+TEST_F(ShuihuTableTest, ARebuiltSlotScreenShowsTheRecordsBetAndNoTakenWin) {
+    inRoom();
+    tap(op(ShuihuPanel::kOp1));
+    tap(op(ShuihuPanel::kOp1));
+    ASSERT_EQ(player().getBet(), 3);
+    send("7@slot&130");
+    ASSERT_EQ(game->getCurrentGame(), SHU_GAME_SLOT);
+    EXPECT_EQ(label("Text_yazhu"), "3");
+    EXPECT_EQ(label("Text_zongyazhu"), "27");
+    spinWith(spin(kLineGrid, "4.5", "125.5"));
+    advance(kRollToShow + 0.8f + 2.4f, 0.05f);
+    ASSERT_EQ(panel()->getUIState(), SHUIHU_UI_WON);
+    tap(op(ShuihuPanel::kOp4));  // the take
+    send("7@slot&125.5");
+    EXPECT_EQ(panel()->getUIState(), SHUIHU_UI_READY);
+    EXPECT_EQ(label("Text_defen"), "0");
+    EXPECT_EQ(label("Text_yazhu"), "3");
 }
 
 TEST_F(ShuihuTableTest, TheBackKeyAndTheMenuAskOnTheSlotScreenOnly) {
