@@ -10,6 +10,7 @@
 #include "core/ui/UIDialog.h"
 #include "core/ui/UINotice.h"
 #include "core/ui/UIWarning.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "games/shuihu/ShuihuResources.h"
 #include "tests/games/shuihu/ShuihuTableFixture.h"
@@ -124,6 +125,25 @@ TEST_F(ShuihuTableTest, TheStopButtonSettlesAtOnceAndTheShowFollows) {
     EXPECT_EQ(slot()->getGameState(), kSlotRolling);
     advance(0.1f);
     EXPECT_EQ(slot()->getGameState(), kSlotShowing);
+}
+
+// The stop event counts only while the reels roll: one that comes during the line show does not
+// start the show again, and one after it does not replay a win that waits for the player.
+TEST_F(ShuihuTableTest, AStopEventOutsideARollChangesNothing) {
+    inRoom();
+    spinWith(spin(kLineGrid, "4.5", "130"));
+    advance(kRollToShow + 0.4f, 0.05f);
+    ASSERT_EQ(slot()->getGameState(), kSlotShowing);
+    ASSERT_TRUE(slot()->getLineSprite(9)->isVisible());
+    slot()->getEventDispatcher()->dispatchCustomEvent(RollNode::kStopEvent);
+    EXPECT_TRUE(slot()->getLineSprite(9)->isVisible()) << "the line show goes on";
+    EXPECT_FALSE(slot()->getLineSprite(2)->isVisible());
+    advance(0.4f + 2.4f, 0.05f);
+    ASSERT_EQ(slot()->getGameState(), kSlotReady);
+    ASSERT_EQ(panel()->getUIState(), SHUIHU_UI_WON);
+    slot()->getEventDispatcher()->dispatchCustomEvent(RollNode::kStopEvent);
+    EXPECT_EQ(slot()->getGameState(), kSlotReady);
+    EXPECT_FALSE(slot()->getLineSprite(2)->isVisible());
 }
 
 TEST_F(ShuihuTableTest, WholeScreenFinishesLastTheirTime) {
