@@ -1,7 +1,5 @@
 #include "games/shuihu/BibeiLayer.h"
 
-#include <cstdio>
-
 #include "core/audio/GameAudio.h"
 #include "core/config/ChineseConfig.h"
 #include "core/ui/UIWarning.h"
@@ -28,12 +26,6 @@ constexpr const char* kDiceSound = "Shuihu/SecondPart/Dice_Number%d.mp3";
 float heldCredits(SHuGameDelegate* d) {
     const float dizhu = d->getRoomInfo()->getRoomDizhu();
     return dizhu > 0 ? d->getPlayerInfo()->getThisRoundIncome() / dizhu : 0;
-}
-
-std::string printed(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
 }
 
 }  // namespace
@@ -299,13 +291,13 @@ void UIBibeiNode::setDefen(int credits) {
     if (auto* t = getLabel("Text_defen")) t->setString(std::to_string(credits));
 }
 void UIBibeiNode::setYuanbao(float gold) {
-    if (auto* t = getLabel("Text_yuanbao")) t->setString(printed("%0.2f", double(gold)));
+    if (auto* t = getLabel("Text_yuanbao")) t->setString(ShuihuRes::formatNumber("%0.2f", double(gold)));
 }
 void UIBibeiNode::setShuying(float net) {
-    if (auto* t = getLabel("Text_shuying")) t->setString(printed("%0.2f", double(net)));
+    if (auto* t = getLabel("Text_shuying")) t->setString(ShuihuRes::formatNumber("%0.2f", double(net)));
 }
 void UIBibeiNode::setYazhu(float credits) {
-    if (auto* t = getLabel("Text_yazhu")) t->setString(printed("%g", double(credits)));
+    if (auto* t = getLabel("Text_yazhu")) t->setString(ShuihuRes::formatNumber("%g", double(credits)));
 }
 
 float UIBibeiNode::applyStake(float odds) {

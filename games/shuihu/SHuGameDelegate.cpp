@@ -20,13 +20,6 @@ constexpr int kDice = 2;
 constexpr int kDieFaces = 6;
 constexpr int kResults = 3;
 
-const GameSessionRules& slotRules() {
-    static const GameSessionRules none;
-    if (const GameSessionRules* rules = gameSessionRules(GAME_SHUIHU)) return *rules;
-    engine::log("shuihu delegate: the slot has no session rules");
-    return none;
-}
-
 // A finite number of a field; false with a log line.
 bool readNumber(const char* text, const char* what, double& value, const MessagePlace& where) {
     const double read = NetMessage::stringToDouble(text);
@@ -38,16 +31,28 @@ bool readNumber(const char* text, const char* what, double& value, const Message
     return true;
 }
 
-// A finite single-precision win not below 0.
-bool readWin(const char* text, const char* what, float& value, const MessagePlace& where) {
+// A number that is finite in single precision; false with a log line.
+bool readFloat(const char* text, const char* what, float& value, const MessagePlace& where) {
     double read = 0;
     if (!readNumber(text, what, read, where)) return false;
     const float narrowed = NetMessage::stringToFloat(text);
-    if (!std::isfinite(narrowed) || narrowed < 0) {
-        engine::log("%s: %s %s below 0 or out of range; dropped", where.c_str(), what, text);
+    if (!std::isfinite(narrowed)) {
+        engine::log("%s: %s %s out of range; dropped", where.c_str(), what, text);
         return false;
     }
     value = narrowed;
+    return true;
+}
+
+// A finite single-precision win not below 0.
+bool readWin(const char* text, const char* what, float& value, const MessagePlace& where) {
+    float read = 0;
+    if (!readFloat(text, what, read, where)) return false;
+    if (read < 0) {
+        engine::log("%s: %s %s below 0; dropped", where.c_str(), what, text);
+        return false;
+    }
+    value = read;
     return true;
 }
 
@@ -96,16 +101,21 @@ std::vector<std::string> split(const std::string& text, char separator) {
 
 }  // namespace
 
-void SHuGameDelegate::Relay::onSessionWarning(const std::string& text, bool fatal) {
+void SHuGameDelegate::SessionReports::onWarning(std::string& text, bool fatal) {
     if (fatal) {
-        scene_->onWarningAndExit(text);
+        scene->onWarningAndExit(text);
     } else {
-        scene_->onWarning(text);
+        scene->onWarning(text);
     }
 }
 
+void SHuGameDelegate::SessionReports::onGameMarquee(std::string& text, int passes) { scene->onGameMarquee(text, passes); }
+
 SHuGameDelegate::SHuGameDelegate(IShuihuSceneCallback* scene, IGameSessionCallback* session)
-    : GameSessionDelegate(&relay_, slotRules()), relay_(scene, session), scene_(scene) {
+    : GameSessionDelegate(&relay_, gameSessionRulesOrDefaults(GAME_SHUIHU, "shuihu delegate")),
+      reports_{scene},
+      relay_(&reports_, session),
+      scene_(scene) {
     calculator_.InitSlotTables();
     ShuihuRandom::seed(unsigned(std::time(nullptr)));
     calculator_.CreateNoWinResult();
@@ -239,20 +249,25 @@ void SHuGameDelegate::onBonusDraw(const NetMessage& m, const Place& where) {
     int icons[kBonusIcons] = {};
     int stop = 0;
     float win = 0;
-    double total = 0;
+    float total = 0;
     double gold = 0;
     if (!hasFields(m, 7, where) || !readValues(m.getObject(0), kBonusIcons, 0, kSymbolCount - 1, "icons", icons, where) ||
         !readTableIndex(m.getObject(2), kLamps, "stop lamp", stop, where) ||
-        !readWin(m.getObject(3), "draw win", win, where) || !readNumber(m.getObject(4), "bonus total", total, where) ||
+        !readWin(m.getObject(3), "draw win", win, where) || !readFloat(m.getObject(4), "bonus total", total, where) ||
         !readNumber(m.getObject(5), "balance", gold, where)) {
+        return;
+    }
+    const float held = player_.getThisRoundIncome() + win;
+    if (!std::isfinite(held)) {
+        engine::log("%s: the held win with the draw's %s is out of range; dropped", where.c_str(), m.getObject(3));
         return;
     }
     for (int i = 0; i < kBonusIcons; ++i) mali_.setDataIcon(i, icons[i]);
     mali_.setMaliStopCode(NetMessage::stringToInteger(m.getObject(1)));
     mali_.setMaliStopPosition(stop);
     mali_.setWinGold(win);
-    mali_.setTotalwinGold(float(total));
-    player_.setThisRoundIncome(player_.getThisRoundIncome() + win);
+    mali_.setTotalwinGold(total);
+    player_.setThisRoundIncome(held);
     player_.setCreditWP(gold);
     player_.setMaliTimes(readDraws(m.getObject(6), where));
     scene_->onMaliResult();

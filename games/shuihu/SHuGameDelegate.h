@@ -8,7 +8,8 @@
 // Values from the server are checked before they index or divide anything, each with one log line
 // naming the message: every reply needs its listed field count; a grid is exactly 15 symbols 0 to
 // 8, bonus icons four symbols 0 to 8, a stop lamp 0 to 23, dice two values 1 to 6, a double-up
-// result 0 to 2; numbers must be finite and wins not below 0; a negative draw count reads as 0. A
+// result 0 to 2; numbers must be finite (the single-precision ones in a float's range, as must be
+// the held win a bonus draw adds to) and wins not below 0; a negative draw count reads as 0. A
 // bad spin reply is dropped and reported (onShuihuResultDropped) so the slot is ready again; other
 // bad replies are dropped whole. A MsgEnterRoom whose base stake is not finite or holds no whole
 // hundredth is dropped, so no credit is counted with it. Rank records lacking a part, or whose time
@@ -21,6 +22,7 @@
 #include "core/net/NetMessage.h"
 #include "games/session/GameSessionDelegate.h"
 #include "games/session/SessionFields.h"
+#include "games/session/SessionRelay.h"
 #include "games/shuihu/ShuihuRecords.h"
 #include "games/shuihu/ShuihuSceneCallback.h"
 #include "games/shuihu/ShuihuSlotResultCalculator.h"
@@ -93,19 +95,12 @@ protected:
     void onGameMessage(NetMessage& message) override;
 
 private:
-    // The session callbacks routed to the scene's own boxes and notice; the heartbeat to the
-    // session scene.
-    class Relay final : public IGameSessionCallback {
-    public:
-        Relay(IShuihuSceneCallback* scene, IGameSessionCallback* session) : scene_(scene), session_(session) {}
-        void onSessionWarning(const std::string& text, bool fatal) override;
-        void onSessionMarquee(const std::string& text, int passes) override { scene_->onGameMarquee(text, passes); }
-        void startHeartBeat(int beatsAtOnce) override { session_->startHeartBeat(beatsAtOnce); }
-        void stopHeartBeat() override { session_->stopHeartBeat(); }
-
-    private:
-        IShuihuSceneCallback* scene_;
-        IGameSessionCallback* session_;
+    // The scene's answers to the session's reports: warnings to its own boxes (a fatal one to the
+    // box that leaves), the notice to the slot screen's line.
+    struct SessionReports {
+        IShuihuSceneCallback* scene;
+        void onWarning(std::string& text, bool fatal);
+        void onGameMarquee(std::string& text, int passes);
     };
 
     using Place = MessagePlace;
@@ -121,7 +116,8 @@ private:
     void onRank(const NetMessage& m, const Place& where);
     void onPrizeNotice(const NetMessage& m, const Place& where);
 
-    Relay relay_;
+    SessionReports reports_;
+    SessionRelay<SessionReports> relay_;
     IShuihuSceneCallback* scene_;
     ShuihuRoomInfo room_;
     ShuihuGameInfo game_;

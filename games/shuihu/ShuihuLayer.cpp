@@ -1,7 +1,5 @@
 #include "games/shuihu/ShuihuLayer.h"
 
-#include <cstdio>
-
 #include "core/audio/GameAudio.h"
 #include "core/ui/UIMainMenu.h"
 #include "core/ui/UINotice.h"

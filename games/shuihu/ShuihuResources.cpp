@@ -52,4 +52,10 @@ std::string format(const char* fmt, int value) {
     return text;
 }
 
+std::string formatNumber(const char* fmt, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, fmt, value);
+    return text;
+}
+
 }  // namespace ShuihuRes

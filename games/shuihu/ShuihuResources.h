@@ -28,5 +28,7 @@ extern const char* const kFramePictures[kFrameCount];
 inline int clampIndex(int value, int count) { return value >= 0 && value < count ? value : 0; }
 // A printf format of one int filled in.
 std::string format(const char* fmt, int value);
+// A printf format of one floating-point number filled in (the labels' "%0.2f", "%g").
+std::string formatNumber(const char* fmt, double value);
 
 }  // namespace ShuihuRes

@@ -1,7 +1,5 @@
 #include "games/shuihu/UIShuihuNode.h"
 
-#include <cstdio>
-
 #include "core/audio/GameAudio.h"
 #include "core/config/ChineseConfig.h"
 #include "core/ui/UIWaiting.h"
@@ -12,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "games/shuihu/SHuGameDelegate.h"
 #include "games/shuihu/ShuihuLayer.h"
+#include "games/shuihu/ShuihuResources.h"
 
 namespace {
 
@@ -19,12 +18,6 @@ constexpr const char* kLayout = "UIShuihuNode.csb";
 constexpr const char* kGetScoreSound = "Shuihu/FirstPart/GetScore.mp3";
 const char* const kOpNames[4] = {"Button_op1", "Button_op2", "Button_op3", "Button_op4"};
 const char* const kOtherButtons[] = {"Button_rank", "Button_help", "Button_prize"};
-
-std::string printed(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 }  // namespace
 
@@ -115,12 +108,12 @@ void UIShuihuNode::showPictures() {
 }
 
 void UIShuihuNode::setRoomName(const std::string& text) { setText(getLabel("Text_room"), text); }
-void UIShuihuNode::setPlayerGold(double gold) { setText(getLabel("Text_yuanbao"), printed("%0.2f", gold)); }
+void UIShuihuNode::setPlayerGold(double gold) { setText(getLabel("Text_yuanbao"), ShuihuRes::formatNumber("%0.2f", gold)); }
 void UIShuihuNode::setXiazhue(double credit) {
     setText(getLabel("Text_xiazhue"), std::to_string(ShuihuMoney::wholeCredits(credit)));
 }
-void UIShuihuNode::setTotalWin(float win) { setText(getLabel("Text_defen"), printed("%g", double(win))); }
-void UIShuihuNode::setShuying(float net) { setText(getLabel("Text_shuying"), printed("%g", double(net))); }
+void UIShuihuNode::setTotalWin(float win) { setText(getLabel("Text_defen"), ShuihuRes::formatNumber("%g", double(win))); }
+void UIShuihuNode::setShuying(float net) { setText(getLabel("Text_shuying"), ShuihuRes::formatNumber("%g", double(net))); }
 void UIShuihuNode::setBetText(int bet) { setText(getLabel("Text_yazhu"), std::to_string(bet)); }
 void UIShuihuNode::setTotalBet(int total) { setText(getLabel("Text_zongyazhu"), std::to_string(total)); }
 

@@ -39,7 +39,7 @@ TEST_F(ShuihuDelegateTest, BadMessagesAreDroppedWithALogLine) {
         {"10@7,0,0,0,3,8,7,,5,4,8,7,6,5,4&1&2&0", "symbols 7 is empty", {"onShuihuResultDropped"}},
         {"10@" + std::string(kGrid) + "&-1&2&0", "win -1 below 0", {"onShuihuResultDropped"}},
         {"10@" + std::string(kGrid) + "&nan&2&0", "win \"nan\" is not a finite number", {"onShuihuResultDropped"}},
-        {"10@" + std::string(kGrid) + "&1e300&2&0", "win 1e300 below 0 or out of range", {"onShuihuResultDropped"}},
+        {"10@" + std::string(kGrid) + "&1e300&2&0", "win 1e300 out of range", {"onShuihuResultDropped"}},
         {"10@" + std::string(kGrid) + "&1&inf&0", "balance \"inf\" is not a finite number", {"onShuihuResultDropped"}},
         {"11@1,2,3&7&9&2.5&10&132.5", "6 fields where 7 are read", {}},
         {"11@1,2,3&7&9&2.5&10&132.5&1", "3 icons where 4 are read", {}},
@@ -49,6 +49,7 @@ TEST_F(ShuihuDelegateTest, BadMessagesAreDroppedWithALogLine) {
         {"11@1,2,3,4&7&9&-2.5&10&132.5&1", "draw win -2.5 below 0", {}},
         {"11@1,2,3,4&7&9&2.5&nan&132.5&1", "bonus total \"nan\"", {}},
         {"11@1,2,3,4&7&9&2.5&10&inf&1", "balance \"inf\"", {}},
+        {"11@1,2,3,4&7&9&2.5&1e39&132.5&1", "bonus total 1e39 out of range", {}},
         {"20@6,5&2&14", "3 fields where 4 are read", {}},
         {"20@6&2&14&139", "1 dice where 2 are read", {}},
         {"20@6,7&2&14&139", "dice 7 outside 1..6", {}},
@@ -71,6 +72,20 @@ TEST_F(ShuihuDelegateTest, BadMessagesAreDroppedWithALogLine) {
     // Play goes on.
     EXPECT_EQ(callsOf("10@" + std::string(kGrid) + "&4.5&130&1"), Calls{"onShuihuResult"});
     EXPECT_EQ(callsOf("20@6,5&2&9&139"), Calls{"onBibeiResult"});
+    EXPECT_EQ(callsOf("11@1,2,3,4&7&9&2.5&10&132.5&0"), Calls{"onMaliResult"});
+}
+
+// A draw whose win would take the held win past the range of a float is dropped: the held win
+// stays a number the screens can show and count in credits.
+TEST_F(ShuihuDelegateTest, ADrawThatWouldOverflowTheHeldWinIsDropped) {
+    enterRoom();
+    feed("10@" + std::string(kGrid) + "&3e38&130&2");
+    const std::string before = describe(delegate);
+    engine::LogCapture log;
+    EXPECT_EQ(callsOf("11@1,2,3,4&7&9&3e38&10&132.5&1"), Calls{});
+    EXPECT_TRUE(log.contains("the held win with the draw's 3e38 is out of range")) << log.joined();
+    EXPECT_EQ(describe(delegate), before);
+    EXPECT_FLOAT_EQ(delegate.getPlayerInfo()->getThisRoundIncome(), 3e38f);
     EXPECT_EQ(callsOf("11@1,2,3,4&7&9&2.5&10&132.5&0"), Calls{"onMaliResult"});
 }
 

@@ -4,11 +4,13 @@
 // that only the slot screen has.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/ui/UIDialog.h"
 #include "core/ui/UINotice.h"
 #include "core/ui/UIWarning.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "games/shuihu/ShuihuResources.h"
 #include "tests/games/shuihu/ShuihuTableFixture.h"
@@ -123,6 +125,25 @@ TEST_F(ShuihuTableTest, TheStopButtonSettlesAtOnceAndTheShowFollows) {
     EXPECT_EQ(slot()->getGameState(), kSlotRolling);
     advance(0.1f);
     EXPECT_EQ(slot()->getGameState(), kSlotShowing);
+}
+
+// The stop event counts only while the reels roll: one that comes during the line show does not
+// start the show again, and one after it does not replay a win that waits for the player.
+TEST_F(ShuihuTableTest, AStopEventOutsideARollChangesNothing) {
+    inRoom();
+    spinWith(spin(kLineGrid, "4.5", "130"));
+    advance(kRollToShow + 0.4f, 0.05f);
+    ASSERT_EQ(slot()->getGameState(), kSlotShowing);
+    ASSERT_TRUE(slot()->getLineSprite(9)->isVisible());
+    slot()->getEventDispatcher()->dispatchCustomEvent(RollNode::kStopEvent);
+    EXPECT_TRUE(slot()->getLineSprite(9)->isVisible()) << "the line show goes on";
+    EXPECT_FALSE(slot()->getLineSprite(2)->isVisible());
+    advance(0.4f + 2.4f, 0.05f);
+    ASSERT_EQ(slot()->getGameState(), kSlotReady);
+    ASSERT_EQ(panel()->getUIState(), SHUIHU_UI_WON);
+    slot()->getEventDispatcher()->dispatchCustomEvent(RollNode::kStopEvent);
+    EXPECT_EQ(slot()->getGameState(), kSlotReady);
+    EXPECT_FALSE(slot()->getLineSprite(2)->isVisible());
 }
 
 TEST_F(ShuihuTableTest, WholeScreenFinishesLastTheirTime) {
@@ -240,6 +261,57 @@ TEST_F(ShuihuTableTest, AutoPlaySpinsAgainAfterTheStop) {
     EXPECT_FALSE(slot()->getAutoPlay());
     advance(kRollToShow + 1, 0.05f);
     EXPECT_EQ(sentNow(from).size(), 2u);
+}
+
+// The auto spin due 0.5 s after a stop looks again when it comes: auto play turned around in the
+// meantime has already sent a spin, which the due one finds out; auto play ended by another button
+// sends none.
+TEST_F(ShuihuTableTest, TheDelayedAutoSpinLooksAgainWhenItIsDue) {
+    inRoom();
+    const size_t from = mark();
+    auto spins = [this, from] {
+        const Texts sent = sentNow(from);
+        return std::count(sent.begin(), sent.end(), clientText(10, {"1", "9"}));
+    };
+    tap(op(ShuihuPanel::kOp3));
+    send(spin(kQuietGrid, "0", "125.5"));
+    advance(kRollToShow, 0.05f);
+    ASSERT_EQ(slot()->getGameState(), kSlotReady);
+    EXPECT_EQ(spins(), 1);
+    tap(op(ShuihuPanel::kOp3));  // on again while the auto spin waits: a spin at once
+    EXPECT_EQ(spins(), 2);
+    advance(0.6f, 0.05f);
+    EXPECT_EQ(spins(), 2) << "the due auto spin finds one out";
+
+    send(spin(kQuietGrid, "0", "121"));
+    advance(kRollToShow, 0.05f);
+    ASSERT_EQ(slot()->getGameState(), kSlotReady);
+    EXPECT_EQ(spins(), 2);
+    tap(op(ShuihuPanel::kRank));  // ends auto play while the auto spin waits
+    EXPECT_FALSE(slot()->getAutoPlay());
+    advance(0.6f, 0.05f);
+    EXPECT_EQ(spins(), 2);
+}
+
+// A slot screen built again (here at the server's word) shows the bet the record holds, which is
+// the one a spin sends, and does not offer a win that was taken.
+TEST_F(ShuihuTableTest, ARebuiltSlotScreenShowsTheRecordsBetAndNoTakenWin) {
+    inRoom();
+    tap(op(ShuihuPanel::kOp1));
+    tap(op(ShuihuPanel::kOp1));
+    ASSERT_EQ(player().getBet(), 3);
+    send("7@slot&130");
+    ASSERT_EQ(game->getCurrentGame(), SHU_GAME_SLOT);
+    EXPECT_EQ(label("Text_yazhu"), "3");
+    EXPECT_EQ(label("Text_zongyazhu"), "27");
+    spinWith(spin(kLineGrid, "4.5", "125.5"));
+    advance(kRollToShow + 0.8f + 2.4f, 0.05f);
+    ASSERT_EQ(panel()->getUIState(), SHUIHU_UI_WON);
+    tap(op(ShuihuPanel::kOp4));  // the take
+    send("7@slot&125.5");
+    EXPECT_EQ(panel()->getUIState(), SHUIHU_UI_READY);
+    EXPECT_EQ(label("Text_defen"), "0");
+    EXPECT_EQ(label("Text_yazhu"), "3");
 }
 
 TEST_F(ShuihuTableTest, TheBackKeyAndTheMenuAskOnTheSlotScreenOnly) {
