@@ -1,7 +1,8 @@
 // Scripts of player actions for the runner: one action a line, played in order on the running
 // client by the script player (runner/ScriptPlayer.h).
 //
-//   tap PATH            tap the centre of the first visible node that PATH names
+//   tap PATH            tap the centre of the first visible node that PATH names (a disabled
+//                       widget is waited for until it is enabled)
 //   type TEXT           type into the text field tapped last (attached to the keyboard first)
 //   type PATH TEXT      tap the text field PATH names, then type into it
 //   drag PATH DX DY     a finger's swipe from the centre of the node PATH names, DX and DY design

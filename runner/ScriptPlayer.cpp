@@ -265,6 +265,10 @@ ScriptPlayer::Step ScriptPlayer::tap(const Action& a, std::string& reason) {
     if (!node) return step;
     const std::string unreachable = outOfReach(node, a.target);
     if (!unreachable.empty()) return notYet(reason, unreachable);
+    // A player waits for a button to light up: a tap on a disabled widget would do nothing, and
+    // a table's buttons open when a server message comes, which the script cannot time.
+    auto* widget = dynamic_cast<const engine::ui::Widget*>(node);
+    if (widget && !widget->isEnabled()) return notYet(reason, a.target.text + " is disabled");
     tapNode(node, a.target);
     return Step::InputDone;
 }

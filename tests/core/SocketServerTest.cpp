@@ -33,7 +33,7 @@ using gcfake::clientText;
 using gcfake::serverText;
 using namespace std::string_literals;
 
-constexpr int kWaitMs = 5000;
+constexpr int kWaitMs = 10000;
 
 // "id:field|field" of a received message.
 std::string describe(const NetMessage& message) {

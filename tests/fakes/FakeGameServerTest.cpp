@@ -16,7 +16,7 @@ using gcfake::serverText;
 using gcfake::testing::WireClient;
 using namespace std::string_literals;
 
-constexpr int kWaitMs = 2000;
+constexpr int kWaitMs = 10000;
 // Long enough that the pieces of a split write cannot be read as one, even on a loaded machine.
 constexpr int kPauseMs = 150;
 

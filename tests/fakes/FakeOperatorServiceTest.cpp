@@ -12,7 +12,7 @@ using gcfake::FakeOperatorService;
 using gcfake::HttpRule;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kWaitMs = 2000;
+constexpr int kWaitMs = 10000;
 
 class FakeOperatorServiceTest : public ::testing::Test {
 protected:

@@ -124,6 +124,8 @@ TEST_F(BaccaratEndToEndTest, TheBackKeyAsksAndItsOkSendsNothingAndReturnsToTheHa
     ASSERT_TRUE(from);
     ASSERT_NO_FATAL_FAILURE(backInTheHall());
     EXPECT_FALSE(hall()->isCardTab());
+    // Whatever the table sent before it closed its link has arrived once the close has.
+    ASSERT_TRUE(server.waitForDisconnect(e2etest::kWaitMs, pump()));
     Texts after;
     const auto all = server.received();
     for (size_t i = *from; i < all.size(); ++i) {

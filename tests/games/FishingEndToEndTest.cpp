@@ -89,6 +89,9 @@ protected:
         target->retain();
         std::string report;
         framesOf(40, [&] {
+            // An own bullet's hit marks the fish and sends its report at once; the report reaches
+            // the server on the server's own thread.
+            if (target->getisBeSend()) server.waitForMessage(gcfake::Match::prefix(prefix), e2etest::kWaitMs);
             for (const std::string& text : server.received()) {
                 if (text.rfind(prefix, 0) == 0) report = text;
             }

@@ -31,7 +31,7 @@
 
 namespace e2etest {
 
-constexpr int kWaitMs = 5000;
+constexpr int kWaitMs = 10000;
 constexpr const char* kDataPath = "data/client_data.ashx?";
 constexpr int kRoomId = 7;
 

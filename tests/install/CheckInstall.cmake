@@ -1,6 +1,10 @@
 # Installs the build into a scratch prefix and builds a small program against the installed
 # package, as the app's platform glue would, then runs it. In a cross build TOOLCHAIN names the
 # toolchain file the consumer is built with and EMULATOR ("|"-separated) the program that runs it.
+# A scratch folder of its own for each run, so that two test runs of one build (two ctest at
+# once) do not build and run the consumer in each other's folder ("Text file busy").
+string(RANDOM LENGTH 12 run)
+set(WORK ${WORK}/${run})
 set(prefix ${WORK}/prefix)
 file(REMOVE_RECURSE ${WORK})
 set(cross_args)
@@ -26,3 +30,4 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${prefix}/lib ${
 if(rc)
   message(FATAL_ERROR "the program built against the package failed: ${rc}")
 endif()
+file(REMOVE_RECURSE ${WORK})

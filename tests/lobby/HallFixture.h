@@ -25,7 +25,7 @@
 
 namespace halltest {
 
-constexpr int kWaitMs = 5000;
+constexpr int kWaitMs = 10000;
 
 class HallFixture : public gctest::AssetsFixture {
 protected:

@@ -62,7 +62,7 @@ constexpr const char* kCoins = R"({"nick":"1234","bank":"10.5","qpcoin":"200","d
 constexpr const char* kRollingNotice = "rolling notice";
 constexpr const char* kFarewell = "server going down";
 constexpr int kRoomId = 31;
-constexpr int kWaitMs = 5000;
+constexpr int kWaitMs = 10000;
 constexpr float kFrame = 1.0f / 60;
 constexpr float kHeartbeatInterval = 6;  // niuniu's
 

@@ -24,7 +24,7 @@
 namespace {
 
 using Texts = std::vector<std::string>;
-constexpr int kFrames = 3000;  // a real millisecond apart: three seconds at the most
+constexpr int kWaitMs = 10000;  // a bound for slow machines; waits end when their event comes
 
 template <class Delegate, class Scene>
 class DemoPokerWire : public gctest::EngineTest {
@@ -51,7 +51,8 @@ protected:
     // Frames until the scene has made `call` `times` times; at each own turn the player answers
     // with the amount to call (0 checks), at an exchange offer it exchanges.
     bool playUntil(const std::string& call, int times = 1) {
-        for (int i = 0; i < kFrames; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+        while (std::chrono::steady_clock::now() < deadline) {
             frame(0);
             while (seen < scene.calls.size()) {
                 const std::string c = scene.calls[seen++];
@@ -115,10 +116,7 @@ TEST_F(TexasWire, AHandTheNextAndTheLeaveOverTheConnection) {
     const Texts expected = {"!^^!1@11&demo01&KEY$$", "!^^!16@1.00$$", "!^^!16@2.00$$", "!^^!16@0.00$$",
                             "!^^!16@2.00$$", "!^^!16@0.00$$", "!^^!16@2.00$$", "!^^!16@0.00$$",
                             "!^^!16@2.00$$", "!^^!26@$$", "!^^!16@2.00$$", "!^^!8@$$", "!^^!27@$$"};
-    for (int i = 0; i < kFrames && moves().size() < expected.size(); ++i) {
-        frame(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_TRUE(demo.gameServer().waitForTimes(expected.back(), 1, kWaitMs, [this] { frame(0); }));
     EXPECT_EQ(moves(), expected);
     EXPECT_EQ(demo.gameServer().connectionCount(), 1u);
     expectNothingDropped();
@@ -141,10 +139,7 @@ TEST_F(ShowhandWire, AHandWithTheExchangeTheNextAndTheLeaveOverTheConnection) {
         expected.push_back("!^^!16@2.00$$");
     }
     for (const char* t : {"!^^!32@1$$", "!^^!101@$$", "!^^!16@0.00$$", "!^^!8@$$", "!^^!102@$$"}) expected.push_back(t);
-    for (int i = 0; i < kFrames && moves().size() < expected.size(); ++i) {
-        frame(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_TRUE(demo.gameServer().waitForTimes(expected.back(), 1, kWaitMs, [this] { frame(0); }));
     EXPECT_EQ(moves(), expected);
     expectNothingDropped();
 }

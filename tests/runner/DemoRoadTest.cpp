@@ -38,6 +38,7 @@ using runner::ScriptPlayer;
 
 constexpr float kFrame = 1.0f / 60;
 constexpr double kLimit = 120;  // stepped seconds a road may take
+constexpr int kWaitMs = 10000;  // a bound for slow machines; waits end when their event comes
 
 class DemoRoadTest : public ::testing::TestWithParam<int> {
 protected:
@@ -99,6 +100,9 @@ TEST_P(DemoRoadTest, TheRoadReachesTheGamesTableAndComesBackToTheHall) {
     ASSERT_TRUE(runner::demoRoad(key, variables, road, error)) << error;
 
     ASSERT_EQ(play(road), ScriptPlayer::State::Finished) << player->failure() << "\n" << log.str();
+    // The table closed its link on the way back; the server reads what came before the close on
+    // its own thread.
+    ASSERT_TRUE(demo.gameServer().waitForDisconnect(kWaitMs));
 
     // The room list of this game was asked for, and its first room's table was logged in to.
     bool roomsAsked = false;

@@ -26,6 +26,7 @@ namespace {
 using runner::ScriptPlayer;
 
 constexpr float kFrame = 1.0f / 60;
+constexpr int kWaitMs = 10000;  // a bound for slow machines; waits end when their event comes
 
 class DemoTableTest : public gctest::AssetsFixture, public ::testing::WithParamInterface<int> {
 protected:
@@ -84,7 +85,7 @@ TEST_P(DemoTableTest, TheRoadAtTheTablePlaysTwoHandsAndLeaves) {
     engine::Director::getInstance()->replaceScene(createGameScene(GetParam()));
     ASSERT_EQ(playTheTable(60), ScriptPlayer::State::Finished)
         << player->failure() << "\n" << log.str();
-    ASSERT_TRUE(demo.gameServer().waitForDisconnect(2000, [this] { frame(0); }));
+    ASSERT_TRUE(demo.gameServer().waitForDisconnect(kWaitMs, [this] { frame(0); }));
 
     // What the player did, between the heartbeats and the notice request.
     const std::vector<std::string> got = demo.gameServer().received();

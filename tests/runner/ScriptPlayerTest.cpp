@@ -131,6 +131,13 @@ TEST_F(ScriptPlayerTest, TapWaitsForANodeThatComesLaterUpToItsTimeout) {
     scene->scheduleOnce([this](float) { addButton(scene, "Button_late", Vec2(300, 300)); }, 2.0f, "late");
     EXPECT_EQ(play("tap Button_late"), State::Finished) << failure();
     EXPECT_NEAR(clickedAt, 2.0, 2.5 * kFrame);
+    // A disabled button is waited for until it is enabled, and then tapped once.
+    Button* off = addButton(scene, "Button_off", Vec2(500, 300));
+    off->setEnabled(false);
+    scene->scheduleOnce([off](float) { off->setEnabled(true); }, 1.0f, "on");
+    EXPECT_EQ(play("tap Button_off"), State::Finished) << failure();
+    EXPECT_EQ(clicks[off], 1);
+    EXPECT_NEAR(clickedAt, 1.0, 2.5 * kFrame);
 
     EXPECT_EQ(play("print\ntimeout 1.5\n\ntap Button_never"), State::Failed);
     EXPECT_EQ(failure(), "t.txt:4: tap Button_never: no visible node Button_never on the running scene (waited 1.5 s)");
@@ -146,6 +153,7 @@ TEST_F(ScriptPlayerTest, TapOfANodeAFingerCannotReachFails) {
     scene->addChild(strip);
     addButton(strip, "Button_inside", Vec2(100, 50));
     addButton(strip, "Button_scrolled", Vec2(500, 50));
+    addButton(scene, "Button_off", Vec2(600, 300))->setEnabled(false);
 
     EXPECT_EQ(play("tap Button_inside"), State::Finished) << failure();
     const struct {
@@ -154,6 +162,7 @@ TEST_F(ScriptPlayerTest, TapOfANodeAFingerCannotReachFails) {
     } cases[] = {
         {"tap Button_far", "Button_far has its centre at (2000, 300), off the screen (waited 0.2 s)"},
         {"tap Button_scrolled", "Button_scrolled has its centre outside the clipped area of a layout above it (waited 0.2 s)"},
+        {"tap Button_off", "Button_off is disabled (waited 0.2 s)"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(play(std::string("timeout 0.2\n") + c.script), State::Failed);

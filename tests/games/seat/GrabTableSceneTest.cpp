@@ -329,7 +329,7 @@ TYPED_TEST(GrabTableSceneTest, ServerWarningsShowTheirBoxesOnTheTable) {
     this->frame(0);
     this->session = nullptr;
     this->table = nullptr;
-    ASSERT_TRUE(this->server.waitForDisconnect(2000, this->pump()));
+    ASSERT_TRUE(this->server.waitForDisconnect(this->kWaitMs, this->pump()));
     const auto all = this->server.received();
     EXPECT_EQ(Texts(all.begin() + long(from), all.end()), (Texts{clientText(8), clientText(102)}));
     EXPECT_TRUE(this->leftTheGame());

@@ -112,7 +112,7 @@ TEST_F(SessionTest, BackKeyAndOkLeaveEachGameWithItsLeaveMessagesInOrder) {
         frame(0);  // the loading screen takes over; the game's screen is destroyed
         session = nullptr;
 
-        ASSERT_TRUE(server.waitForDisconnect(2000, pump()));
+        ASSERT_TRUE(server.waitForDisconnect(kWaitMs, pump()));
         const auto all = server.received();
         EXPECT_EQ(std::vector<std::string>(all.begin() + long(beforeOk), all.end()), row.leave);
         EXPECT_EQ(SocketServer::sharedDelegate()->getSocketStatus(), SocketStatusClosed);
@@ -254,7 +254,7 @@ TEST_F(SessionTest, WarningShowsTheTextAndPlayGoesOnWhileWarningAndExitLeaves) {
     press(warnings[0]->getOkButton());
     frame(0);
     session = nullptr;
-    ASSERT_TRUE(server.waitForDisconnect(2000, pump()));
+    ASSERT_TRUE(server.waitForDisconnect(kWaitMs, pump()));
     EXPECT_EQ(server.received().back(), clientText(102));
     EXPECT_EQ(server.receivedCount(), before + 1);
     EXPECT_TRUE(leftTheGame());
@@ -296,8 +296,8 @@ TEST_F(SessionTest, DroppedLinkShowsDisconnectUnlessTheRoundIsOver) {
         const size_t from = server.receivedCount();  // the link is closed
         const size_t connections = server.connectionCount();
         session->getDelegate()->sendContinue();
-        ASSERT_TRUE(server.waitForConnection(2000, connections + 1, pump()));
-        ASSERT_TRUE(server.waitForMessage(gcfake::Match::id(1), 2000, from, pump()).has_value());
+        ASSERT_TRUE(server.waitForConnection(kWaitMs, connections + 1, pump()));
+        ASSERT_TRUE(server.waitForMessage(gcfake::Match::id(1), kWaitMs, from, pump()).has_value());
         EXPECT_EQ(sentSince(from), std::vector<std::string>{clientText(1, {kRoom, kAccount, kLoginKey})})
             << "the login again, and no continue request over the closed link";
         leaveGame();

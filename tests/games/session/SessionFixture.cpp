@@ -19,7 +19,6 @@ namespace sessiontest {
 
 namespace {
 constexpr int kBarrierId = 999;
-constexpr int kWaitMs = 10000;  // a bound for slow machines and emulators; waits end when their event comes
 }  // namespace
 
 void SessionTest::SetUp() {

@@ -22,6 +22,8 @@ constexpr const char* kLoginKey = "key-1";
 
 class SessionTest : public gctest::AssetsFixture {
 protected:
+    static constexpr int kWaitMs = 10000;  // a bound for slow machines and emulators; waits end when their event comes
+
     void SetUp() override;
     void TearDown() override;
 
@@ -43,7 +45,7 @@ protected:
     // What the client sent from received index `from` on, barriers left out (after a sync).
     std::vector<std::string> sentSince(size_t from);
     int heartbeatsSince(size_t from);
-    // Frames of 0 s (the manual clock stands still) until done() or two seconds of real time.
+    // Frames of 0 s (the manual clock stands still) until done() or kWaitMs of real time.
     bool framesUntil(const std::function<bool()>& done);
     gcfake::Pump pump() {
         return [this] { frame(0); };

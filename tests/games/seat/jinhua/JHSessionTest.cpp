@@ -17,8 +17,6 @@ namespace {
 
 using gcfake::clientText;
 
-constexpr int kWaitMs = 10000;  // a bound for slow machines and emulators; waits end when their event comes
-
 class JHSessionTest : public sessiontest::SessionTest {
 protected:
     void SetUp() override {

@@ -191,7 +191,7 @@ TEST_F(YETableTest, BackKeyAndOkLeaveTheTable) {
     ASSERT_TRUE(from);
     frame(0);
     session = table = nullptr;
-    ASSERT_TRUE(server.waitForDisconnect(2000, pump()));
+    ASSERT_TRUE(server.waitForDisconnect(kWaitMs, pump()));
     const auto all = server.received();
     EXPECT_EQ(Texts(all.begin() + long(*from), all.end()), (Texts{clientText(8), clientText(102)}));
     EXPECT_EQ(audio->getState(music), engine::AudioState::None);
