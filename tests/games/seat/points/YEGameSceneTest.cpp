@@ -3,22 +3,18 @@
 // resumed round and the way out. What the grab tables do alike is in GrabTableSceneTest.cpp.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
-#include <sstream>
 
 #include "core/ui/UIDialog.h"
 #include "core/ui/UIWarning.h"
 #include "engine/base/Log.h"
-#include "engine/cache/SpriteFrameCache.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextAtlas.h"
 #include "games/seat/UIPlayerNode.h"
-#include "lobby/LoadingScene.h"
 #include "resources/ResourceTables.h"
+#include "tests/games/seat/LoadingRunFrames.h"
 #include "tests/games/seat/points/YETableFixture.h"
 
 namespace yetest {
@@ -216,29 +212,13 @@ namespace {
 // Every frame the table's layouts, its hands' badges, tips and banker mark name is in a sheet of
 // the points game's loading run, so nothing shows blank after the loading screen.
 TEST_F(YETableTest, EveryFrameOfTheTableIsInASheetTheLoadingScreenLoads) {
-    auto* frames = engine::SpriteFrameCache::getInstance();
-    frames->removeSpriteFrames();
-    const LoadingRun run = loadingRunOf(GAME_YEYEYE);
-    for (int i = run.first; i < run.first + run.count; ++i)
-        frames->addSpriteFramesWithFile(std::string(LoadingSheetTable[size_t(i)]) + ".plist");
-
+    auto* frames = seattable::framesOfLoadingRun(GAME_YEYEYE);
     std::set<std::string> names;
-    const std::regex frameAttr(R"re((?:frame|normal|pressed|disabled)=(\S+\.png))re");
-    for (const char* file :
-         {"YEGameScene.csb", "YEHandCardNode.csb", "YEMainOperatorNode.csb", "YEMainOperatorNode2.csb",
-          "YEPlayerNode.csb", "YEResultNode.csb", "Action/yeyeye/sg_xg_jidian.csb", "Action/yeyeye/sg_xg_sangong.csb",
-          "Action/yeyeye/sg_xg_zhadan.csb", "Action/yeyeye/sg_ts_zhunbeikaipai.csb",
-          "Action/niuniu/nn_ts_fenzuzhong_1.csb", "Action/niuniu/nn_ts_dengdaixiazhu.csb"}) {
-        const std::string text = engine::FileUtils::getInstance()->getStringFromFile(file);
-        ASSERT_FALSE(text.empty()) << file;
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
-            // Buttons of single pictures (without resType=frame) name files, not frames.
-            if (line.find("Button ") != std::string::npos && line.find("resType=frame") == std::string::npos) continue;
-            for (std::sregex_iterator it(line.begin(), line.end(), frameAttr), end; it != end; ++it)
-                names.insert((*it)[1]);
-        }
-    }
+    seattable::addLayoutFrames(names, {"YEGameScene.csb", "YEHandCardNode.csb", "YEMainOperatorNode.csb",
+                                       "YEMainOperatorNode2.csb", "YEPlayerNode.csb", "YEResultNode.csb",
+                                       "Action/yeyeye/sg_xg_jidian.csb", "Action/yeyeye/sg_xg_sangong.csb",
+                                       "Action/yeyeye/sg_xg_zhadan.csb", "Action/yeyeye/sg_ts_zhunbeikaipai.csb",
+                                       "Action/niuniu/nn_ts_fenzuzhong_1.csb", "Action/niuniu/nn_ts_dengdaixiazhu.csb"});
     for (const std::string& name : YEHandPicTable)
         if (!name.empty()) names.insert(name);
     for (const std::string& name : YEUserTipPicTable) names.insert(name);
