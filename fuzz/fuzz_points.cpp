@@ -1,5 +1,5 @@
 // The three-card points game's delegate on hostile messages, with a scene that checks what it is
-// told in place of the table (the game has no table screen yet): every seat it receives, and the
+// told in place of the table (fuzz_pointstable runs the real one): every seat it receives, and the
 // records it would copy after each message, must stay inside their tables (seats 0 to 4, player
 // count 0 to 5, banker -1 or a seat, three card codes 0 to 54 a hand, hand types 0 to 12); the
 // settlement lists are of one length, the own entry first and the others by amount, largest

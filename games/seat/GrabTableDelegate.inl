@@ -3,7 +3,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -34,9 +33,7 @@ void GrabTableDelegate<Game>::sendQiangzhuang(bool grab) {
 
 template <class Game>
 void GrabTableDelegate<Game>::sendChipIn(float amount) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%0.2f", double(amount));
-    sendFields(MsgStake, {text});
+    sendAmount(MsgStake, amount);
 }
 
 template <class Game>

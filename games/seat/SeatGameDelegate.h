@@ -38,6 +38,8 @@ protected:
 
     // A message of the id with these fields, built and sent.
     void sendFields(int id, std::initializer_list<const char*> fields);
+    // A message of the id whose one field is the amount as "%0.2f" (-1 is written -1.00).
+    void sendAmount(int id, float amount);
 
     // True when the message carries at least `count` fields; else false, with a log line naming
     // the message: a message that lacks a field a handler reads is dropped.

@@ -1,7 +1,6 @@
 #include "games/seat/jinhua/JHGameDelegate.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -47,11 +46,7 @@ void JHGameDelegate::sendBipai(int seat) { sendFields(MsgJHCompare, {std::to_str
 
 void JHGameDelegate::sendKanpai() { sendMessage(MsgJHLook); }
 
-void JHGameDelegate::sendChipIn(float amount) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%0.2f", double(amount));
-    sendFields(MsgJHChipIn, {text});
-}
+void JHGameDelegate::sendChipIn(float amount) { sendAmount(MsgJHChipIn, amount); }
 
 int JHGameDelegate::recordsInPlay(const FieldList& records, const char* what, const Place& where) const {
     return std::min(room_.getPlayerCount(), boundedCount(records.size(), SeatMap::kSeatCount, what, where));

@@ -7,12 +7,13 @@
 #include "engine/base/Log.h"
 #include "engine/loader/LayoutLoader.h"
 #include "engine/ui/Button.h"
+#include "games/seat/SeatMap.h"
 
 using engine::ui::Button;
 
 namespace {
 
-constexpr int kSeats = 5;
+constexpr int kSeats = SeatMap::kSeatCount;
 const char* const kRaisePictures[2][JHMainOperatorNode::kRaiseOptions] = {{"jia1", "jia2", "jia3"},
                                                                           {"jia2", "jia4", "jia6"}};
 
@@ -87,17 +88,11 @@ int JHMainOperatorNode::raiseOptionCount(const JHRoomInfo& room) {
 }
 
 int JHMainOperatorNode::changeSeatidToViewID(int seat) const {
-    const int own = delegate_ ? delegate_->getRoomInfo().getSeatid() : 0;
-    int view = seat - own;
-    while (view < 0) view += kSeats;
-    return view;
+    return SeatMap(delegate_ ? delegate_->getRoomInfo().getSeatid() : 0).toView(seat);
 }
 
 int JHMainOperatorNode::changeSeatidToSeverID(int view) const {
-    const int own = delegate_ ? delegate_->getRoomInfo().getSeatid() : 0;
-    int seat = view + own;
-    while (seat > kSeats - 1) seat -= kSeats;
-    return seat;
+    return SeatMap(delegate_ ? delegate_->getRoomInfo().getSeatid() : 0).toSeat(view);
 }
 
 void JHMainOperatorNode::setIsMineTurn() {
@@ -224,10 +219,12 @@ void JHMainOperatorNode::sendForOwnTurn(int tag, float amount) {
         return;
     }
     setNotMineTurn();
-    if (tag > kCompareBack && tag < kCompareFirstTag + kViews)
-        delegate_->sendBipai(changeSeatidToSeverID(tag - kCompareFirstTag));
-    else
+    if (tag > kCompareBack && tag < kCompareFirstTag + kViews) {
+        const int seat = changeSeatidToSeverID(tag - kCompareFirstTag);
+        if (SeatMap::isSeat(seat)) delegate_->sendBipai(seat);
+    } else {
         delegate_->sendChipIn(amount);
+    }
 }
 
 void JHMainOperatorNode::onPress(int tag) {

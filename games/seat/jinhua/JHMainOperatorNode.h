@@ -99,6 +99,7 @@ public:
     // pictures of a player who has not looked.
     void reset();
 
+    // The seat map of the own seat (SeatMap): kNoSeat, with a log line, outside 0 to 4.
     int changeSeatidToViewID(int seat) const;
     int changeSeatidToSeverID(int view) const;
     // The number of raise options the room allows (0 when its bottom price is not above 0).

@@ -5,14 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <set>
-#include <sstream>
 
-#include "engine/cache/SpriteFrameCache.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/TextAtlas.h"
 #include "lobby/LoadingScene.h"
+#include "tests/games/seat/LoadingRunFrames.h"
 #include "tests/games/seat/jinhua/JHTableFixture.h"
 
 namespace jhtable {
@@ -473,27 +470,11 @@ TEST_F(JHSceneTest, ASnapshotOfARoundInProgressRestoresTheCardsAndMarks) {
 // Every frame that the table's layouts name, and every frame its code looks up, is in a sheet of
 // jinhua's loading run.
 TEST_F(JHSceneTest, EveryFrameOfTheTableIsInASheetTheLoadingScreenLoads) {
-    auto* frames = engine::SpriteFrameCache::getInstance();
-    frames->removeSpriteFrames();
-    const LoadingRun run = loadingRunOf(GAME_JINHUA);
-    for (int i = run.first; i < run.first + run.count; ++i)
-        frames->addSpriteFramesWithFile(std::string(LoadingSheetTable[size_t(i)]) + ".plist");
-
+    auto* frames = seattable::framesOfLoadingRun(GAME_JINHUA);
     std::set<std::string> names;
-    const std::regex frameAttr(R"re((?:frame|normal|pressed|disabled)=(\S+\.png))re");
-    for (const char* file : {"JinhuaGameScene.csb", "jinhuaMainOperatorNode.csb", "JinhuaBipaiOperatorNode.csb",
-                             "JinhuaBipaiShowNode.csb", "JinhuaHandCardNode.csb", "JinhuaPlayerNode.csb",
-                             "JinhuaResultNode.csb", "Action/public/ts_fenzuzhong.csb"}) {
-        const std::string text = engine::FileUtils::getInstance()->getStringFromFile(file);
-        ASSERT_FALSE(text.empty()) << file;
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
-            // Buttons of single pictures (without resType=frame) name files, not frames.
-            if (line.find("Button ") != std::string::npos && line.find("resType=frame") == std::string::npos) continue;
-            for (std::sregex_iterator it(line.begin(), line.end(), frameAttr), end; it != end; ++it)
-                names.insert((*it)[1]);
-        }
-    }
+    seattable::addLayoutFrames(names, {"JinhuaGameScene.csb", "jinhuaMainOperatorNode.csb", "JinhuaBipaiOperatorNode.csb",
+                                       "JinhuaBipaiShowNode.csb", "JinhuaHandCardNode.csb", "JinhuaPlayerNode.csb",
+                                       "JinhuaResultNode.csb", "Action/public/ts_fenzuzhong.csb"});
     for (const std::string& name : JHResultTypePicTable) names.insert(name);
     for (const std::string& name : JHTipPicTable) names.insert(name);
     for (const char* name : {kJHLookedBackPicture, kJHLostCardPicture, kJHGaveUpCardPicture}) names.insert(name);

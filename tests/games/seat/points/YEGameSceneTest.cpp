@@ -3,6 +3,8 @@
 // resumed round and the way out. What the grab tables do alike is in GrabTableSceneTest.cpp.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/ui/UIDialog.h"
 #include "core/ui/UIWarning.h"
 #include "engine/base/Log.h"
@@ -10,6 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextAtlas.h"
+#include "games/seat/UIPlayerNode.h"
+#include "resources/ResourceTables.h"
+#include "tests/games/seat/LoadingRunFrames.h"
 #include "tests/games/seat/points/YETableFixture.h"
 
 namespace yetest {
@@ -196,6 +201,31 @@ TEST_F(YETableTest, BackKeyAndOkLeaveTheTable) {
     EXPECT_EQ(Texts(all.begin() + long(*from), all.end()), (Texts{clientText(8), clientText(102)}));
     EXPECT_EQ(audio->getState(music), engine::AudioState::None);
     EXPECT_TRUE(leftTheGame());
+}
+
+}  // namespace
+}  // namespace yetest
+
+namespace yetest {
+namespace {
+
+// Every frame the table's layouts, its hands' badges, tips and banker mark name is in a sheet of
+// the points game's loading run, so nothing shows blank after the loading screen.
+TEST_F(YETableTest, EveryFrameOfTheTableIsInASheetTheLoadingScreenLoads) {
+    auto* frames = seattable::framesOfLoadingRun(GAME_YEYEYE);
+    std::set<std::string> names;
+    seattable::addLayoutFrames(names, {"YEGameScene.csb", "YEHandCardNode.csb", "YEMainOperatorNode.csb",
+                                       "YEMainOperatorNode2.csb", "YEPlayerNode.csb", "YEResultNode.csb",
+                                       "Action/yeyeye/sg_xg_jidian.csb", "Action/yeyeye/sg_xg_sangong.csb",
+                                       "Action/yeyeye/sg_xg_zhadan.csb", "Action/yeyeye/sg_ts_zhunbeikaipai.csb",
+                                       "Action/niuniu/nn_ts_fenzuzhong_1.csb", "Action/niuniu/nn_ts_dengdaixiazhu.csb"});
+    for (const std::string& name : YEHandPicTable)
+        if (!name.empty()) names.insert(name);
+    for (const std::string& name : YEUserTipPicTable) names.insert(name);
+    names.insert(YETable::kFiles.bankerFrame);
+    for (int code = 0; code < kCardCodeCount; ++code) names.insert(cardPicture(code));
+    EXPECT_GT(names.size(), 70u);
+    for (const std::string& name : names) EXPECT_NE(frames->getSpriteFrameByName(name), nullptr) << name;
 }
 
 }  // namespace
