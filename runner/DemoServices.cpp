@@ -107,8 +107,10 @@ bool DemoServices::start(int operatorPort, std::string& error) {
     }
     http_ = std::move(server);
     operatorPort_ = port;
-    clockRunning_ = true;
-    clockThread_ = std::thread([this] { runClock(); });
+    if (!clock_) {
+        clockRunning_ = true;
+        clockThread_ = std::thread([this] { runClock(); });
+    }
     return true;
 }
 
@@ -120,14 +122,18 @@ double DemoServices::now() const {
 void DemoServices::runClock() {
     while (clockRunning_) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::vector<std::string> due;
-        {
-            std::lock_guard<std::mutex> lock(repliesMutex_);
-            due = replies_.tick(now());
-        }
-        // Sent outside the lock: the server's own thread takes repliesMutex_ under its lock.
-        for (const std::string& text : due) gameServer_.send(text);
+        sendDueTexts();
     }
+}
+
+void DemoServices::sendDueTexts() {
+    std::vector<std::string> due;
+    {
+        std::lock_guard<std::mutex> lock(repliesMutex_);
+        due = replies_.tick(now());
+    }
+    // Sent outside the lock: the server's own thread takes repliesMutex_ under its lock.
+    for (const std::string& text : due) gameServer_.send(text);
 }
 
 void DemoServices::stop() {

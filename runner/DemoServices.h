@@ -54,10 +54,14 @@ public:
     gcfake::FakeGameServer& gameServer() { return gameServer_; }
     const gcfake::FakeGameServer& gameServer() const { return gameServer_; }
 
-    // The clock of the tables that run on their own (baccarat): seconds from any start, read on
-    // the services' threads. Real seconds unless set (before start); a test that steps the client
-    // faster than real time gives its stepped seconds.
+    // The clock of the tables that run on their own (baccarat, banker niuniu): seconds from any
+    // start. Real seconds unless set (before start), and then a thread sends what falls due every
+    // 50 ms. A test that steps the client faster than real time gives its stepped seconds and calls
+    // sendDueTexts() after each step: no thread runs the clock then, so what falls due goes out at
+    // the same stepped time however loaded the machine is.
     void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
+    // Sends, to the last connection, the texts the tables' clocks make due by now.
+    void sendDueTexts();
 
     // A readable account of what both services got.
     void printRecord(std::ostream& out) const;
@@ -70,7 +74,7 @@ private:
     int operatorPort_ = 0;
     // Seconds since the services were made, the tables' clock.
     double now() const;
-    // Every 50 ms, the texts the tables' clocks make due go to the last connection.
+    // Every 50 ms, sendDueTexts() (real seconds only).
     void runClock();
 
     std::mutex repliesMutex_;          // the game server's thread and the clock's

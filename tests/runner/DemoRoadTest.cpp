@@ -73,6 +73,7 @@ protected:
         auto* director = engine::Director::getInstance();
         for (double played = 0; played < kLimit; played += kFrame) {
             stepped = played;
+            demo.sendDueTexts();
             director->step(kFrame);
             if (player->onFrame(kFrame) != ScriptPlayer::State::Playing) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
