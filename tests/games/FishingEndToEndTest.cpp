@@ -44,7 +44,8 @@ class FishingEndToEndTest : public e2etest::HallToTableTest<FishTableTest> {
 protected:
     FishingEndToEndTest() : HallToTableTest("fishing", "500", false) {}
 
-    void fromTheHall() {
+    // The room from the hall through the loading screen to the table, its login and the reply.
+    void toTheTable() {
         openRoomOf(GAME_FISHING);
         ASSERT_FALSE(HasFatalFailure());
         table = afterLoading<FISHGameScene>();
@@ -53,6 +54,9 @@ protected:
         fish = table;
         expectLoginOn(0);
         send("1@x&500&nemo&y&Reef&0.1");
+    }
+    void fromTheHall() {
+        ASSERT_NO_FATAL_FAILURE(toTheTable());
         EXPECT_TRUE(table->getFishLayer()->getFishList().empty());
         send("5@7&Reef&0.5&10&0.3");
         EXPECT_EQ(label("AtlasLabel_coin"), "500.00");
@@ -215,14 +219,7 @@ TEST_F(FishingEndToEndTest, TheBackKeyLeavesForTheHallWhoseButtonsAndBackKeyStil
 }
 
 TEST_F(FishingEndToEndTest, ALinkLostBeforeTheRoomCameShowsItsBoxAndLeavesWithoutAFish) {
-    openRoomOf(GAME_FISHING);
-    ASSERT_FALSE(HasFatalFailure());
-    table = afterLoading<FISHGameScene>();
-    ASSERT_NE(table, nullptr);
-    session = table;
-    fish = table;
-    expectLoginOn(0);
-    send("1@x&500&nemo&y&Reef&0.1");
+    ASSERT_NO_FATAL_FAILURE(toTheTable());
     ASSERT_TRUE(server.dropClient());
     ASSERT_TRUE(framesUntil([this] { return !boxes<UIWarning>().empty(); }));
     EXPECT_EQ(textOf(boxes<UIWarning>()[0]), text("Disconnect"));
