@@ -30,7 +30,7 @@ bool readSize(const std::string& text, Size& size) {
     if (*end != ',') return false;
     const char* rest = end + 1;
     const float h = std::strtof(rest, &end);
-    if (end == rest || *end != '\0' || w < 0 || h < 0) return false;
+    if (end == rest || *end != '\0' || !(w >= 0 && h >= 0) || std::isinf(w) || std::isinf(h)) return false;
     size = Size(w, h);
     return true;
 }

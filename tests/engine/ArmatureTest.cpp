@@ -132,6 +132,13 @@ TEST_F(ArmatureTest, AFileIsReadOnceAndABadLineKeepsWhatCameBefore) {
     ArmatureDataManager::getInstance()->addArmatureFileInfo("bad.ExportJson");
     EXPECT_TRUE(log.contains("line 6: a frame needs size=w,h")) << log.joined();
     EXPECT_NE(ArmatureDataManager::getInstance()->getArmatureData("good"), nullptr);
+    int odd = 0;
+    for (const char* size : {"nan,1", "1,inf", "-1,2"}) {
+        const std::string file = "odd" + std::to_string(++odd) + ".ExportJson";
+        PlatformTestDir::write(dir.file(file), std::string("armature odd\n  animation a delay=0.1\n    frame o.png size=") + size + "\n");
+        ArmatureDataManager::getInstance()->addArmatureFileInfo(file);
+        EXPECT_TRUE(log.contains("armature data " + file + ": line 3: a frame needs size=w,h")) << size;
+    }
     ArmatureDataManager::getInstance()->addArmatureFileInfo("missing.ExportJson");
     EXPECT_TRUE(log.contains("armature data missing.ExportJson not found"));
 
