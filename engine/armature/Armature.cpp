@@ -1,6 +1,7 @@
 #include "engine/armature/Armature.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/base/Log.h"
@@ -13,6 +14,8 @@ namespace {
 
 ArmatureDataManager* g_manager = nullptr;
 constexpr const char* kTickKey = "__armature_animation";
+// More frames due in one step than this are counted at once instead of one by one.
+constexpr double kMostFramesAStep = 10000;
 
 const std::string* attribute(const textlines::Line& line, const char* key) {
     for (const auto& kv : line.attributes) {
@@ -27,7 +30,7 @@ bool readSize(const std::string& text, Size& size) {
     if (*end != ',') return false;
     const char* rest = end + 1;
     const float h = std::strtof(rest, &end);
-    if (end == rest || *end != '\0' || w < 0 || h < 0) return false;
+    if (end == rest || *end != '\0' || !(w >= 0 && h >= 0) || std::isinf(w) || std::isinf(h)) return false;
     size = Size(w, h);
     return true;
 }
@@ -131,6 +134,11 @@ void Armature::showFrame(const ArmatureFrame& frame) {
     setContentSize(frame.size);
 }
 
+void Armature::cleanup() {
+    animation_.stop();
+    Node::cleanup();
+}
+
 void Armature::describeExtra(std::ostream& out) const {
     out << " armature=" << data_.name;
     if (animation_.index_ >= 0) out << " animation=" << data_.animations[size_t(animation_.index_)].name;
@@ -138,6 +146,10 @@ void Armature::describeExtra(std::ostream& out) const {
 }
 
 void ArmatureAnimation::playWithIndex(int index, int loop) {
+    if (!owner_) {
+        log("armature animation without an armature: nothing to play");
+        return;
+    }
     const auto& animations = owner_->data_.animations;
     if (index < 0 || index >= int(animations.size()) || animations[size_t(index)].frames.empty()) {
         log("armature %s: no animation %d", owner_->data_.name.c_str(), index);
@@ -162,6 +174,10 @@ void ArmatureAnimation::tick(float dt) {
     const ArmatureAnimationData& animation = owner_->data_.animations[size_t(index_)];
     const int count = int(animation.frames.size());
     elapsed_ += dt;
+    if (double(elapsed_) / double(animation.delay) > kMostFramesAStep) {
+        skipFrames(animation);
+        return;
+    }
     while (elapsed_ >= animation.delay && playing_) {
         elapsed_ -= animation.delay;
         if (frame_ + 1 < count) {
@@ -174,6 +190,25 @@ void ArmatureAnimation::tick(float dt) {
         }
         owner_->showFrame(animation.frames[size_t(frame_)]);
     }
+}
+
+void ArmatureAnimation::skipFrames(const ArmatureAnimationData& animation) {
+    // The frames due, counted at once: a frame time far below the step's would otherwise take one
+    // turn a frame, and never end when it is below what the float sum can lose.
+    const int count = int(animation.frames.size());
+    const double due = std::floor(double(elapsed_) / double(animation.delay));
+    elapsed_ = float(std::fmod(double(elapsed_), double(animation.delay)));
+    const double reached = double(frame_) + due;  // frames from the start of the current pass
+    const double passes = std::floor(reached / count);
+    if (loopsLeft_ != -1 && passes >= loopsLeft_) {
+        frame_ = count - 1;  // the last pass ends: its last frame stays
+        owner_->showFrame(animation.frames[size_t(frame_)]);
+        stop();
+        return;
+    }
+    if (loopsLeft_ != -1) loopsLeft_ -= int(passes);
+    frame_ = int(reached - passes * count);
+    owner_->showFrame(animation.frames[size_t(frame_)]);
 }
 
 }  // namespace engine

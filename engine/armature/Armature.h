@@ -63,6 +63,7 @@ public:
 private:
     friend class Armature;
     void tick(float dt);
+    void skipFrames(const ArmatureAnimationData& animation);
 
     Armature* owner_ = nullptr;
     int index_ = -1;
@@ -81,6 +82,9 @@ public:
     const std::string& getArmatureName() const { return data_.name; }
     const std::string& getFrameName() const { return frameName_; }
     const ArmatureData& getData() const { return data_; }
+
+    // Stops the animation with the node's timers.
+    void cleanup() override;
 
     const char* getDescriptionType() const override { return "Armature"; }
     void describeExtra(std::ostream& out) const override;

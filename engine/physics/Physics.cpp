@@ -245,9 +245,10 @@ void PhysicsWorld::step(float) {
             overlapping.push_back(x->serial_ < y->serial_ ? Pair{x, y} : Pair{y, x});
         }
     }
-    std::sort(overlapping.begin(), overlapping.end(), [](const Pair& p, const Pair& q) {
+    const auto earlierPair = [](const Pair& p, const Pair& q) {
         return p.a->serial_ != q.a->serial_ ? p.a->serial_ < q.a->serial_ : p.b->serial_ < q.b->serial_;
-    });
+    };
+    std::sort(overlapping.begin(), overlapping.end(), earlierPair);
 
     std::unordered_map<uint64_t, bool> now;
     now.reserve(overlapping.size());
@@ -263,7 +264,8 @@ void PhysicsWorld::step(float) {
             if (it->second) continuing.push_back(p);
         }
     }
-    // Pairs that stopped overlapping (or whose body left the world), to separate when they were taken.
+    // Taken pairs whose bodies are both still in the world but no longer overlap, to separate; a
+    // pair whose body left the world since the last step is forgotten without a call.
     std::vector<Pair> separated;
     std::unordered_map<uint64_t, PhysicsBody*> bySerial;
     for (PhysicsBody* body : bodies) bySerial[body->serial_] = body;
@@ -273,6 +275,8 @@ void PhysicsWorld::step(float) {
         auto b = bySerial.find(entry.first & 0xffffffffu);
         if (a != bySerial.end() && b != bySerial.end()) separated.push_back(Pair{a->second, b->second});
     }
+    // The map's order is not the order of making.
+    std::sort(separated.begin(), separated.end(), earlierPair);
     touching_ = std::move(now);
 
     for (const Pair& p : begins) {

@@ -10,7 +10,8 @@
 // pairs of bodies that start to overlap and whose category meets the other's contact-test mask,
 // both ways; each such pair is reported once to the contact listeners, earlier-made body first
 // (body A). A pair that was taken (begin returned true) gets pre-solve and post-solve while it
-// keeps overlapping, when their collision masks meet, and separate when it stops. A node removed or
+// keeps overlapping, when their collision masks meet, and separate when it stops (each phase in
+// order of making; a pair whose body left the world is forgotten without a call). A node removed or
 // a body detached inside a callback is seen by the rest of that step's contacts as gone (the
 // contact comes with that node missing), never as freed; bodies added there join at the next step.
 #pragma once

@@ -178,7 +178,11 @@ void FISHGameScene::GameStart() {
 }
 
 void FISHGameScene::scheduleShotPermit() {
-    schedule(schedule_selector(FISHGameScene::updateInshootTime), fishDelegate_->getRoomInfo()->getFireTime());
+    // A fire time under a millisecond gives the permit every frame, as any time under a frame does:
+    // the timer would otherwise catch up thousands of times a frame, or for ever when the time is
+    // below what a float frame time can lose.
+    const float fireTime = fishDelegate_->getRoomInfo()->getFireTime();
+    schedule(schedule_selector(FISHGameScene::updateInshootTime), fireTime < kEveryFramePermit ? 0 : fireTime);
 }
 
 void FISHGameScene::updateInshootTime(float) { isInShootTime_ = true; }
@@ -300,7 +304,8 @@ bool FISHGameScene::onContactBegin(engine::PhysicsContact& contact) {
     const int chance = 10000 / kFishMultiple[type];
     if (fishRandom().integer(0, 10000) >= chance) return true;
     if (FISHRole* role = getRole(seat)) {
-        coinLayer_->create_coin_to_role(fish->getPosition(), role->getPosition(), bullet->getPaoRank() * kFishMultiple[type]);
+        coinLayer_->create_coin_to_role(fish->getPosition(), role->getPosition(),
+                                        fishworld::robotCatchCoins(bullet->getPaoRank(), kFishMultiple[type]));
     }
     fishLayer_->removeBeCatchedFish(fish);
     return true;

@@ -41,6 +41,8 @@ public:
     static constexpr float kChangeBgInterval = 300;
     static constexpr float kRobotInterval = 31;
     static constexpr int kSeatCount = 4;
+    // Fire times below this give the shot permit every frame.
+    static constexpr float kEveryFramePermit = 0.001f;
 
     static engine::Scene* createScene();
     ~FISHGameScene() override;

@@ -331,8 +331,8 @@ float turnAwayFromEdge(const Vec2& p, float rotation, Vec2& velocity, const Size
 }
 
 int nextPaoLevel(int level, int maxLevel, bool up) {
-    if (up) return level + 1 > maxLevel ? 1 : level + 1;
-    return level - 1 < 1 ? maxLevel : level - 1;
+    if (up) return level >= maxLevel ? 1 : level + 1;
+    return level <= 1 ? maxLevel : level - 1;
 }
 
 float cannonPartAngle(float heading, int seat) { return seat >= 2 ? heading + 180 : heading; }
@@ -356,7 +356,13 @@ int judgementCoins(float win, float price) {
     if (!(price > 0)) return 0;
     const double coins = std::round(roundedToFourDecimals(double(win) / double(price)));
     if (!(coins > 0)) return 0;
-    return coins > 9999 ? 9999 : int(coins);
+    return coins > kMostCoins ? kMostCoins : int(coins);
+}
+
+int robotCatchCoins(int level, int multiple) {
+    const long long coins = static_cast<long long>(level) * multiple;
+    if (coins < 0) return 0;
+    return coins > kMostCoins ? kMostCoins : int(coins);
 }
 
 CoinRow coinRow(int count) {

@@ -128,7 +128,8 @@ float turnAwayFromEdge(const Vec2& position, float rotation, Vec2& velocity, con
 
 constexpr float kMuzzleDistance = 21;
 
-// The next level: up after the highest comes 1, down below 1 comes the highest.
+// The next level: up after the highest comes 1, down below 1 comes the highest (any highest the
+// room may name, up to the largest int).
 int nextPaoLevel(int level, int maxLevel, bool up);
 // The angle the barrel, base and level label take: the heading, plus 180 on the top seats (2, 3),
 // whose cannon node is turned by 180.
@@ -143,8 +144,13 @@ Vec2 muzzlePoint(const Vec2& cannon, float heading, int seat);
 double roundedToFourDecimals(double value);
 // Level-1 shots left: gold / price truncated toward zero.
 long shotsLeft(float gold, float price);
+// The most coins one catch shows: a count is clamped to 0 to this before it becomes coin sprites.
+constexpr int kMostCoins = 9999;
 // The coins of a judgement: win / price to the nearest whole coin (halves away from zero), 0 to 9999.
 int judgementCoins(float win, float price);
+// The coins of a robot's catch: level x the type's multiple, 0 to 9999 (the level goes up to the
+// room's highest, which the server names).
+int robotCatchCoins(int level, int multiple);
 
 // A row of `tens` ten-coins and `ones` one-coins centred on the fish: coin k stands at
 // from.x - (first + k) x 1.15 x coin width; the first `ones` are one-coins.

@@ -95,7 +95,33 @@ TEST_F(ArmatureTest, OffTheStageItPausesAndCleanUpStopsIt) {
     scene->addChild(coin);
     advance(0.3f);
     EXPECT_EQ(coin->getFrameName(), "coin1_02.png") << "clean-up stopped it";
+    EXPECT_FALSE(coin->getAnimation()->isPlaying());
     coin->release();
+
+    auto* unmade = new Armature();
+    LogCapture log;
+    unmade->getAnimation()->playWithIndex(0);
+    EXPECT_FALSE(unmade->getAnimation()->isPlaying()) << "an armature never made plays nothing";
+    EXPECT_TRUE(log.contains("armature animation without an armature"));
+    unmade->release();
+}
+
+TEST_F(ArmatureTest, FramesFarShorterThanAStepAreCountedAtOnce) {
+    PlatformTestDir::write(dir.file("fast.ExportJson"),
+                           "armature fast\n  animation blink delay=1e-12\n"
+                           "    frame a.png size=1,1\n    frame b.png size=2,2\n    frame c.png size=3,3\n");
+    ArmatureDataManager::getInstance()->addArmatureFileInfo("fast.ExportJson");
+    Armature* endless = Armature::create("fast");
+    Armature* counted = Armature::create("fast");
+    ASSERT_NE(endless, nullptr);
+    scene->addChild(endless);
+    scene->addChild(counted);
+    endless->getAnimation()->playWithIndex(0, -1);
+    counted->getAnimation()->playWithIndex(0, 3);
+    advance(0.1f);  // without the count at once, a step of a float sum that never drops
+    EXPECT_TRUE(endless->getAnimation()->isPlaying());
+    EXPECT_FALSE(counted->getAnimation()->isPlaying());
+    EXPECT_EQ(counted->getFrameName(), "c.png") << "its last frame stays";
 }
 
 TEST_F(ArmatureTest, AFileIsReadOnceAndABadLineKeepsWhatCameBefore) {
@@ -106,6 +132,13 @@ TEST_F(ArmatureTest, AFileIsReadOnceAndABadLineKeepsWhatCameBefore) {
     ArmatureDataManager::getInstance()->addArmatureFileInfo("bad.ExportJson");
     EXPECT_TRUE(log.contains("line 6: a frame needs size=w,h")) << log.joined();
     EXPECT_NE(ArmatureDataManager::getInstance()->getArmatureData("good"), nullptr);
+    int odd = 0;
+    for (const char* size : {"nan,1", "1,inf", "-1,2"}) {
+        const std::string file = "odd" + std::to_string(++odd) + ".ExportJson";
+        PlatformTestDir::write(dir.file(file), std::string("armature odd\n  animation a delay=0.1\n    frame o.png size=") + size + "\n");
+        ArmatureDataManager::getInstance()->addArmatureFileInfo(file);
+        EXPECT_TRUE(log.contains("armature data " + file + ": line 3: a frame needs size=w,h")) << size;
+    }
     ArmatureDataManager::getInstance()->addArmatureFileInfo("missing.ExportJson");
     EXPECT_TRUE(log.contains("armature data missing.ExportJson not found"));
 

@@ -206,6 +206,30 @@ TEST_F(PhysicsTest, ABodyDetachedInsideACallbackIsGoneAndBodiesAddedThereJoinNex
         << "the new body is the latest made";
 }
 
+TEST_F(PhysicsTest, PairsSeparatingTogetherComeInOrderOfMakingAndANodeRemovedThereIsGone) {
+    Node* holder = Node::create();
+    scene->addChild(holder);
+    Calls begins, separates;
+    for (int i = 0; i < 8; ++i) {
+        const float x = 40 + 90 * float(i);
+        boxAt("fish" + std::to_string(i), x, 100, 1, 16);
+        boxAt("bullet" + std::to_string(i), x + 5, 100, 16, 1, holder);
+        begins.push_back("begin fish" + std::to_string(i) + " bullet" + std::to_string(i));
+        separates.push_back("separate fish" + std::to_string(i) + " bullet" + std::to_string(i));
+    }
+    EXPECT_EQ(frame(), begins);
+
+    // The first separation removes the third pair's bullet: its separation comes without it.
+    listener->onContactSeparate = [this](PhysicsContact& c) {
+        calls.push_back("separate " + nameOf(c.getNodeA()) + " " + nameOf(c.getNodeB()));
+        if (Node* third = scene->findDescendantByName("bullet2")) third->removeFromParent();
+    };
+    separates[2] = "separate fish2 -";
+    holder->setPosition(0, 200);
+    EXPECT_EQ(frame(), separates);
+    EXPECT_EQ(frame(), Calls{});
+}
+
 TEST_F(PhysicsTest, AListenerRemovedHearsNothingAndAStoppedSceneStepsNoWorld) {
     boxAt("a", 100, 100, 1, 16);
     Director::getInstance()->getEventDispatcher()->removeEventListener(listener);

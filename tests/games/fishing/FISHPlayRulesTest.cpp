@@ -175,6 +175,41 @@ TEST_F(FishPlayTest, ARobotsBulletCatchesByTheDrawAgainstTenThousandOverTheMulti
     }
 }
 
+TEST_F(FishPlayTest, ARobotAtTheLargestLevelARoomCanNameCatchesWithAtMostTheMostCoins) {
+    play(100, 1, 2147483647);
+    FISHRole* cannon = robot();
+    ASSERT_NE(cannon, nullptr);
+    cannon->stopAllActions();
+    cannon->changePaoLevel(false);
+    ASSERT_EQ(cannon->getPaoRank(), 2147483647) << "below 1 comes the highest";
+    cannon->changePaoLevel(true);
+    EXPECT_EQ(cannon->getPaoRank(), 1) << "after the highest comes 1";
+    cannon->changePaoLevel(false);
+
+    const int serial = fishAt(17, Vec2(400, 250))->getFishSerialNum();
+    fish->getBulletLayer()->AddBullet(cannon->getPaoRank(), 3, 180, Vec2(400, 262));
+    random.push(0);
+    frame();
+    EXPECT_EQ(fish->getFishLayer()->GetFishByFishID(serial), nullptr);
+    EXPECT_EQ(coinCountLabel(), "9999") << "level x 70 clamped, not wrapped round";
+    EXPECT_EQ(flyingCoins("coin10"), 999);
+    EXPECT_EQ(flyingCoins("coin1"), 9);
+}
+
+TEST_F(FishPlayTest, AFireTimeFarBelowAFrameGivesOnePermitAFrame) {
+    enterWith(100, 1, 10, 1e-12f);
+    fish->unschedule(schedule_selector(FISHGameScene::RandomOutInRobot));
+    stopSpawner();
+    frame();  // a timer of that interval would never finish catching up
+    ASSERT_TRUE(fish->getIsInShootTime());
+    tap(Vec2(400, 300));
+    tap(Vec2(500, 300));
+    EXPECT_EQ(bullets(), 1u) << "one bullet for the permit of this frame";
+    frame();
+    tap(Vec2(500, 300));
+    EXPECT_EQ(bullets(), 2u);
+}
+
 TEST_F(FishPlayTest, AReportedFishCannotBeCaughtByRobots) {
     play(100, 1);
     FISHRole* cannon = robot();

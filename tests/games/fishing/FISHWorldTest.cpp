@@ -312,6 +312,8 @@ TEST(FishWorld, CannonLevelsAndMuzzlesPerSeat) {
     EXPECT_EQ(nextPaoLevel(1, 10, false), 10);
     EXPECT_EQ(nextPaoLevel(3, 10, true), 4);
     EXPECT_EQ(nextPaoLevel(3, 10, false), 2);
+    EXPECT_EQ(nextPaoLevel(2147483647, 2147483647, true), 1) << "no overflow past the largest int";
+    EXPECT_EQ(nextPaoLevel(1, 2147483647, false), 2147483647);
 
     struct Case {
         int seat;
@@ -343,6 +345,12 @@ TEST(FishWorld, CountsFromFloatsAreRoundedToFourDecimalsFirst) {
     };
     const Case cases[] = {{8, 0.5f, 16}, {8, 3, 3}, {0.25f, 0.1f, 3}, {2.5f, 1, 3}, {1e9f, 1, 9999}, {-4, 1, 0}, {0, 1, 0}};
     for (const Case& c : cases) EXPECT_EQ(judgementCoins(c.win, c.price), c.coins) << c.win << "/" << c.price;
+
+    struct Robot {
+        int level, multiple, coins;
+    };
+    const Robot robots[] = {{2, 70, 140}, {142, 70, 9940}, {143, 70, 9999}, {2147483647, 70, 9999}, {0, 70, 0}, {-3, 2, 0}};
+    for (const Robot& r : robots) EXPECT_EQ(robotCatchCoins(r.level, r.multiple), r.coins) << r.level << " x " << r.multiple;
 }
 
 TEST(FishWorld, CoinRowsCentredOnTheFish) {
