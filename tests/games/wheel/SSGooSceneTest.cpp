@@ -40,6 +40,12 @@ protected:
         press(layer->getButton(tag));
         return sentSince(from);
     }
+    // Plays of the ending music (one of C01 to C11) since the last clear of the sounds.
+    static int endingMusicPlays() {
+        int n = 0;
+        for (int i = 1; i <= 11; ++i) n += played("Sound/SSGoo/music/C" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".mp3");
+        return n;
+    }
     // The run of the last reply to its end sequence.
     void finishRun() {
         const FruitRunPlan plan = fruitRunPlan(data().getLastIconPositon(), data().getIconPositon());
@@ -203,9 +209,11 @@ TEST_F(SSGooSceneTest, AGuessWonThenOneLostAndARefusedBet) {
     EXPECT_EQ(data().getGameState(), STATE_WIN);
     EXPECT_EQ(win(), "80");
     EXPECT_EQ(pressSending(1106), std::vector<std::string>{clientText(11, {"80", "2"})});
+    clearSounds();
     serverSays(11, "1&2&13&80&-80&999&0&200");
     advance(8);
     EXPECT_EQ(label(layer->getLabel("AtlasLabel_daxiao")), "13");
+    EXPECT_EQ(endingMusicPlays(), 1) << "a lost guess ends with the music, as a run does";
     EXPECT_EQ(win(), "0");
     EXPECT_EQ(data().getGameState(), STATE_BET);
 }
@@ -273,14 +281,7 @@ TEST_F(SSGooSceneTest, LuckyRoundsByTheirTypes) {
         advance(8);
         EXPECT_EQ(data().getGameState(), c.state);
         EXPECT_FLOAT_EQ(data().getTouzhu(), c.win);
-        EXPECT_GE(played("Sound/SSGoo/music/C01.mp3") + played("Sound/SSGoo/music/C02.mp3") +
-                      played("Sound/SSGoo/music/C03.mp3") + played("Sound/SSGoo/music/C04.mp3") +
-                      played("Sound/SSGoo/music/C05.mp3") + played("Sound/SSGoo/music/C06.mp3") +
-                      played("Sound/SSGoo/music/C07.mp3") + played("Sound/SSGoo/music/C08.mp3") +
-                      played("Sound/SSGoo/music/C09.mp3") + played("Sound/SSGoo/music/C10.mp3") +
-                      played("Sound/SSGoo/music/C11.mp3"),
-                  c.state == STATE_WIN ? 1 : 0)
-            << "the ending music after a run";
+        EXPECT_GE(endingMusicPlays(), c.state == STATE_WIN ? 1 : 0) << "the ending music after a run";
     }
     EXPECT_EQ(played("Sound/SSGoo/effect/Y114.mp3"), 1) << "type 3's sound once";
     EXPECT_TRUE(layer->getLamp(3)->getOpacity() > 0) << "the walks' target stays lit";
