@@ -6,8 +6,6 @@
 // screen would play (when the prize has cells), pages a history with it and writes the stakes text.
 //
 // Input: received texts, each ended by a zero byte as on the wire.
-#include <cmath>
-
 #include "core/net/NetMessage.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzWheel.h"
@@ -17,55 +15,25 @@
 
 namespace {
 
-class CheckingScene final : public Benz::IBenzSceneCallback, public gcfuzz::QuietSession {
+class CheckingScene final : public gcfuzz::CheckingWheelScene<Benz::IBenzSceneCallback> {
 public:
     void attach(Benz::BenzDelegate* delegate) { delegate_ = delegate; }
 
     void onLoginSuccess() override { finite(delegate_->getGameData()->getUserGold(), "balance"); }
-    void onEnterRoom() override {
-        const Benz::BenzData* d = delegate_->getGameData();
-        if (d->getRandomCount() < 0 || d->getRandomCount() > wheel::kMaxHistory) gcfuzz::fault("history length");
-        if (!(d->getResultTime() > 0) || !std::isfinite(d->getResultTime())) gcfuzz::fault("result time");
-        finite(d->getMaxTotalBet(), "total limit");
-        finite(d->getMaxSimpleBet(), "area limit");
-        history_.setCapacity(d->getRandomCount());
-        for (int chip = 0; chip < wheel::kChipCount; ++chip) {
-            for (int icon = 0; icon <= Benz::kAreaCount + 1; ++icon) {
-                if (delegate_->getGameData()->canBet(chip, icon) == 0 && Benz::isCarIcon(icon)) {
-                    delegate_->getGameData()->betGold(chip, icon);
-                }
-            }
-        }
-        (void)wheel::stakesText(d->areaStakes(), Benz::kAreaCount);
-        delegate_->resetCurrentTurnData();
-    }
+    void onEnterRoom() override { gcfuzz::checkLightWheelRoom(delegate_, history_, Benz::kAreaCount, Benz::isCarIcon); }
     void onResult() override {
         const Benz::BenzData* d = delegate_->getGameData();
-        finite(d->getUserGold(), "balance");
-        finite(d->getShuying(), "result");
-        finite(d->getCurrentBetGold(), "stake");
+        gcfuzz::checkLightWheelAmounts(d);
         const int prize = d->getPrizeIcon();
         if (!Benz::isCarIcon(prize)) return;  // settled without a run
         const int target = Benz::cellOfIcon(prize, prize);
         const Benz::CarRunPlan plan = Benz::carRunPlan(cell_, target, Benz::kMinRamp + prize % 3);
         if (plan.steps.empty() || plan.steps.back().cell != target) gcfuzz::fault("run does not end on its target");
         cell_ = target;
-        history_.insert(prize);
-        history_.turnLeft();
-        history_.turnRight();
-        if (history_.size() > 0 && (history_.first() < 0 || history_.last() >= history_.size())) gcfuzz::fault("window");
+        gcfuzz::pageHistoryWith(history_, prize);
     }
-    void onMarquee(std::string&, int) override { gcfuzz::fault("onMarquee is never called"); }
-    void onSystemMessage(std::string&) override {}
-    void onSystemDisconnect(std::string&) override {}
-    void onGameContinue() override { gcfuzz::fault("onGameContinue is never called"); }
-    void onBetRefused() override {}
 
 private:
-    static void finite(double v, const char* what) {
-        if (!std::isfinite(v)) gcfuzz::fault(what);
-    }
-
     Benz::BenzDelegate* delegate_ = nullptr;
     wheel::PagedHistory history_{13, 26};
     int cell_ = 0;

@@ -6,8 +6,6 @@
 // the screen would play (a prize without cells ends on cell 27) and pages a history with it.
 //
 // Input: received texts, each ended by a zero byte as on the wire.
-#include <cmath>
-
 #include "core/net/NetMessage.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzWheel.h"
@@ -18,33 +16,15 @@
 
 namespace {
 
-class CheckingScene final : public Animal::IAnimalSceneCallback, public gcfuzz::QuietSession {
+class CheckingScene final : public gcfuzz::CheckingWheelScene<Animal::IAnimalSceneCallback> {
 public:
     void attach(Animal::AnimalDelegate* delegate) { delegate_ = delegate; }
 
     void onLoginSuccess() override { finite(delegate_->getGameData()->getUserGold(), "balance"); }
-    void onEnterRoom() override {
-        const Animal::AnimalData* d = delegate_->getGameData();
-        if (d->getRandomCount() < 0 || d->getRandomCount() > wheel::kMaxHistory) gcfuzz::fault("history length");
-        if (!(d->getResultTime() > 0) || !std::isfinite(d->getResultTime())) gcfuzz::fault("result time");
-        finite(d->getMaxTotalBet(), "total limit");
-        finite(d->getMaxSimpleBet(), "area limit");
-        history_.setCapacity(d->getRandomCount());
-        for (int chip = 0; chip < wheel::kChipCount; ++chip) {
-            for (int icon = 0; icon <= Animal::kAreaCount + 1; ++icon) {
-                if (delegate_->getGameData()->canBet(chip, icon) == 0 && Animal::isArea(icon)) {
-                    delegate_->getGameData()->betGold(chip, icon);
-                }
-            }
-        }
-        (void)wheel::stakesText(d->areaStakes(), Animal::kAreaCount);
-        delegate_->resetCurrentTurnData();
-    }
+    void onEnterRoom() override { gcfuzz::checkLightWheelRoom(delegate_, history_, Animal::kAreaCount, Animal::isArea); }
     void onResult() override {
         const Animal::AnimalData* d = delegate_->getGameData();
-        finite(d->getUserGold(), "balance");
-        finite(d->getShuying(), "result");
-        finite(d->getCurrentBetGold(), "stake");
+        gcfuzz::checkLightWheelAmounts(d);
         const int prize = d->getPrizeIcon();
         const int target = Animal::ringCellOf(prize, prize);
         const Animal::RingPlan plan = Animal::ringPlan(cell_, target, prize & 1);
@@ -52,22 +32,10 @@ public:
         if (plan.endCell != expected || int(plan.waits.size()) != plan.stepCount) gcfuzz::fault("run does not end on its cell");
         if (target >= 0 && Animal::ANIMAL_RING_ICONS[size_t(target)] != prize) gcfuzz::fault("cell of another icon");
         cell_ = plan.endCell;
-        history_.insert(prize);
-        history_.turnLeft();
-        history_.turnRight();
-        if (history_.size() > 0 && (history_.first() < 0 || history_.last() >= history_.size())) gcfuzz::fault("window");
+        gcfuzz::pageHistoryWith(history_, prize);
     }
-    void onMarquee(std::string&, int) override { gcfuzz::fault("onMarquee is never called"); }
-    void onSystemMessage(std::string&) override {}
-    void onSystemDisconnect(std::string&) override {}
-    void onGameContinue() override { gcfuzz::fault("onGameContinue is never called"); }
-    void onBetRefused() override {}
 
 private:
-    static void finite(double v, const char* what) {
-        if (!std::isfinite(v)) gcfuzz::fault(what);
-    }
-
     Animal::AnimalDelegate* delegate_ = nullptr;
     wheel::PagedHistory history_{14, 28};
     int cell_ = 0;

@@ -6,8 +6,6 @@
 // delegate never calls is called; on each room it presses every area the rules allow and sends.
 //
 // Input: received texts, each ended by a zero byte as on the wire.
-#include <cmath>
-
 #include "core/net/NetMessage.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzWheel.h"
@@ -15,7 +13,7 @@
 
 namespace {
 
-class CheckingScene final : public SSGoo::ISSGooSceneCallback, public gcfuzz::QuietSession {
+class CheckingScene final : public gcfuzz::CheckingWheelScene<SSGoo::ISSGooSceneCallback> {
 public:
     void attach(SSGoo::SSGooDelegate* delegate) { delegate_ = delegate; }
 
@@ -45,11 +43,6 @@ public:
     }
     void onGetCaichi() override {}
     void onRoundSettled() override {}
-    void onMarquee(std::string&, int) override { gcfuzz::fault("onMarquee is never called"); }
-    void onSystemMessage(std::string&) override {}
-    void onSystemDisconnect(std::string&) override {}
-    void onGameContinue() override { gcfuzz::fault("onGameContinue is never called"); }
-    void onBetRefused() override {}
 
 private:
     SSGoo::SSGooDelegate* delegate_ = nullptr;

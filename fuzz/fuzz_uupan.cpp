@@ -16,7 +16,7 @@
 
 namespace {
 
-class CheckingScene final : public IUPUISceneCallback, public gcfuzz::QuietSession {
+class CheckingScene final : public gcfuzz::CheckingWheelScene<IUPUISceneCallback> {
 public:
     void attach(UPGameDelegate* delegate) { delegate_ = delegate; }
 
@@ -52,17 +52,9 @@ public:
         delegate_->resetData();
     }
     void onUpdateGold() override { finite(delegate_->getPlayerInfo().getGold(), "balance"); }
-    void onMarquee(std::string&, int) override { gcfuzz::fault("onMarquee is never called"); }
-    void onSystemMessage(std::string&) override {}
-    void onSystemDisconnect(std::string&) override {}
-    void onGameContinue() override { gcfuzz::fault("onGameContinue is never called"); }
     void onBetRefused() override { gcfuzz::fault("the roulette reports refusals as texts"); }
 
 private:
-    static void finite(double v, const char* what) {
-        if (!std::isfinite(v)) gcfuzz::fault(what);
-    }
-
     UPGameDelegate* delegate_ = nullptr;
     float rotation_ = 0;
 };

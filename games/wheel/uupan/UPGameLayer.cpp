@@ -79,6 +79,7 @@ UPHistoryNode::~UPHistoryNode() {
 
 std::string UPHistoryNode::lineOf(int n) {
     std::string line;
+    if (!UP::isNumber(n)) return line;  // no breakdown to show (and no dozen to name)
     if (n == 0) {
         const std::string h = textOfKey("uupan_heng");
         for (const char* part : {" 0", "        ", h.c_str(), "       ", h.c_str(), "        ", h.c_str(), "       ",

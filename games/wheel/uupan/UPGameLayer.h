@@ -131,6 +131,7 @@ public:
     engine::Node* getRing() const { return ring_; }
     engine::Node* getResultFrame() const { return resultFrame_; }
     UPHistoryNode* getHistory() const { return history_; }
+    engine::Node* getRules() const { return rules_; }
     UPResultLayer* getResultLayer() const { return result_; }
     const std::deque<int>& getStrip() const { return strip_; }
     int getChosenChip() const { return chip_; }

@@ -18,11 +18,7 @@ public:
     void enterRoom() { feed("5@r2&Zoo room&1&20&10,20,50,100,500,1000&1000&100&28&3"); }
 };
 
-struct WireCase {
-    const char* wire;
-    Calls calls;
-    std::function<void(const AnimalData&)> check;
-};
+using WireCase = wheeltest::WireCase<AnimalData>;
 
 TEST_F(AnimalDelegateTest, EachTextReportsAndStoresWhatItCarries) {
     const WireCase cases[] = {
@@ -62,16 +58,7 @@ TEST_F(AnimalDelegateTest, EachTextReportsAndStoresWhatItCarries) {
         {"254@careful", {"onSystemMessage careful"}, nullptr},
         {"255@bye", {"onSystemDisconnect bye"}, nullptr},
     };
-    for (const WireCase& c : cases) {
-        SCOPED_TRACE(c.wire);
-        AnimalDelegate fresh(&scene);
-        NetMessage m;
-        ASSERT_TRUE(m.parseMessage(c.wire, '@', '&'));
-        scene.calls.clear();
-        fresh.onMessageReceived(m);
-        EXPECT_EQ(scene.calls, c.calls);
-        if (c.check) c.check(*fresh.getGameData());
-    }
+    wheeltest::expectWireCases<AnimalDelegate>(scene, cases);
 }
 
 TEST_F(AnimalDelegateTest, MessagesWithoutTheirFieldsOrWithNonFiniteNumbersAreDropped) {

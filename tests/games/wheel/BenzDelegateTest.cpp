@@ -22,11 +22,7 @@ public:
     }
 };
 
-struct WireCase {
-    const char* wire;
-    Calls calls;
-    std::function<void(const BenzData&)> check;
-};
+using WireCase = wheeltest::WireCase<BenzData>;
 
 TEST_F(BenzDelegateTest, EachTextReportsAndStoresWhatItCarries) {
     const WireCase cases[] = {
@@ -76,16 +72,7 @@ TEST_F(BenzDelegateTest, EachTextReportsAndStoresWhatItCarries) {
         {"255@bye", {"onSystemDisconnect bye"}, nullptr},
         {"77@1&2", {}, nullptr},
     };
-    for (const WireCase& c : cases) {
-        SCOPED_TRACE(c.wire);
-        BenzDelegate fresh(&scene);
-        NetMessage m;
-        ASSERT_TRUE(m.parseMessage(c.wire, '@', '&'));
-        scene.calls.clear();
-        fresh.onMessageReceived(m);
-        EXPECT_EQ(scene.calls, c.calls);
-        if (c.check) c.check(*fresh.getGameData());
-    }
+    wheeltest::expectWireCases<BenzDelegate>(scene, cases);
 }
 
 TEST_F(BenzDelegateTest, MessagesWithoutTheirFieldsOrWithNonFiniteNumbersAreDropped) {

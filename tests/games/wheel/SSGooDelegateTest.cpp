@@ -132,11 +132,7 @@ TEST(SSGooData, MoneyToUnits) {
     EXPECT_EQ(clampedInt(std::nan("")), 0);
 }
 
-struct WireCase {
-    const char* wire;
-    Calls calls;
-    std::function<void(const SSGooData&)> check;
-};
+using WireCase = wheeltest::WireCase<SSGooData>;
 
 TEST_F(SSGooDelegateTest, EachTextReportsAndStoresWhatItCarries) {
     auto* texts = ChineseConfig::getInstance();
@@ -186,17 +182,7 @@ TEST_F(SSGooDelegateTest, EachTextReportsAndStoresWhatItCarries) {
         {"91@x#1", {}, nullptr},
         {"250", {}, nullptr},
     };
-    for (const WireCase& c : cases) {
-        SCOPED_TRACE(c.wire);
-        SSGooDelegate fresh(&scene);
-        fresh.getGameData()->setRate(1);
-        NetMessage m;
-        ASSERT_TRUE(m.parseMessage(c.wire, '@', '&'));
-        scene.calls.clear();
-        fresh.onMessageReceived(m);
-        EXPECT_EQ(scene.calls, c.calls);
-        if (c.check) c.check(*fresh.getGameData());
-    }
+    wheeltest::expectWireCases<SSGooDelegate>(scene, cases, [](SSGooDelegate& fresh) { fresh.getGameData()->setRate(1); });
 }
 
 TEST_F(SSGooDelegateTest, TheRoomTurnsTheBalanceIntoUnitsAndWinsAreRoundedAtItsRate) {

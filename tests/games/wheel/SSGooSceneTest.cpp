@@ -40,6 +40,12 @@ protected:
         press(layer->getButton(tag));
         return sentSince(from);
     }
+    // Plays of the ending music (one of C01 to C11) since the last clear of the sounds.
+    static int endingMusicPlays() {
+        int n = 0;
+        for (int i = 1; i <= 11; ++i) n += played("Sound/SSGoo/music/C" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".mp3");
+        return n;
+    }
     // The run of the last reply to its end sequence.
     void finishRun() {
         const FruitRunPlan plan = fruitRunPlan(data().getLastIconPositon(), data().getIconPositon());
@@ -69,6 +75,68 @@ TEST_F(SSGooSceneTest, ThePortraitTurnAndTheUnitsOfTheRoom) {
     EXPECT_FALSE(layer->getButton(1109)->isVisible());
     EXPECT_FALSE(layer->getButton(1103)->isEnabled());
     EXPECT_TRUE(layer->getButton(1107)->isEnabled());
+}
+
+// Every area and operation button is tapped at its place on the window, through the turn: the
+// turned table's buttons and lamps all lie inside the 1136 x 640 window, each area's tap raises
+// its own count, and a tap on a lamp presses nothing.
+TEST_F(SSGooSceneTest, TapsThroughTheTurnReachEveryAreaAndButtonAndNotTheLamps) {
+    const auto onWindow = [](const engine::Vec2& p) { return p.x > 0 && p.x < 1136 && p.y > 0 && p.y < 640; };
+    for (int lamp = 0; lamp < kLampCount; ++lamp) EXPECT_TRUE(onWindow(centreOf(layer->getLamp(lamp)))) << "lamp " << lamp;
+    ready();
+    for (int area = 0; area < kAreaCount; ++area) {
+        SCOPED_TRACE(area);
+        const engine::Vec2 at = centreOf(layer->getButton(1001 + area));
+        ASSERT_TRUE(onWindow(at));
+        tapAt(at);
+        for (int other = 0; other < kAreaCount; ++other) {
+            EXPECT_EQ(label(layer->getAreaLabel(other)), other <= area ? "1" : "0") << other;
+        }
+    }
+    EXPECT_EQ(units(), "992");
+    for (int tag = 1101; tag <= 1108; ++tag) EXPECT_TRUE(onWindow(centreOf(layer->getButton(tag)))) << tag;
+    tapAt(centreOf(layer->getButton(1101)));
+    EXPECT_EQ(label(layer->getAreaLabel(5)), "2") << "1101 adds one to every area";
+    tapAt(centreOf(layer->getButton(1108)));
+    EXPECT_EQ(data().getBetBeiShu(), 2);
+    const size_t from = mark();
+    for (int lamp = 0; lamp < kLampCount; ++lamp) tapAt(centreOf(layer->getLamp(lamp)));
+    EXPECT_EQ(sentSince(from), std::vector<std::string>{});
+    EXPECT_EQ(label(layer->getAreaLabel(0)), "2") << "the lamps take no presses";
+    EXPECT_EQ(data().getBetBeiShu(), 2);
+    tapAt(centreOf(layer->getButton(1107)));
+    EXPECT_EQ(sentSince(from), std::vector<std::string>{clientText(10, {"4,4,4,4,4,4,4,4"})});
+}
+
+// The strip shifts to the left and its newest cell takes the stop's icon, with the times-three
+// mark of lamps 1, 4, 7 ... 19; the mark moves with its cell and never shows on icons 7 to 9.
+TEST_F(SSGooSceneTest, TheHistoryStripCarriesTheTimesThreeMark) {
+    ready();
+    const auto markOf = [this](int cell) { return layer->getHistoryCell(cell)->getChildByName("Sprite_3bei")->isVisible(); };
+    press(layer->getButton(1001));
+    pressSending(1107);
+    serverSays(10, "1&-1&0&4&1&-1&999&0&100");  // lamp 4: icon 4, marked
+    finishRun();
+    advance(8);
+    ASSERT_EQ(data().getGameState(), STATE_BET);
+    EXPECT_TRUE(layer->getHistoryCell(9)->isVisible());
+    EXPECT_TRUE(markOf(9));
+    press(layer->getButton(1001));
+    pressSending(1107);
+    serverSays(10, "1&-1&0&3&1&-1&998&0&100");  // lamp 3: the same icon, unmarked
+    finishRun();
+    advance(8);
+    ASSERT_EQ(data().getGameState(), STATE_BET);
+    EXPECT_FALSE(markOf(9));
+    EXPECT_TRUE(markOf(8)) << "the mark moves with its cell";
+    EXPECT_FALSE(layer->getHistoryCell(7)->isVisible());
+    for (int icon : {7, 8, 9}) {
+        layer->addNewHistory(icon, true);
+        EXPECT_FALSE(markOf(9)) << "icon " << icon;
+    }
+    layer->addNewHistory(6, true);
+    EXPECT_TRUE(markOf(9));
+    EXPECT_TRUE(markOf(4)) << "the first round's mark, four results on";
 }
 
 TEST_F(SSGooSceneTest, PollsEveryIntervalAtLeastASecondAndNoneForZero) {
@@ -141,9 +209,11 @@ TEST_F(SSGooSceneTest, AGuessWonThenOneLostAndARefusedBet) {
     EXPECT_EQ(data().getGameState(), STATE_WIN);
     EXPECT_EQ(win(), "80");
     EXPECT_EQ(pressSending(1106), std::vector<std::string>{clientText(11, {"80", "2"})});
+    clearSounds();
     serverSays(11, "1&2&13&80&-80&999&0&200");
     advance(8);
     EXPECT_EQ(label(layer->getLabel("AtlasLabel_daxiao")), "13");
+    EXPECT_EQ(endingMusicPlays(), 1) << "a lost guess ends with the music, as a run does";
     EXPECT_EQ(win(), "0");
     EXPECT_EQ(data().getGameState(), STATE_BET);
 }
@@ -211,14 +281,7 @@ TEST_F(SSGooSceneTest, LuckyRoundsByTheirTypes) {
         advance(8);
         EXPECT_EQ(data().getGameState(), c.state);
         EXPECT_FLOAT_EQ(data().getTouzhu(), c.win);
-        EXPECT_GE(played("Sound/SSGoo/music/C01.mp3") + played("Sound/SSGoo/music/C02.mp3") +
-                      played("Sound/SSGoo/music/C03.mp3") + played("Sound/SSGoo/music/C04.mp3") +
-                      played("Sound/SSGoo/music/C05.mp3") + played("Sound/SSGoo/music/C06.mp3") +
-                      played("Sound/SSGoo/music/C07.mp3") + played("Sound/SSGoo/music/C08.mp3") +
-                      played("Sound/SSGoo/music/C09.mp3") + played("Sound/SSGoo/music/C10.mp3") +
-                      played("Sound/SSGoo/music/C11.mp3"),
-                  c.state == STATE_WIN ? 1 : 0)
-            << "the ending music after a run";
+        EXPECT_GE(endingMusicPlays(), c.state == STATE_WIN ? 1 : 0) << "the ending music after a run";
     }
     EXPECT_EQ(played("Sound/SSGoo/effect/Y114.mp3"), 1) << "type 3's sound once";
     EXPECT_TRUE(layer->getLamp(3)->getOpacity() > 0) << "the walks' target stays lit";

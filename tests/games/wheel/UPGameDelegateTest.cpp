@@ -28,11 +28,7 @@ public:
     UPPlayerInfo& player() { return delegate.getPlayerInfo(); }
 };
 
-struct WireCase {
-    const char* wire;
-    Calls calls;
-    std::function<void(const UPGameDelegate&)> check;
-};
+using WireCase = wheeltest::WireCase<UPGameDelegate>;
 
 TEST_F(UPGameDelegateTest, EachTextReportsAndStoresWhatItCarries) {
     auto* texts = ChineseConfig::getInstance();
@@ -87,16 +83,7 @@ TEST_F(UPGameDelegateTest, EachTextReportsAndStoresWhatItCarries) {
         {"254@careful", {"onSystemMessage careful"}, nullptr},
         {"255@bye", {"onSystemDisconnect bye"}, nullptr},
     };
-    for (const WireCase& c : cases) {
-        SCOPED_TRACE(c.wire);
-        UPGameDelegate fresh(&scene);
-        NetMessage m;
-        ASSERT_TRUE(m.parseMessage(c.wire, '@', '&'));
-        scene.calls.clear();
-        fresh.onMessageReceived(m);
-        EXPECT_EQ(scene.calls, c.calls);
-        if (c.check) c.check(fresh);
-    }
+    wheeltest::expectWireCases<UPGameDelegate>(scene, cases);
     EXPECT_EQ(UPGameDelegate::getMessageResultByID(-3), ChineseConfig::getInstance()->getValueByName("SSGoo_Wrong_3"));
     EXPECT_EQ(UPGameDelegate::getMessageResultByID(0), ChineseConfig::getInstance()->getValueByName("SSGoo_Wrong_9"));
     EXPECT_EQ(UPGameDelegate::getMessageResultByID(-9), ChineseConfig::getInstance()->getValueByName("SSGoo_Wrong_9"));

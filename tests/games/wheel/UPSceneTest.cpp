@@ -131,11 +131,50 @@ TEST_F(UPSceneTest, ASpinBlinksThenShowsThePanelAndTheHistoryAndClearsTheTable) 
     EXPECT_EQ(layer->getChosenChip(), UPGameLayer::kNoChip);
 }
 
+// The rules panel sits where the history list does, hidden at first; the rules button, never
+// disabled, shows and hides it, and each of the two buttons hides the other's panel.
+TEST_F(UPSceneTest, TheRulesPanelAndTheHistoryListTakeTurns) {
+    engine::Node* rules = layer->getRules();
+    ASSERT_NE(rules, nullptr);
+    EXPECT_FALSE(rules->isVisible());
+    EXPECT_EQ(rules->getPosition(), layer->getRoot()->getChildByName("Node_history")->getPosition());
+    EXPECT_NE(rules->getChildByName("UUpanWanfaNode"), nullptr) << "the rules layout is loaded into the panel";
+    press(layer->getButton(2003));
+    EXPECT_TRUE(rules->isVisible()) << "before the room too";
+    press(layer->getButton(2003));
+    EXPECT_FALSE(rules->isVisible());
+
+    ready("1000");
+    struct Step {
+        int button;
+        bool rulesShown, historyShown;
+    };
+    const Step steps[] = {
+        {2003, true, false}, {2002, false, true}, {2003, true, false}, {2003, false, false},
+        {2002, false, true}, {2002, false, false},
+    };
+    for (const Step& s : steps) {
+        press(layer->getButton(s.button));
+        EXPECT_EQ(rules->isVisible(), s.rulesShown) << s.button;
+        EXPECT_EQ(layer->getHistory()->isVisible(), s.historyShown) << s.button;
+    }
+    // During a spin the rules button still answers.
+    press(layer->getButton(1101));
+    tapAt(areaCentre(19));
+    press(layer->getButton(2000));
+    serverSays(10, "1&19&10&350&1340");
+    ASSERT_EQ(layer->getGameState(), 1);
+    EXPECT_TRUE(layer->getButton(2003)->isEnabled());
+    press(layer->getButton(2003));
+    EXPECT_TRUE(rules->isVisible());
+}
+
 TEST_F(UPSceneTest, HistoryLinesAndTheStrip) {
     EXPECT_EQ(UPHistoryNode::lineOf(7).rfind(" 7        ", 0), 0u);
     EXPECT_EQ(UPHistoryNode::lineOf(27).rfind("27       ", 0), 0u);
     EXPECT_NE(UPHistoryNode::lineOf(7).find(text("uupan_hong")), std::string::npos);
     EXPECT_EQ(UPHistoryNode::lineOf(0).rfind(" 0        " + text("uupan_heng"), 0), 0u);
+    for (int n : {-1, 37, 1000}) EXPECT_EQ(UPHistoryNode::lineOf(n), "") << "no line for " << n;
     ready();
     UPHistoryNode* history = layer->getHistory();
     for (int n = 1; n <= 6; ++n) history->setValueByReuslt(n);

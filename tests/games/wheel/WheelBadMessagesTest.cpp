@@ -19,6 +19,8 @@
 #include "games/wheel/ffniao/AnimalGameLayer.h"
 #include "games/wheel/ffniao/AnimalGameScene.h"
 #include "games/wheel/ffniao/AnimalResultLayer.h"
+#include "games/wheel/ssgoo/SSGooGameLayer.h"
+#include "games/wheel/ssgoo/SSGooGameScene.h"
 #include "games/wheel/uupan/UPGameLayer.h"
 #include "games/wheel/uupan/UPGameScene.h"
 #include "lobby/PlatformInfo.h"
@@ -59,6 +61,14 @@ Texts hostileTexts() {
         "abc",
         std::string(1200, '1'),
     };
+}
+
+// The shared texts without the bet replies, which a table may box as refusals.
+Texts hostileTextsButBetReplies() {
+    Texts texts = hostileTexts();
+    texts.erase(std::remove_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("10@", 0) == 0; }),
+                texts.end());
+    return texts;
 }
 
 class WheelBadMessagesTest : public wheeltest::WheelSceneTest {
@@ -157,9 +167,7 @@ TEST_F(WheelBadMessagesTest, TheRouletteTableStaysPlayable) {
     ASSERT_NE(game, nullptr);
     UPGameLayer* layer = game->getGameLayer();
     serverSays(1, "u&1000&me&x&Plate&0.05");
-    Texts texts = hostileTexts();
-    texts.erase(std::remove_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("10@", 0) == 0; }),
-                texts.end());  // the roulette boxes its refusal codes; they are played below
+    Texts texts = hostileTextsButBetReplies();  // the roulette boxes its refusal codes; they are played below
     for (const char* t : {"15@", "15@nan&1", "15@100", "5@r&n&1&20&10&500&100&5", "5@r&n&1&inf&10&500&100&5&4",
                           "10@1&19&30", "10@1&19&30&nan&970", "10@1&19&inf&1&970"}) {
         texts.push_back(t);
@@ -188,6 +196,68 @@ TEST_F(WheelBadMessagesTest, TheRouletteTableStaysPlayable) {
     advance(3.1f);
     EXPECT_EQ(layer->getGameState(), 0);
     EXPECT_EQ(layer->getHistory()->lineCount(), 1);
+}
+
+// The fruit machine: logins, rooms (a rate of 0, below 0 or no number among them), bet and guess
+// replies and jackpots it cannot use are dropped; replies with a stop or lit lamp off the ring or
+// more lamps than the ring settle the round without a run; a draw outside 1 to 13 keeps the win;
+// then a round is won and collected.
+TEST_F(WheelBadMessagesTest, TheFruitMachineStaysPlayable) {
+    loadSheets({"FruitRes"});
+    auto* game = enterGame<SSGoo::SSGooGameScene>(GAME_SSGOO);
+    ASSERT_NE(game, nullptr);
+    SSGoo::SSGooGameLayer* layer = game->getGameLayer();
+    SSGoo::SSGooData& data = *game->getGameDelegate()->getGameData();
+    const auto units = [layer] { return label(layer->getLabel("AtlasLabel_coin")); };
+    const auto finishRun = [this, &data] {
+        const SSGoo::FruitRunPlan plan = SSGoo::fruitRunPlan(data.getLastIconPositon(), data.getIconPositon());
+        float total = 0.6f;
+        for (const auto& s : plan.steps) total += s.delay;
+        advance(total);
+    };
+    serverSays(1, "u&1000&me&x&Fruit&0.05");
+    Texts texts = hostileTextsButBetReplies();
+    for (const char* t : {"1@u&1000&me&x&Fruit", "5@r&n&1&30&x&5000&1000&10&y&5", "5@r&n&0&30&x&5000&1000&10&y&5&1",
+                          "5@r&n&-1&30&x&5000&1000&10&y&5&1", "5@r&n&nan&30&x&5000&1000&10&y&5&1",
+                          "5@r&n&1&30&x&5000&1000&10&y&inf&1", "10@1&-1&0&4&20&30&1030&5",
+                          "10@1&-1&0&4&20&30&inf&5&1000", "11@1&1&7&10&10&1010&20", "11@1&1&7&10&10&1010&nan&500",
+                          "12@nan", "12@inf"}) {
+        texts.push_back(t);
+    }
+    flood(texts);
+    EXPECT_EQ(data.getGameState(), SSGoo::STATE_NONE) << "no room came through";
+    serverSays(5, "r&Fruit room&1&30&x&5000&1000&10&y&5&777");
+    ASSERT_EQ(data.getGameState(), SSGoo::STATE_BET);
+    std::string lamps;
+    for (int i = 0; i <= SSGoo::kLampCount; ++i) lamps += (i ? "," : "") + std::to_string(i % SSGoo::kLampCount);
+    for (const std::string& reply : {std::string("1&-1&0&30&1&-1&999&0&100"), std::string("1&40&0&3&1&-1&998&0&100"),
+                                     "1&-1&0&" + lamps + "&1&-1&997&0&100"}) {
+        SCOPED_TRACE(reply);
+        press(layer->getButton(1001));
+        const size_t from = mark();
+        press(layer->getButton(1107));
+        ASSERT_EQ(sentSince(from), Texts{clientText(10, {"1,0,0,0,0,0,0,0"})});
+        flood(texts);
+        serverSays(10, reply);
+        EXPECT_EQ(data.getGameState(), SSGoo::STATE_BET) << "settled without a run";
+        EXPECT_EQ(units(), reply.substr(reply.size() - 9, 3)) << "the units of its balance";
+        EXPECT_EQ(label(layer->getAreaLabel(0)), "0") << "the presses spent";
+    }
+    // A round won, a guess whose draw is off the cards, and the collect.
+    press(layer->getButton(1001));
+    press(layer->getButton(1107));
+    serverSays(10, "1&-1&0&0&1&40&1036&40&100");
+    finishRun();
+    ASSERT_EQ(data.getGameState(), SSGoo::STATE_WIN);
+    press(layer->getButton(1105));
+    ASSERT_EQ(data.getGameState(), SSGoo::STATE_GUESS);
+    flood({"11@1&1&14&40&40&1076&80&200", "11@1&1&0&40&40&1076&80&200", "11@1&1&-3&40&40&1076&80&200"});
+    EXPECT_EQ(data.getGameState(), SSGoo::STATE_WIN) << "the win is kept";
+    EXPECT_EQ(label(layer->getLabel("AtlasLabel_win")), "40");
+    press(layer->getButton(1107));
+    advance(3);
+    EXPECT_EQ(data.getGameState(), SSGoo::STATE_BET);
+    EXPECT_EQ(units(), "1036");
 }
 
 }  // namespace
