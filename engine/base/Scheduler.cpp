@@ -164,9 +164,11 @@ bool Scheduler::runTimer(Timer& t, float dt) {
         t.elapsed -= t.delay;
         t.useDelay = false;
         if (fire(static_cast<float>(t.delay)) || t.removed) return true;
-        if (t.interval <= 0) { t.elapsed = 0; return false; }
+        if (t.interval <= kEpsilon) { t.elapsed = 0; return false; }
     }
-    if (t.interval <= 0) {
+    // An interval within the comparison's tolerance could never be caught up with (each step takes
+    // less than the tolerance off): it fires once a frame, as an interval of 0 does.
+    if (t.interval <= kEpsilon) {
         t.elapsed = 0;
         return fire(dt);
     }

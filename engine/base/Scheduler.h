@@ -3,7 +3,8 @@
 // A timer is identified by its target and its function (a member-function selector, or a key text
 // for std::function callbacks): scheduling the same pair again only updates its interval, repeat
 // and delay; it never adds a second timer. A timer whose interval is shorter than the frame fires
-// as often as the elapsed time holds (catch-up), each time with its interval as dt. Unscheduling
+// as often as the elapsed time holds (catch-up), each time with its interval as dt; one of 0, or
+// too short to tell from 0 (a microsecond or less), fires once a frame with the frame's dt. Unscheduling
 // from inside a callback (its own or another) is safe. Paused targets keep their timers but do
 // not fire.
 #pragma once

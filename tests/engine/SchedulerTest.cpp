@@ -31,6 +31,19 @@ TEST_F(SchedulerTest, ShortIntervalCatchesUpWithItsIntervalAsDt) {
     EXPECT_EQ(n->ticks.size(), 4u);
 }
 
+TEST_F(SchedulerTest, AnIntervalTooShortToTellFromZeroFiresOnceAFrame) {
+    for (float interval : {1e-12f, 1e-7f, 1e-6f}) {
+        auto* n = new Ticker();
+        n->autorelease();
+        scene->addChild(n);
+        n->schedule(schedule_selector(Ticker::tick), interval);
+        frame(0.02f);
+        frame(0.03f);
+        EXPECT_EQ(n->ticks, (std::vector<float>{0.02f, 0.03f})) << interval;
+        n->removeFromParent();
+    }
+}
+
 TEST_F(SchedulerTest, SchedulingAgainUpdatesTheIntervalAndNeverDoubles) {
     auto* n = new Ticker();
     n->autorelease();
