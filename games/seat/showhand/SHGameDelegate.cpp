@@ -33,9 +33,7 @@ const SHPlayerInfo& SHGameDelegate::getPlayerInfo(int seat) const {
 }
 
 void SHGameDelegate::sendChipIn(float amount) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%0.2f", double(amount));
-    sendFields(MsgSHChipIn, {text});
+    sendAmount(MsgSHChipIn, amount);
 }
 
 void SHGameDelegate::sendChangeCard(bool change) { sendFields(MsgSHExchange, {change ? "1" : "0"}); }

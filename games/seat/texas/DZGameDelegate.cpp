@@ -39,9 +39,7 @@ const DZPlayerInfo& DZGameDelegate::getPlayerInfo(int seat) const {
 }
 
 void DZGameDelegate::sendChipIn(float amount) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%0.2f", double(amount));
-    sendFields(MsgDZChipIn, {text});
+    sendAmount(MsgDZChipIn, amount);
 }
 
 int DZGameDelegate::readMarkSeat(const char* text, const char* what, const Place& where) {
