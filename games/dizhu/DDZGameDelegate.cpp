@@ -149,7 +149,7 @@ void DDZGameDelegate::resetSearch() {
     hintCycle_ = false;
 }
 
-void DDZGameDelegate::tipAutoOutCard() {
+bool DDZGameDelegate::tipAutoOutCard() {
     const bool lead = lastOut_.count == 0;
     BYTE found[kHandBytes] = {};
     int foundCount = 0;
@@ -165,7 +165,9 @@ void DDZGameDelegate::tipAutoOutCard() {
         scene_->setUpCardList(0, std::vector<BYTE>(found, found + foundCount));
     } else if (!hintCycle_) {
         sendOutCard({kPassByte});
+        return true;
     }
+    return false;
 }
 
 void DDZGameDelegate::autoOutCheck(int view, const std::vector<BYTE>& cards) {

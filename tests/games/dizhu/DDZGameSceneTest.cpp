@@ -188,6 +188,44 @@ TEST_F(DDZTableTest, PlayInputRules) {
     EXPECT_EQ(sentSince(from).size(), 1u);
 }
 
+// One play or pass goes out per own turn, whichever of the play button, the pass button, the hint
+// (passing when nothing beats the table) or the right mouse button sends it; the next own turn
+// message opens the next.
+TEST_F(DDZTableTest, OnePlayOrPassPerOwnTurnWhicheverButtonSendsIt) {
+    landlord();
+    DDZ::DDZOperatorNode* op = table->getOperatorNode();
+    const Texts pass{clientText(24, {"-1"})};
+    // The right robot's rocket: the hint finds nothing and passes, once.
+    send("24@20&1&0&53,54&41&2&17&0");
+    advance(0.35f);
+    size_t from = mark();
+    press(op->getButtonByTag(109));
+    press(op->getButtonByTag(109));
+    press(op->getButtonByTag(108));
+    EXPECT_EQ(sentSince(from), pass) << "the hint's pass ends the turn";
+
+    // The pass button, then a play in the same turn.
+    const std::string single = "24@20&1&0&" + w("3/3") + "&1&1&3&0";
+    send(single);
+    advance(0.35f);
+    from = mark();
+    press(op->getButtonByTag(108));
+    table->getHand(0)->upCards(cards("4"));
+    table->onUIOutcardBtnClick();
+    EXPECT_EQ(sentSince(from), pass) << "no play after the pass";
+    EXPECT_EQ(table->getChildByTag(DDZ::DDZGameScene::kTipTag), nullptr);
+
+    // The next turn message opens the next turn: a play, then neither a pass nor the hint's pass.
+    send(single);
+    advance(0.35f);
+    from = mark();
+    table->getHand(0)->upCards(cards("4"));
+    table->onUIOutcardBtnClick();
+    press(op->getButtonByTag(108));
+    press(op->getButtonByTag(109));
+    EXPECT_EQ(sentSince(from), Texts{clientText(24, {w("4")})}) << "one play, nothing after it";
+}
+
 TEST_F(DDZTableTest, TrusteeOnAndOffAndTheSortButton) {
     landlord();
     send("24@20&1&1&&0&0&0&0");
