@@ -409,6 +409,11 @@ void DDZGameScene::onOutCardResult(int view, std::vector<BYTE> cards) {
 
 void DDZGameScene::onOutCardResultEx(int code) {
     engine::log("dou dizhu table: the play was refused with code %d", code);
+    // The server still waits for the player's move: the turn is open again.
+    if (getGameDelegate()->getCurrentOutCardID() == 0 && operator_->getGroupState() == GROUP_PLAY) {
+        playAllowed_ = true;
+        operator_->openTurn();
+    }
     std::string text = ChineseConfig::getInstance()->getValueByName(kOutCardErrorKey);
     if (text.empty()) text = "out card error";
     GameSessionScene::onSessionWarning(text, false);

@@ -157,7 +157,8 @@ private:
     engine::ui::Button* sortButton_ = nullptr;
     LayoutAnimation waiting_;
     engine::RefPtr<engine::EventListenerMouse> mouse_;
-    bool playAllowed_ = false;  // set by the own turn message, cleared by the own play or pass
+    // Set by the own turn message (and a refused play), cleared by the own play or pass.
+    bool playAllowed_ = false;
 };
 
 }  // namespace DDZ

@@ -224,6 +224,18 @@ TEST_F(DDZTableTest, OnePlayOrPassPerOwnTurnWhicheverButtonSendsIt) {
     press(op->getButtonByTag(108));
     press(op->getButtonByTag(109));
     EXPECT_EQ(sentSince(from), Texts{clientText(24, {w("4")})}) << "one play, nothing after it";
+
+    // A play the server refuses gives the turn back: the player may pass, once.
+    send("25@0&3");
+    ASSERT_EQ(boxes<UIWarning>().size(), 1u);
+    press(boxes<UIWarning>()[0]->getOkButton());
+    frame();
+    from = mark();
+    press(op->getButtonByTag(108));
+    press(op->getButtonByTag(108));
+    table->getHand(0)->upCards(cards("5"));
+    table->onUIOutcardBtnClick();
+    EXPECT_EQ(sentSince(from), pass);
 }
 
 TEST_F(DDZTableTest, TrusteeOnAndOffAndTheSortButton) {
