@@ -86,6 +86,7 @@ std::vector<std::string> DizhuTable::beginGame() {
     landlord_ = -1;
     points_ = 0;
     doubled_ = false;
+    trustee_ = false;
     bombs_ = rockets_ = 0;
     for (int& p : plays_) p = 0;
     std::string records;
@@ -142,7 +143,22 @@ std::vector<std::string> DizhuTable::addDouble(bool doubled) {
     return out;
 }
 
-std::vector<std::string> DizhuTable::trustee(bool on) { return {"22@0&" + std::string(on ? "1" : "0") + "&1"}; }
+std::vector<std::string> DizhuTable::trustee(bool on) {
+    if (phase_ == Phase::Away || phase_ == Phase::Settled) return {};
+    trustee_ = on;
+    std::vector<std::string> out{"22@0&" + std::string(on ? "1" : "0") + "&1"};
+    if (!on) return out;
+    // The table waits only on the player: the move it waits for is made now.
+    auto append = [&out](const std::vector<std::string>& texts) { out.insert(out.end(), texts.begin(), texts.end()); };
+    if (phase_ == Phase::Call) append(callScore(0));
+    if (phase_ == Phase::Double) {
+        append(addDouble(false));  // its turns play on for the player
+    } else if (phase_ == Phase::Play) {
+        playByHint(0, out);
+        if (phase_ == Phase::Play) append(turnsFrom(1));
+    }
+    return out;
+}
 
 std::string DizhuTable::turnText(int seat) const {
     if (leads(seat)) return "24@20&" + std::to_string(seat) + "&" + std::to_string(seat) + "&&0&0&0&0";
@@ -156,15 +172,19 @@ std::vector<std::string> DizhuTable::turnsFrom(int seat) {
     for (int guard = 0; guard < 200 && phase_ == Phase::Play; ++guard) {
         if (leads(seat)) table_.clear();
         out.push_back(turnText(seat));
-        if (seat == 0) break;  // the player's turn: wait for the play
-        const std::vector<BYTE>& hand = hands_[size_t(seat)];
-        BYTE found[DDZ::kMaxCards] = {};
-        int n = 0;
-        DDZGameLogic().AutoOutCard(hand.data(), int(hand.size()), table_.data(), int(table_.size()), found, n, leads(seat));
-        play(seat, std::vector<BYTE>(found, found + n), out);
+        if (seat == 0 && !trustee_) break;  // the player's turn: wait for the play
+        playByHint(seat, out);
         seat = (seat + 1) % kSeats;
     }
     return out;
+}
+
+void DizhuTable::playByHint(int seat, std::vector<std::string>& out) {
+    const std::vector<BYTE>& hand = hands_[size_t(seat)];
+    BYTE found[DDZ::kMaxCards] = {};
+    int n = 0;
+    DDZGameLogic().AutoOutCard(hand.data(), int(hand.size()), table_.data(), int(table_.size()), found, n, leads(seat));
+    play(seat, std::vector<BYTE>(found, found + n), out);
 }
 
 std::vector<std::string> DizhuTable::outCard(const std::string& field) {

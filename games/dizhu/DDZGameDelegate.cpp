@@ -149,7 +149,7 @@ void DDZGameDelegate::resetSearch() {
     hintCycle_ = false;
 }
 
-void DDZGameDelegate::tipAutoOutCard() {
+bool DDZGameDelegate::tipAutoOutCard() {
     const bool lead = lastOut_.count == 0;
     BYTE found[kHandBytes] = {};
     int foundCount = 0;
@@ -165,7 +165,9 @@ void DDZGameDelegate::tipAutoOutCard() {
         scene_->setUpCardList(0, std::vector<BYTE>(found, found + foundCount));
     } else if (!hintCycle_) {
         sendOutCard({kPassByte});
+        return true;
     }
+    return false;
 }
 
 void DDZGameDelegate::autoOutCheck(int view, const std::vector<BYTE>& cards) {
@@ -427,10 +429,7 @@ void DDZGameDelegate::onTableSnapshot(const NetMessage& m, const Place& where) {
 void DDZGameDelegate::readSnapshotSeat(int seat, const char* record, const Place& where) {
     const Place place(where, "seat record", seat);
     FieldList parts(record, '#', place);
-    if (parts.size() < 11) {
-        engine::log("%s: %d parts where 11 are read; skipped", place.c_str(), parts.size());
-        return;
-    }
+    if (!hasParts(parts, 11, place)) return;
     BYTE last[kMaxCards] = {};
     int lastCount = 0;
     FieldList lastPlay(parts.text(4), ',', place);
@@ -482,10 +481,7 @@ void DDZGameDelegate::onDeal(const NetMessage& m, const Place& where) {
     for (int seat = 0; seat < n; ++seat) {
         const Place place(where, "deal record", seat);
         FieldList parts(records.text(seat), '#', place);
-        if (parts.size() < 2) {
-            engine::log("%s: %d parts where 2 are read; skipped", place.c_str(), parts.size());
-            continue;
-        }
+        if (!hasParts(parts, 2, place)) continue;
         const int v = SeatID2ViewID(seat);
         players_[v].setCardState(parts.integer(0));
         handCounts_[v] = cardCount(parts.integer(1), place);

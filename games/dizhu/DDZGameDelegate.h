@@ -91,8 +91,8 @@ public:
     bool canOutCard(const std::vector<BYTE>& cards) const;
 
     // The hint button: the next stronger set is raised, or a pass goes out when nothing beats the
-    // table and no cycle is running.
-    void tipAutoOutCard();
+    // table and no cycle is running (then true).
+    bool tipAutoOutCard();
     // A touch on the hand of `view` ended with these cards selected.
     void autoOutCheck(int view, const std::vector<BYTE>& cards);
     void resetSearch();

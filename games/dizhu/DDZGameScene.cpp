@@ -409,6 +409,11 @@ void DDZGameScene::onOutCardResult(int view, std::vector<BYTE> cards) {
 
 void DDZGameScene::onOutCardResultEx(int code) {
     engine::log("dou dizhu table: the play was refused with code %d", code);
+    // The server still waits for the player's move: the turn is open again.
+    if (getGameDelegate()->getCurrentOutCardID() == 0 && operator_->getGroupState() == GROUP_PLAY) {
+        playAllowed_ = true;
+        operator_->openTurn();
+    }
     std::string text = ChineseConfig::getInstance()->getValueByName(kOutCardErrorKey);
     if (text.empty()) text = "out card error";
     GameSessionScene::onSessionWarning(text, false);
@@ -508,20 +513,37 @@ void DDZGameScene::btnCallback(engine::Ref* sender, engine::ui::Widget::TouchEve
     }
 }
 
+// One play or pass per own turn, whichever button, the hint or the mouse sends it: the play
+// group's turn (which the pass button ends) and the own turn message must both be open.
+bool DDZGameScene::playTurnOpen() const {
+    return playAllowed_ && operator_->isTurnOpen() && getGameDelegate()->getCurrentOutCardID() == 0;
+}
+
+void DDZGameScene::endPlayTurn() {
+    playAllowed_ = false;
+    operator_->endTurn();
+}
+
 void DDZGameScene::onUIOutcardBtnClick() {
     DDZGameDelegate* d = getGameDelegate();
-    if (operator_->getMoving() || d->getCurrentOutCardID() != 0 || !playAllowed_) return;
+    if (operator_->getMoving() || !playTurnOpen()) return;
     const std::vector<BYTE> up = hands_[0]->getUpCards();
     if (up.empty()) return;
     if (!d->canOutCard(up)) {
         showUITips(3);
         return;
     }
-    playAllowed_ = false;
+    endPlayTurn();
     d->sendOutCard(up);
 }
 
-void DDZGameScene::onUITipsBtnClick() { getGameDelegate()->tipAutoOutCard(); }
+void DDZGameScene::onUITipsBtnClick() {
+    if (!playTurnOpen()) {
+        engine::log("dou dizhu table: the hint outside an open own turn does nothing");
+        return;
+    }
+    if (getGameDelegate()->tipAutoOutCard()) endPlayTurn();  // it passed
+}
 
 void DDZGameScene::autoOutCallFunction(DDZCardListBoard* board) {
     getGameDelegate()->autoOutCheck(board->getView(), board->getTouchedCards());

@@ -138,6 +138,8 @@ private:
     void showUserHandCardOut(int view, const std::vector<BYTE>& cards);
     void dealHands();
     void showTrusteeButton();
+    bool playTurnOpen() const;
+    void endPlayTurn();
     void playEffectFile(const std::string& file);
     void playCentreAnimation(const char* format);
     void playAnimationAt(engine::Node* sprite, const std::string& format, int count, engine::FiniteTimeAction* move);
@@ -155,6 +157,7 @@ private:
     engine::ui::Button* sortButton_ = nullptr;
     LayoutAnimation waiting_;
     engine::RefPtr<engine::EventListenerMouse> mouse_;
+    // Set by the own turn message (and a refused play), cleared by the own play or pass.
     bool playAllowed_ = false;
 };
 

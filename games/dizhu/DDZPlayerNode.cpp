@@ -129,7 +129,7 @@ void DDZClockNode::startTimer(float seconds) {
 void DDZClockNode::updateTime(float dt) {
     remaining_ -= dt;
     setUITime(remaining_ > 0 ? int(std::min(remaining_, 99.0f)) : 0);
-    if (remaining_ <= 0) closeTimer();
+    if (!(remaining_ > 0)) closeTimer();  // NaN too: a clock that never runs out would stay up
 }
 
 void DDZClockNode::closeTimer() {

@@ -40,6 +40,12 @@ int boundedCount(int size, int limit, const char* what, const MessagePlace& wher
     return limit;
 }
 
+bool hasParts(const FieldList& parts, int count, const MessagePlace& where) {
+    if (parts.size() >= count) return true;
+    engine::log("%s: %d parts where %d are read; skipped", where.c_str(), parts.size(), count);
+    return false;
+}
+
 bool hasFields(const NetMessage& m, unsigned count, const MessagePlace& where) {
     if (m.getObjcetCount() >= count) return true;
     engine::log("%s: %u fields where %u are read; dropped", where.c_str(), m.getObjcetCount(), count);

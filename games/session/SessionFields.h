@@ -54,3 +54,6 @@ bool readCards(const char* text, int handSize, int* cards, int& read, const Mess
 bool hasFields(const NetMessage& m, unsigned count, const MessagePlace& where);
 // At most `limit` entries of a list of `size` are read; the surplus is ignored with a log line.
 int boundedCount(int size, int limit, const char* what, const MessagePlace& where);
+// True when a record cut into `parts` has at least `count` parts; else false, with a log line
+// naming the record: a record that lacks a part its reader reads is skipped.
+bool hasParts(const FieldList& parts, int count, const MessagePlace& where);

@@ -73,4 +73,47 @@ TEST(DemoDizhuTable, WithoutTheCallTheRobotIsTheLandlordAndPlaysByTheHint) {
     EXPECT_EQ(table.hand(1).size(), 18u) << "its lowest pair led";
 }
 
+// Trustee mode: the table makes the player's moves as a robot's, from the move it waits for on,
+// until the player turns it off; a new game begins with it off.
+TEST(DemoDizhuTable, TrusteeModePlaysForThePlayer) {
+    {
+        DizhuTable table;
+        table.sitDown("demo01");
+        table.callScore(3);
+        const Texts led = table.addDouble(false);
+        ASSERT_EQ(led.back(), "24@20&0&0&&0&0&0&0");
+        const Texts on = table.trustee(true);
+        ASSERT_GE(on.size(), 2u);
+        EXPECT_EQ(on[0], "22@0&1&1");
+        EXPECT_EQ(on[1].rfind("25@1&0&", 0), 0u) << "the lead made for the player: " << on[1];
+        EXPECT_TRUE(has(on, "60@1&")) << "and every turn after it, to the settlement";
+        EXPECT_TRUE(table.hand(0).empty());
+        EXPECT_TRUE(table.trustee(false).empty()) << "nothing to turn off after the settlement";
+        table.continueToNextGame();
+        EXPECT_FALSE(table.trusteeOn()) << "the next game begins without it";
+    }
+    {
+        DizhuTable table;
+        table.sitDown("demo01");
+        const Texts on = table.trustee(true);
+        ASSERT_FALSE(on.empty());
+        EXPECT_EQ(on[0], "22@0&1&1");
+        EXPECT_TRUE(has(on, "16@0&0")) << "no call";
+        EXPECT_TRUE(has(on, "18@0&0")) << "no doubling";
+        EXPECT_EQ(table.landlord(), 1);
+        EXPECT_TRUE(has(on, "25@1&0&")) << "the player's turns are played too";
+        EXPECT_TRUE(has(on, "60@1&")) << "the game runs to its settlement";
+    }
+    {
+        DizhuTable table;
+        table.sitDown("demo01");
+        table.callScore(3);
+        table.addDouble(false);
+        EXPECT_EQ(table.trustee(false), Texts{"22@0&0&1"}) << "off: nothing is played";
+        EXPECT_EQ(table.hand(0).size(), 20u);
+        const Texts on = table.trustee(true);
+        EXPECT_TRUE(has(on, "25@1&0&"));
+    }
+}
+
 }  // namespace

@@ -21,6 +21,7 @@ namespace ddztest {
 namespace {
 
 using gcfake::clientText;
+using engine::Vec2;
 using seattable::Texts;
 
 TEST_F(DDZTableTest, LoginSnapshotAndTheDeal) {
@@ -52,7 +53,7 @@ TEST_F(DDZTableTest, LoginSnapshotAndTheDeal) {
     EXPECT_EQ(handShown(), sorted(cards(kOwn))) << "redrawn at once, sorted";
     advance(4);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(visible(table->getDipaiNode()->getCard(i))) << "face down after 4 s";
-    EXPECT_EQ(table->getDipaiNode()->getCard(0)->getCardValue(), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(table->getDipaiNode()->getCard(i)->getCardValue(), 0) << i;
 }
 
 TEST_F(DDZTableTest, FirstCallersCardAndNoRedrawWhileTheSceneIs10) {
@@ -116,7 +117,11 @@ TEST_F(DDZTableTest, CallsDoublingAndTheLandlord) {
     EXPECT_EQ(handShown().size(), 20u);
     EXPECT_EQ(handShown(), sorted(cards("3456789TJQKA2xX33 K/1 Q/1 4/1"))) << "back to style 0";
     EXPECT_EQ(table->getGameDelegate()->getSortStyle(), 0);
-    EXPECT_EQ(table->getDipaiNode()->getCard(0)->getCardValue(), cards("K/1")[0]);
+    const Cards bottom = cards("K/1 Q/1 4/1");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(visible(table->getDipaiNode()->getCard(i))) << i;
+        EXPECT_EQ(table->getDipaiNode()->getCard(i)->getCardValue(), bottom[size_t(i)]) << "face up, in order: " << i;
+    }
     EXPECT_TRUE(table->getPlayerNode(0)->getIcon()->isVisible());
     EXPECT_EQ(table->getPlayerNode(0)->getIcon()->getDisplayName(), "Dizhu/dizhu_xs_dizhutouxiang.png");
     EXPECT_EQ(table->getPlayerNode(1)->getIcon()->getDisplayName(), "Dizhu/dizhu_xs_nongmingtouxiang.png");
@@ -181,6 +186,56 @@ TEST_F(DDZTableTest, PlayInputRules) {
     up.setMouseButton(engine::EventMouse::MouseButton::BUTTON_RIGHT);
     engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&up);
     EXPECT_EQ(sentSince(from).size(), 1u);
+}
+
+// One play or pass goes out per own turn, whichever of the play button, the pass button, the hint
+// (passing when nothing beats the table) or the right mouse button sends it; the next own turn
+// message opens the next.
+TEST_F(DDZTableTest, OnePlayOrPassPerOwnTurnWhicheverButtonSendsIt) {
+    landlord();
+    DDZ::DDZOperatorNode* op = table->getOperatorNode();
+    const Texts pass{clientText(24, {"-1"})};
+    // The right robot's rocket: the hint finds nothing and passes, once.
+    send("24@20&1&0&53,54&41&2&17&0");
+    advance(0.35f);
+    size_t from = mark();
+    press(op->getButtonByTag(109));
+    press(op->getButtonByTag(109));
+    press(op->getButtonByTag(108));
+    EXPECT_EQ(sentSince(from), pass) << "the hint's pass ends the turn";
+
+    // The pass button, then a play in the same turn.
+    const std::string single = "24@20&1&0&" + w("3/3") + "&1&1&3&0";
+    send(single);
+    advance(0.35f);
+    from = mark();
+    press(op->getButtonByTag(108));
+    table->getHand(0)->upCards(cards("4"));
+    table->onUIOutcardBtnClick();
+    EXPECT_EQ(sentSince(from), pass) << "no play after the pass";
+    EXPECT_EQ(table->getChildByTag(DDZ::DDZGameScene::kTipTag), nullptr);
+
+    // The next turn message opens the next turn: a play, then neither a pass nor the hint's pass.
+    send(single);
+    advance(0.35f);
+    from = mark();
+    table->getHand(0)->upCards(cards("4"));
+    table->onUIOutcardBtnClick();
+    press(op->getButtonByTag(108));
+    press(op->getButtonByTag(109));
+    EXPECT_EQ(sentSince(from), Texts{clientText(24, {w("4")})}) << "one play, nothing after it";
+
+    // A play the server refuses gives the turn back: the player may pass, once.
+    send("25@0&3");
+    ASSERT_EQ(boxes<UIWarning>().size(), 1u);
+    press(boxes<UIWarning>()[0]->getOkButton());
+    frame();
+    from = mark();
+    press(op->getButtonByTag(108));
+    press(op->getButtonByTag(108));
+    table->getHand(0)->upCards(cards("5"));
+    table->onUIOutcardBtnClick();
+    EXPECT_EQ(sentSince(from), pass);
 }
 
 TEST_F(DDZTableTest, TrusteeOnAndOffAndTheSortButton) {
@@ -269,6 +324,85 @@ TEST_F(DDZTableTest, EffectsOfPlaysAsTables) {
     advance(0.3f);
     const auto& children = table->getChildren();
     EXPECT_EQ(std::find(children.begin(), children.end(), rocket), children.end()) << "removed at the end of its frames";
+}
+
+// The airplanes (shapes 14, 16, 18) start at the animation anchor of view 2 whoever plays them,
+// run frames 2 to 7 in 1 s, wait 0.4 s and fly towards (-400, the anchor's y), and are removed
+// at the end of their frames.
+TEST_F(DDZTableTest, TheAirplaneFliesLeftFromTheRightAnchor) {
+    landlord();
+    const Vec2 from = table->getAnchor("Node_animation2")->getPosition();
+    const struct {
+        int seat, shape;
+        const char* cards;
+    } planes[] = {{2, 14, "555666"}, {0, 16, "777888 9T"}, {2, 18, "99TT 9/0 T/0 5/0 6/0"}};
+    for (const auto& p : planes) {
+        SCOPED_TRACE(p.shape);
+        send("24@20&" + std::to_string(p.seat) + "&" + std::to_string(p.seat) + "&&0&0&0&0");
+        const size_t before = table->getChildrenCount();
+        send("25@1&" + std::to_string(p.seat) + "&" + w(p.cards) + "&" + std::to_string(p.shape) + "&" +
+             std::to_string(cards(p.cards).size()) + "&5&0&9&1&2");
+        ASSERT_EQ(table->getChildrenCount(), before + 1);
+        auto* plane = dynamic_cast<engine::Sprite*>(table->getChildren().back());
+        ASSERT_NE(plane, nullptr);
+        plane->retain();
+        EXPECT_EQ(plane->getPosition(), from);
+        advance(0.35f);
+        EXPECT_EQ(plane->getPosition(), from) << "it waits 0.4 s";
+        advance(0.4f);  // 0.35 s into the flight of 1 s; frames 2 to 7 take 1/6 s each
+        EXPECT_NEAR(plane->getPositionX(), from.x + (-400 - from.x) * 0.35f, 30.0f) << "to the left";
+        EXPECT_FLOAT_EQ(plane->getPositionY(), from.y) << "level";
+        EXPECT_EQ(plane->getDisplayName(), "Dizhu/Animation/feiji/dizhu_feiji_06.png");
+        advance(0.15f);
+        EXPECT_EQ(plane->getDisplayName(), "Dizhu/Animation/feiji/dizhu_feiji_07.png") << "the last of its frames";
+        advance(0.15f);
+        EXPECT_EQ(plane->getParent(), nullptr) << "removed at the end of its frames, its flight cut short";
+        EXPECT_GT(plane->getPositionX(), -400.0f);
+        plane->release();
+    }
+}
+
+// Spring and anti-spring: an empty sprite at the centre of the window runs frames 1 to 4 in 0.7 s,
+// waits 1.5 s and is removed; both play when the end of play sets both flags.
+TEST_F(DDZTableTest, SpringAndAntiSpringAnimations) {
+    landlord();
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const Vec2 centre(win.width / 2, win.height / 2);
+    const struct {
+        const char* flags;
+        Texts shown;
+    } ends[] = {{"1#0", {"chuntian"}}, {"0#1", {"fanchun"}}, {"1#1", {"chuntian", "fanchun"}}, {"0#0", {}}};
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.flags);
+        const size_t before = table->getChildrenCount();
+        send(std::string("26@1#") + e.flags + "#4");
+        ASSERT_EQ(table->getChildrenCount(), before + e.shown.size());
+        std::vector<engine::Sprite*> sprites;
+        for (size_t i = 0; i < e.shown.size(); ++i) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(table->getChildren()[before + i]);
+            ASSERT_NE(sprite, nullptr);
+            sprite->retain();
+            EXPECT_EQ(sprite->getPosition(), centre);
+            sprites.push_back(sprite);
+        }
+        advance(0.1f);
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            EXPECT_EQ(sprites[i]->getDisplayName(),
+                      "Dizhu/Animation/" + e.shown[i] + "/dizhu_" + e.shown[i] + "_01.png");
+        }
+        advance(0.6f);
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            EXPECT_EQ(sprites[i]->getDisplayName(),
+                      "Dizhu/Animation/" + e.shown[i] + "/dizhu_" + e.shown[i] + "_04.png");
+        }
+        advance(1.45f);  // 2.15 s
+        for (engine::Sprite* sprite : sprites) EXPECT_NE(sprite->getParent(), nullptr) << "still shown";
+        advance(0.1f);
+        for (engine::Sprite* sprite : sprites) {
+            EXPECT_EQ(sprite->getParent(), nullptr) << "removed 1.5 s after its frames";
+            sprite->release();
+        }
+    }
 }
 
 TEST_F(DDZTableTest, HostileTextsLeaveTheTablePlaying) {

@@ -2,6 +2,7 @@
 // role icons, the doubled and disconnection marks, the warning lamp and the clock's ticks.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/ui/TextAtlas.h"
@@ -136,9 +137,13 @@ TEST_F(DDZPlayerNodeTest, ClockTicksInTwoDigits) {
     EXPECT_FALSE(clock->isVisible());
     advance(0.15f);
     EXPECT_FALSE(clock->isTicking()) << "a running clock closes at its next tick after a reset";
-    clock->startTimer(-3);
-    advance(0.15f);
-    EXPECT_FALSE(clock->isVisible());
+    for (float seconds : {-3.0f, std::nanf("")}) {
+        clock->startTimer(seconds);
+        EXPECT_EQ(clock->getTimeText()->getString(), "00") << seconds;
+        advance(0.15f);
+        EXPECT_FALSE(clock->isVisible()) << seconds;
+        EXPECT_FALSE(clock->isTicking()) << seconds;
+    }
 }
 
 }  // namespace

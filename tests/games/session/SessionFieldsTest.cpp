@@ -121,6 +121,17 @@ TEST(SessionFieldsTest, CountsAreBoundedByTheLimitWithALogLine) {
     EXPECT_TRUE(log.contains("test game message 17: 6 records where at most 5 are read; the rest is ignored"));
 }
 
+TEST(SessionFieldsTest, RecordsShortOfPartsAreSkippedWithALogLine) {
+    engine::LogCapture log;
+    const MessagePlace record(kPlace, "seat record", 2);
+    EXPECT_TRUE(hasParts(FieldList("a#b#c", '#', record), 3, record));
+    EXPECT_TRUE(hasParts(FieldList("a#b#c#d", '#', record), 3, record));
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(hasParts(FieldList("a#b", '#', record), 3, record));
+    EXPECT_TRUE(log.contains("test game message 17, seat record 2: 2 parts where 3 are read; skipped"));
+    EXPECT_FALSE(hasParts(FieldList("", '#', record), 2, record)) << "an empty record is one empty part";
+}
+
 // The relay hands the session's reports to a game's own callback interface and the heartbeat to
 // the session scene.
 struct GameScene {
