@@ -468,6 +468,12 @@ void BankerTableScene<Traits>::onEnterRoom() {
     const auto room = getGameDelegate()->getRoomInfo();
     const int phase = room.getSceneNow();
     finishPendingResult();
+    // The room message gives the table afresh: what an earlier result still shows (its panel
+    // and shade, the flashes, the game's cards) goes, and a room in the result phase shows its
+    // own below. A panel left over would swallow the bet taps of the round that is open.
+    result_->setIsShow(false);
+    for (int area = 0; area < kAreas; ++area) setFlashLightWithoutAct(area, false);
+    resetGameUI();
     if (room.getIsConnectBack()) showSprite_flag(2);
     setTime();
     roomInfo_->setValue(float(room.getJoinBankNeed()), float(room.getMaxCanBetArea()), float(room.getMaxCanBetTotal()));
