@@ -22,16 +22,6 @@ namespace {
 
 constexpr size_t kRowText = 512;  // a formatted row or label holds at most 511 characters
 
-engine::Node* loadLayout(const std::string& layout, engine::Node* owner) {
-    engine::Node* root = engine::LayoutLoader::createNode(layout);
-    if (!root) {
-        engine::log("%s did not load; the panel stays empty", layout.c_str());
-        root = engine::Node::create();
-    }
-    owner->addChild(root);
-    return root;
-}
-
 // A touch inside the rectangle at the node's position (world) with the size.
 bool touchInside(const engine::Node* node, const engine::Size& size, const engine::Vec2& point) {
     const engine::Vec2 origin = node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
@@ -72,6 +62,16 @@ engine::RefPtr<engine::ui::Widget> takeTemplate(engine::ui::ListView* list, cons
 }
 
 }  // namespace
+
+engine::Node* loadLayout(const std::string& layout, engine::Node* owner) {
+    engine::Node* root = engine::LayoutLoader::createNode(layout);
+    if (!root) {
+        engine::log("%s did not load; the node stays empty", layout.c_str());
+        root = engine::Node::create();
+    }
+    owner->addChild(root);
+    return root;
+}
 
 void setText(engine::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<engine::ui::Text*>(node)) {

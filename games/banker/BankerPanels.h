@@ -20,6 +20,9 @@ class Widget;
 
 namespace banker {
 
+// The layout added to the owner and returned; an empty node in its place, with a log line, when
+// it does not load.
+engine::Node* loadLayout(const std::string& layout, engine::Node* owner);
 // The text of a label (Text or TextAtlas); nothing for another node or none.
 void setText(engine::Node* node, const std::string& text);
 std::string textOf(const engine::Node* node);

@@ -2,7 +2,6 @@
 
 #include "core/audio/GameAudio.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Log.h"
 #include "engine/loader/LayoutLoader.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -29,16 +28,6 @@ constexpr int kShownPoints = 11;
 // The strip's heights by Point_Result: banker, player, tie.
 constexpr float kCircleHeights[3] = {95, 60, 26};
 
-engine::Node* loadInto(const char* layout, engine::Node* owner) {
-    engine::Node* root = engine::LayoutLoader::createNode(layout);
-    if (!root) {
-        engine::log("%s did not load; the node stays empty", layout);
-        root = engine::Node::create();
-    }
-    owner->addChild(root);
-    return root;
-}
-
 }  // namespace
 
 using banker::onPress;
@@ -61,7 +50,7 @@ bool BJLPointNode::initWith(const engine::Node* templ) {
         root_ = templ->clone();
         addChild(root_);
     } else {
-        root_ = loadInto(kPointLayout, this);
+        root_ = banker::loadLayout(kPointLayout, this);
     }
     setXiandui(false);
     setZhuangdui(false);
@@ -90,7 +79,7 @@ BJLLuziNode* BJLLuziNode::create() { return engine::createWithInit<BJLLuziNode>(
 
 bool BJLLuziNode::init() {
     if (!Node::init()) return false;
-    root_ = loadInto(kLuziLayout, this);
+    root_ = banker::loadLayout(kLuziLayout, this);
     onPress(root_->getChildByName("Button_close"), [this] { setIsShow(false); });
     texts_ = root_->getChildByName("Layout_Text");
     if (engine::Node* origin = root_->getChildByName("Node_luzibeginpoint")) origin_ = origin->getPosition();
@@ -169,7 +158,7 @@ BJLHistoryCircleNode* BJLHistoryCircleNode::create() { return engine::createWith
 bool BJLHistoryCircleNode::init() {
     if (!Layer::init()) return false;
     setContentSize(engine::Size());
-    root_ = loadInto(kHistoryLayout, this);
+    root_ = banker::loadLayout(kHistoryLayout, this);
     circles_ = root_->getChildByName("Layout_history");
     onPress(root_->getChildByTag(kTagOlder), [this] { pageOlder(); });
     onPress(root_->getChildByTag(kTagNewer), [this] { pageNewer(); });
@@ -264,7 +253,7 @@ bool BJLOutCardNode::init() {
     auto* dim = engine::LayerColor::create(engine::Color4B(30, 30, 30, 70));
     dim->setScale(5);
     addChild(dim);
-    root_ = loadInto(kOutCardLayout, this);
+    root_ = banker::loadLayout(kOutCardLayout, this);
     if (engine::Node* deck = root_->getChildByName("Node_beginPoint")) deck_ = deck->getPosition();
     resetUI();
     return true;
