@@ -40,6 +40,9 @@ public:
     bool isListening() const { return swallower_ && swallower_->isStarted(); }
 
 protected:
+    // The listener registered while shown; a popup may add its moved and ended handlers.
+    engine::EventListenerTouchOneByOne* touchListener() const { return swallower_->getListener(); }
+
     engine::Node* root_ = nullptr;
     std::string layout_;
 

@@ -77,38 +77,29 @@ void BJLPointNode::setZhuangdui(bool flag) {
 
 BJLLuziNode* BJLLuziNode::create() { return engine::createWithInit<BJLLuziNode>(); }
 
+// The popup base loads the layout, takes the size of "Sprite_bg" and swallows the touches inside
+// it while shown; the road adds its close button and the drag.
 bool BJLLuziNode::init() {
-    if (!Node::init()) return false;
-    root_ = banker::loadLayout(kLuziLayout, this);
+    if (!initWithLayout(kLuziLayout)) return false;
     onPress(root_->getChildByName("Button_close"), [this] { setIsShow(false); });
     texts_ = root_->getChildByName("Layout_Text");
     if (engine::Node* origin = root_->getChildByName("Node_luzibeginpoint")) origin_ = origin->getPosition();
-    if (engine::Node* bg = root_->getChildByName("Sprite_bg")) setContentSize(bg->getContentSize());
     beadTemplate_ = engine::LayoutLoader::createNode(kPointLayout);
-    listener_ = std::make_unique<coreui::TouchSwallower>([this](engine::Touch* touch, engine::Event*) {
+    engine::EventListenerTouchOneByOne* listener = touchListener();
+    auto inside = listener->onTouchBegan;
+    listener->onTouchBegan = [this, inside](engine::Touch* touch, engine::Event* event) {
         last_ = touch->getLocation();
-        const engine::Vec2 at = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
-        return engine::Rect(at.x, at.y, getContentSize().width, getContentSize().height).containsPoint(last_);
-    });
-    listener_->getListener()->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {
+        return inside(touch, event);
+    };
+    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {
         if (last_.x == 0 || last_.y == 0) return;
         const engine::Vec2 now = touch->getLocation();
         setPosition(getPosition() + (now - last_));
         last_ = now;
     };
-    listener_->getListener()->onTouchEnded = [this](engine::Touch*, engine::Event*) { last_ = engine::Vec2(); };
+    listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { last_ = engine::Vec2(); };
     updateTextValue();
-    setVisible(false);
     return true;
-}
-
-void BJLLuziNode::setIsShow(bool show) {
-    setVisible(show);
-    if (show) {
-        listener_->start(this);
-    } else {
-        listener_->stop();
-    }
 }
 
 void BJLLuziNode::setLuziInfo(const std::string& road) {
