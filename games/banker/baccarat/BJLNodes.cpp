@@ -35,13 +35,7 @@ using banker::onPress;
 // --- bead ---------------------------------------------------------------------------------------
 
 BJLPointNode* BJLPointNode::create(const engine::Node* templ) {
-    auto* node = new BJLPointNode();
-    if (!node->initWith(templ)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return banker::createWith<BJLPointNode>(&BJLPointNode::initWith, templ);
 }
 
 bool BJLPointNode::initWith(const engine::Node* templ) {
@@ -206,13 +200,7 @@ BJLBankInfoNode* BJLBankInfoNode::create() {
         "BaccaratBankInfoNode.csb",          "baccarat/baijia_ts_shijian_02.png", "baccarat/baijia_ts_shijian_01.png",
         "baccarat/baijia_ts_shijian_03.png", "%s             %.02f",              "%s             %s",
     };
-    auto* node = new BJLBankInfoNode();
-    if (!node->initWith(look)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return banker::createWith<BJLBankInfoNode>(&BJLBankInfoNode::initWith, look);
 }
 
 void BJLBankInfoNode::setKeXiaFenText(double banker, double player, double tie) {

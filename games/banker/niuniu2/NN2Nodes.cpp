@@ -134,13 +134,7 @@ NN2BankInfoNode* NN2BankInfoNode::create() {
         "NN2BankInfoNode.csb",          "Niuniu2/baibian_ts_shijian_02.png", "Niuniu2/baibian_ts_shijian_01.png",
         "Niuniu2/baibian_ts_shijian_03.png", "%s               %.02f",       "%s             %s",
     };
-    auto* node = new NN2BankInfoNode();
-    if (!node->initWith(look)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return banker::createWith<NN2BankInfoNode>(&NN2BankInfoNode::initWith, look);
 }
 
 void NN2BankInfoNode::setKeXiaFenText(double value) { banker::setText(label("Text_kexiafen"), banker::formatted("%.2f", value)); }
