@@ -22,16 +22,6 @@ namespace {
 
 constexpr size_t kRowText = 512;  // a formatted row or label holds at most 511 characters
 
-engine::Node* loadLayout(const std::string& layout, engine::Node* owner) {
-    engine::Node* root = engine::LayoutLoader::createNode(layout);
-    if (!root) {
-        engine::log("%s did not load; the panel stays empty", layout.c_str());
-        root = engine::Node::create();
-    }
-    owner->addChild(root);
-    return root;
-}
-
 // A touch inside the rectangle at the node's position (world) with the size.
 bool touchInside(const engine::Node* node, const engine::Size& size, const engine::Vec2& point) {
     const engine::Vec2 origin = node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
@@ -72,6 +62,16 @@ engine::RefPtr<engine::ui::Widget> takeTemplate(engine::ui::ListView* list, cons
 }
 
 }  // namespace
+
+engine::Node* loadLayout(const std::string& layout, engine::Node* owner) {
+    engine::Node* root = engine::LayoutLoader::createNode(layout);
+    if (!root) {
+        engine::log("%s did not load; the node stays empty", layout.c_str());
+        root = engine::Node::create();
+    }
+    owner->addChild(root);
+    return root;
+}
 
 void setText(engine::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<engine::ui::Text*>(node)) {
@@ -125,13 +125,7 @@ void BankerPopup::setIsShow(bool show) {
 }
 
 BankerRoomInfoNode* BankerRoomInfoNode::create(const std::string& layout) {
-    auto* node = new BankerRoomInfoNode();
-    if (!node->initWithLayout(layout)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return createWith<BankerRoomInfoNode>(&BankerRoomInfoNode::initWithLayout, layout);
 }
 
 void BankerRoomInfoNode::setValue(float bankerLimit, float areaLimit, float playerLimit) {
@@ -141,15 +135,14 @@ void BankerRoomInfoNode::setValue(float bankerLimit, float areaLimit, float play
 }
 
 BankerPlayerListNode* BankerPlayerListNode::create(const std::string& layout) {
-    auto* node = new BankerPlayerListNode();
-    if (!node->initWithLayout(layout)) {
-        delete node;
-        return nullptr;
-    }
-    node->list_ = findLayoutChild<engine::ui::ListView>(node->root_, "ListView_playerlist", layout);
-    node->row_ = takeTemplate(node->list_, "Text_playerinfo", layout);
-    node->autorelease();
-    return node;
+    return createWith<BankerPlayerListNode>(&BankerPlayerListNode::initWithList, layout);
+}
+
+bool BankerPlayerListNode::initWithList(const std::string& layout) {
+    if (!initWithLayout(layout)) return false;
+    list_ = findLayoutChild<engine::ui::ListView>(root_, "ListView_playerlist", layout);
+    row_ = takeTemplate(list_, "Text_playerinfo", layout);
+    return true;
 }
 
 void BankerPlayerListNode::setValue(const std::vector<std::string>& names, const std::vector<std::string>& addresses) {
@@ -162,13 +155,7 @@ void BankerPlayerListNode::setValue(const std::vector<std::string>& names, const
 // --- result panel -------------------------------------------------------------------------------
 
 BankerResultLayer* BankerResultLayer::create(const std::string& layout, uint8_t dimOpacity) {
-    auto* layer = new BankerResultLayer();
-    if (!layer->initWith(layout, dimOpacity)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return createWith<BankerResultLayer>(&BankerResultLayer::initWith, layout, dimOpacity);
 }
 
 bool BankerResultLayer::initWith(const std::string& layout, uint8_t dimOpacity) {
@@ -230,13 +217,7 @@ void BankerResultLayer::setTextValue(float bankerWin, float bankerCommission, fl
 // --- banker panel -------------------------------------------------------------------------------
 
 BankerBankInfoNode* BankerBankInfoNode::create(const BankerPanelLook& look) {
-    auto* node = new BankerBankInfoNode();
-    if (!node->initWith(look)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return createWith<BankerBankInfoNode>(&BankerBankInfoNode::initWith, look);
 }
 
 bool BankerBankInfoNode::initWith(const BankerPanelLook& look) {

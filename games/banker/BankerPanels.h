@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ui/UISupport.h"
@@ -19,6 +20,22 @@ class Widget;
 }  // namespace engine::ui
 
 namespace banker {
+
+// The layout added to the owner and returned; an empty node in its place, with a log line, when
+// it does not load.
+engine::Node* loadLayout(const std::string& layout, engine::Node* owner);
+// A new T through one of its init steps (which need not be called init): autoreleased, or
+// nullptr, and the object freed, when the step fails.
+template <class T, class Step, class... Args>
+T* createWith(Step step, Args&&... args) {
+    T* object = new T();
+    if (!(object->*step)(std::forward<Args>(args)...)) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
 
 // The text of a label (Text or TextAtlas); nothing for another node or none.
 void setText(engine::Node* node, const std::string& text);
@@ -37,6 +54,9 @@ public:
     bool isListening() const { return swallower_ && swallower_->isStarted(); }
 
 protected:
+    // The listener registered while shown; a popup may add its moved and ended handlers.
+    engine::EventListenerTouchOneByOne* touchListener() const { return swallower_->getListener(); }
+
     engine::Node* root_ = nullptr;
     std::string layout_;
 
@@ -60,6 +80,8 @@ public:
     engine::ui::ListView* getList() const { return list_; }
 
 private:
+    bool initWithList(const std::string& layout);
+
     engine::ui::ListView* list_ = nullptr;
     engine::RefPtr<engine::ui::Widget> row_;
 };

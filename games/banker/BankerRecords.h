@@ -7,8 +7,8 @@
 //   Game::kBetLimit     the player's own bet limit (the can-chip number) is kept: a reset sets it
 //                       to half the gold, and bets leave the gold as it is
 //
-// Both records are plain values: the scene reads them through copies, and a copy carries every
-// field and list. A game's room record derives from BankerRoomInfo and adds what only it has.
+// Both records are plain values: a copy carries every field and list. The base scene reads them
+// in place (the chips' tick runs twenty times a second); nothing changes them while it reads. A game's room record derives from BankerRoomInfo and adds what only it has.
 #pragma once
 
 #include <array>

@@ -15,7 +15,9 @@
 //
 // Clearing the table (a new round, betting opens) cancels a result still on its way: the deal,
 // the flashes and the delayed steps stop, and their record updates (the game's histories and the
-// player panel) are applied at once, so no round is lost and nothing lands on the new table.
+// player panel) are applied at once, so no round is lost and nothing lands on the new table. A
+// room message does the same and takes down what an earlier result still shows (its panel and
+// shade, the flashes, the cards); a room in the result phase then shows its own at once.
 //
 // Chips: each area and kind draws at most 100 pictures; its count and value still advance, so the
 // labels stay right and no loop runs on a server count. The implementation is in

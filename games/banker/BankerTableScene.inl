@@ -158,7 +158,7 @@ bool BankerTableScene<Traits>::getIsCanChip() const {
 
 template <class Traits>
 void BankerTableScene<Traits>::setChipButtonText() {
-    const auto room = getGameDelegate()->getRoomInfo();
+    const auto& room = getGameDelegate()->getRoomInfo();
     for (int kind = 0; kind < kKinds; ++kind) {
         engine::ui::Button* button = getChipButton(kind);
         if (button) banker::setText(button->getChildByName("TextAtlas_value"), tostr(room.getChipsValue(kind)));
@@ -167,7 +167,7 @@ void BankerTableScene<Traits>::setChipButtonText() {
 
 template <class Traits>
 void BankerTableScene<Traits>::setChipButEnable() {
-    const auto room = getGameDelegate()->getRoomInfo();
+    const auto& room = getGameDelegate()->getRoomInfo();
     const double gold = getGameDelegate()->getPlayerInfo().getGold();
     const bool open = getIsCanChip();
     for (int kind = 0; kind < kKinds; ++kind) {
@@ -191,8 +191,8 @@ void BankerTableScene<Traits>::butChipSelected(int chip, engine::Node* button) {
 template <class Traits>
 void BankerTableScene<Traits>::updateSZButton() {
     if (!apply_) return;
-    const auto room = getGameDelegate()->getRoomInfo();
-    const auto player = getGameDelegate()->getPlayerInfo();
+    const auto& room = getGameDelegate()->getRoomInfo();
+    const auto& player = getGameDelegate()->getPlayerInfo();
     const auto& queue = room.getBankerListNickName();
     if (std::find(queue.begin(), queue.end(), player.getNickName()) != queue.end()) return;
     apply_->setEnabled(player.getNickName() != room.getBankerNickName() && player.getGold() >= room.getJoinBankNeed());
@@ -200,7 +200,7 @@ void BankerTableScene<Traits>::updateSZButton() {
 
 template <class Traits>
 void BankerTableScene<Traits>::setPlayerInfo() {
-    const auto player = getGameDelegate()->getPlayerInfo();
+    const auto& player = getGameDelegate()->getPlayerInfo();
     banker::setText(getPlayerLabel("Text_mychengji"), tostr(player.getResultTotal()));
     banker::setText(getPlayerLabel("Text_myid"), player.getNickName());
     banker::setText(getPlayerLabel("Text_myjinbi"), banker::formatted("%.02lf", player.getGold()));
@@ -208,7 +208,7 @@ void BankerTableScene<Traits>::setPlayerInfo() {
 
 template <class Traits>
 void BankerTableScene<Traits>::setTime() {
-    const auto room = getGameDelegate()->getRoomInfo();
+    const auto& room = getGameDelegate()->getRoomInfo();
     bankInfo_->setTimeBG(room.getSceneNow());
     bankInfo_->setTime(float(room.getRemainTimeNow()));
     countdown_ = float(room.getRemainTimeNow());
@@ -256,7 +256,7 @@ void BankerTableScene<Traits>::setAreaLabel(int area, int labelTag, int bedTag, 
 
 template <class Traits>
 void BankerTableScene<Traits>::setChipAreaPersonChipNum() {
-    const auto player = getGameDelegate()->getPlayerInfo();
+    const auto& player = getGameDelegate()->getPlayerInfo();
     for (int area = 0; area < kAreas; ++area) setAreaLabel(area, kTagOwnBet, kTagOwnBed, player.getChipinValue(area));
 }
 
@@ -309,7 +309,7 @@ void BankerTableScene<Traits>::AddAreaChip(int area, int kind) {
 
 template <class Traits>
 void BankerTableScene<Traits>::UpdateChipArea() {
-    const auto room = getGameDelegate()->getRoomInfo();
+    const auto& room = getGameDelegate()->getRoomInfo();
     for (int area = 0; area < kAreas; ++area) {
         for (int kind : {0, 5, 4, 3, 2, 1}) {
             if (drawn_[size_t(area)][size_t(kind)] < room.getAreaChipNum(area, kind)) MoveAreaChip(area, kind);
@@ -320,7 +320,7 @@ void BankerTableScene<Traits>::UpdateChipArea() {
 
 template <class Traits>
 void BankerTableScene<Traits>::drawMissingChips() {
-    const auto room = getGameDelegate()->getRoomInfo();
+    const auto& room = getGameDelegate()->getRoomInfo();
     for (int area = 0; area < kAreas; ++area) {
         // Rounds of one chip of every kind still short, up to the pictures an area draws.
         int rounds = 0;
@@ -441,7 +441,7 @@ void BankerTableScene<Traits>::timeCount() {
 
 template <class Traits>
 void BankerTableScene<Traits>::startTimers() {
-    const auto room = getGameDelegate()->getRoomInfo();
+    const auto& room = getGameDelegate()->getRoomInfo();
     schedule([this](float) { timeCount(); }, 1, bankerscene::kKeyCountdown);
     schedule([this](float) { UpdateChipArea(); }, 0.05f, bankerscene::kKeyChips);
     schedule([this](float) { listFlag_ = true; }, std::max(kMinInterval, room.getApplyPlayerListTimeLimit() / 1000 + 1),
@@ -465,9 +465,15 @@ void BankerTableScene<Traits>::onLogin() {
 
 template <class Traits>
 void BankerTableScene<Traits>::onEnterRoom() {
-    const auto room = getGameDelegate()->getRoomInfo();
+    const auto& room = getGameDelegate()->getRoomInfo();
     const int phase = room.getSceneNow();
     finishPendingResult();
+    // The room message gives the table afresh: what an earlier result still shows (its panel
+    // and shade, the flashes, the game's cards) goes, and a room in the result phase shows its
+    // own below. A panel left over would swallow the bet taps of the round that is open.
+    result_->setIsShow(false);
+    for (int area = 0; area < kAreas; ++area) setFlashLightWithoutAct(area, false);
+    resetGameUI();
     if (room.getIsConnectBack()) showSprite_flag(2);
     setTime();
     roomInfo_->setValue(float(room.getJoinBankNeed()), float(room.getMaxCanBetArea()), float(room.getMaxCanBetTotal()));
@@ -510,7 +516,7 @@ void BankerTableScene<Traits>::onEnterRoom() {
 template <class Traits>
 void BankerTableScene<Traits>::onGameBegin() {
     resetUI();
-    const auto room = getGameDelegate()->getRoomInfo();
+    const auto& room = getGameDelegate()->getRoomInfo();
     roomInfo_->setValue(float(room.getJoinBankNeed()), float(room.getMaxCanBetArea()), float(room.getMaxCanBetTotal()));
     setChipButtonText();
     bankInfo_->setBankerInfoText(room.getBankerNickName(), room.getBankerCoins(), room.getBankerGameTimes(),
@@ -560,7 +566,7 @@ void BankerTableScene<Traits>::onGameResult() {
     drawMissingChips();
     setChipAreaTotalChipNum();
     setTime();
-    const auto room = getGameDelegate()->getRoomInfo();
+    const auto& room = getGameDelegate()->getRoomInfo();
     result_->setTextValue(float(room.getResultBankWin()), float(room.getResultBankCom()), float(room.getResultPlayerWin()),
                           float(room.getResultPlayerCom()));
     resultPending_ = true;
@@ -599,7 +605,7 @@ void BankerTableScene<Traits>::onApplyBankerResult() {
 
 template <class Traits>
 void BankerTableScene<Traits>::onUpdateBankList(int mode) {
-    const auto room = getGameDelegate()->getRoomInfo();
+    const auto& room = getGameDelegate()->getRoomInfo();
     if (mode == 1) {
         bankInfo_->setBankerList(room.getBankerListNickName(), room.getBankerListCoin());
     } else {
@@ -614,7 +620,7 @@ void BankerTableScene<Traits>::onUpdateLuziList() {
 
 template <class Traits>
 void BankerTableScene<Traits>::onUpDataPlayerList() {
-    const auto room = getGameDelegate()->getRoomInfo();
+    const auto& room = getGameDelegate()->getRoomInfo();
     playerList_->setValue(room.getPlayerListNickName(), room.getPlayerListAddress());
 }
 

@@ -126,12 +126,7 @@ TEST_F(BaccaratEndToEndTest, TheBackKeyAsksAndItsOkSendsNothingAndReturnsToTheHa
     EXPECT_FALSE(hall()->isCardTab());
     // Whatever the table sent before it closed its link has arrived once the close has.
     ASSERT_TRUE(server.waitForDisconnect(e2etest::kWaitMs, pump()));
-    Texts after;
-    const auto all = server.received();
-    for (size_t i = *from; i < all.size(); ++i) {
-        if (all[i] != heartbeat()) after.push_back(all[i]);
-    }
-    EXPECT_EQ(after, Texts{}) << "no leave message";
+    EXPECT_EQ(receivedSince(*from), Texts{}) << "no leave message";
 }
 
 }  // namespace

@@ -102,12 +102,7 @@ TEST_F(BankerNiuniuEndToEndTest, TheBackKeyAsksAndItsOkSendsNothingAndReturnsToT
     ASSERT_TRUE(from);
     ASSERT_NO_FATAL_FAILURE(backInTheHall());
     EXPECT_FALSE(hall()->isCardTab());
-    Texts after;
-    const auto all = server.received();
-    for (size_t i = *from; i < all.size(); ++i) {
-        if (all[i] != heartbeat()) after.push_back(all[i]);
-    }
-    EXPECT_EQ(after, Texts{}) << "no leave message";
+    EXPECT_EQ(receivedSince(*from), Texts{}) << "no leave message";
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "core/audio/GameAudio.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Log.h"
 #include "engine/loader/LayoutLoader.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -29,16 +28,6 @@ constexpr int kShownPoints = 11;
 // The strip's heights by Point_Result: banker, player, tie.
 constexpr float kCircleHeights[3] = {95, 60, 26};
 
-engine::Node* loadInto(const char* layout, engine::Node* owner) {
-    engine::Node* root = engine::LayoutLoader::createNode(layout);
-    if (!root) {
-        engine::log("%s did not load; the node stays empty", layout);
-        root = engine::Node::create();
-    }
-    owner->addChild(root);
-    return root;
-}
-
 }  // namespace
 
 using banker::onPress;
@@ -46,13 +35,7 @@ using banker::onPress;
 // --- bead ---------------------------------------------------------------------------------------
 
 BJLPointNode* BJLPointNode::create(const engine::Node* templ) {
-    auto* node = new BJLPointNode();
-    if (!node->initWith(templ)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return banker::createWith<BJLPointNode>(&BJLPointNode::initWith, templ);
 }
 
 bool BJLPointNode::initWith(const engine::Node* templ) {
@@ -61,7 +44,7 @@ bool BJLPointNode::initWith(const engine::Node* templ) {
         root_ = templ->clone();
         addChild(root_);
     } else {
-        root_ = loadInto(kPointLayout, this);
+        root_ = banker::loadLayout(kPointLayout, this);
     }
     setXiandui(false);
     setZhuangdui(false);
@@ -88,38 +71,29 @@ void BJLPointNode::setZhuangdui(bool flag) {
 
 BJLLuziNode* BJLLuziNode::create() { return engine::createWithInit<BJLLuziNode>(); }
 
+// The popup base loads the layout, takes the size of "Sprite_bg" and swallows the touches inside
+// it while shown; the road adds its close button and the drag.
 bool BJLLuziNode::init() {
-    if (!Node::init()) return false;
-    root_ = loadInto(kLuziLayout, this);
+    if (!initWithLayout(kLuziLayout)) return false;
     onPress(root_->getChildByName("Button_close"), [this] { setIsShow(false); });
     texts_ = root_->getChildByName("Layout_Text");
     if (engine::Node* origin = root_->getChildByName("Node_luzibeginpoint")) origin_ = origin->getPosition();
-    if (engine::Node* bg = root_->getChildByName("Sprite_bg")) setContentSize(bg->getContentSize());
     beadTemplate_ = engine::LayoutLoader::createNode(kPointLayout);
-    listener_ = std::make_unique<coreui::TouchSwallower>([this](engine::Touch* touch, engine::Event*) {
+    engine::EventListenerTouchOneByOne* listener = touchListener();
+    auto inside = listener->onTouchBegan;
+    listener->onTouchBegan = [this, inside](engine::Touch* touch, engine::Event* event) {
         last_ = touch->getLocation();
-        const engine::Vec2 at = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
-        return engine::Rect(at.x, at.y, getContentSize().width, getContentSize().height).containsPoint(last_);
-    });
-    listener_->getListener()->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {
+        return inside(touch, event);
+    };
+    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {
         if (last_.x == 0 || last_.y == 0) return;
         const engine::Vec2 now = touch->getLocation();
         setPosition(getPosition() + (now - last_));
         last_ = now;
     };
-    listener_->getListener()->onTouchEnded = [this](engine::Touch*, engine::Event*) { last_ = engine::Vec2(); };
+    listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { last_ = engine::Vec2(); };
     updateTextValue();
-    setVisible(false);
     return true;
-}
-
-void BJLLuziNode::setIsShow(bool show) {
-    setVisible(show);
-    if (show) {
-        listener_->start(this);
-    } else {
-        listener_->stop();
-    }
 }
 
 void BJLLuziNode::setLuziInfo(const std::string& road) {
@@ -169,7 +143,7 @@ BJLHistoryCircleNode* BJLHistoryCircleNode::create() { return engine::createWith
 bool BJLHistoryCircleNode::init() {
     if (!Layer::init()) return false;
     setContentSize(engine::Size());
-    root_ = loadInto(kHistoryLayout, this);
+    root_ = banker::loadLayout(kHistoryLayout, this);
     circles_ = root_->getChildByName("Layout_history");
     onPress(root_->getChildByTag(kTagOlder), [this] { pageOlder(); });
     onPress(root_->getChildByTag(kTagNewer), [this] { pageNewer(); });
@@ -226,13 +200,7 @@ BJLBankInfoNode* BJLBankInfoNode::create() {
         "BaccaratBankInfoNode.csb",          "baccarat/baijia_ts_shijian_02.png", "baccarat/baijia_ts_shijian_01.png",
         "baccarat/baijia_ts_shijian_03.png", "%s             %.02f",              "%s             %s",
     };
-    auto* node = new BJLBankInfoNode();
-    if (!node->initWith(look)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return banker::createWith<BJLBankInfoNode>(&BJLBankInfoNode::initWith, look);
 }
 
 void BJLBankInfoNode::setKeXiaFenText(double banker, double player, double tie) {
@@ -264,7 +232,7 @@ bool BJLOutCardNode::init() {
     auto* dim = engine::LayerColor::create(engine::Color4B(30, 30, 30, 70));
     dim->setScale(5);
     addChild(dim);
-    root_ = loadInto(kOutCardLayout, this);
+    root_ = banker::loadLayout(kOutCardLayout, this);
     if (engine::Node* deck = root_->getChildByName("Node_beginPoint")) deck_ = deck->getPosition();
     resetUI();
     return true;

@@ -40,12 +40,11 @@ private:
 
 // The road popup: 30 x 6 beads 17 points apart from "Node_luzibeginpoint", the statistics in
 // "Layout_Text", the close button; dragged while shown.
-class BJLLuziNode : public engine::Node {
+class BJLLuziNode : public banker::BankerPopup {
 public:
     static constexpr float kSpacing = 17;
 
     static BJLLuziNode* create();
-    void setIsShow(bool show);
     void setMoveBeginPoint(const engine::Vec2& point) { last_ = point; }
     void setLuziInfo(const std::string& road);
 
@@ -53,22 +52,18 @@ public:
     // The bead drawn at a cell, nullptr where there is none.
     BJLPointNode* beadAt(int column, int row) const;
     engine::Node* statistic(const char* name) const;
-    engine::Node* getLayoutRoot() const { return root_; }
-    bool isListening() const { return listener_ && listener_->isStarted(); }
 
     bool init() override;
 
 private:
     void updateTextValue();
 
-    engine::Node* root_ = nullptr;
     engine::Node* texts_ = nullptr;
     engine::Vec2 origin_;
     engine::RefPtr<engine::Node> beadTemplate_;
     std::vector<BJLPointNode*> beads_;  // children of this node, column by column
     std::array<std::array<BJLPointNode*, BeadRoad::kRows>, BeadRoad::kColumns> cells_{};
     BeadRoad road_;
-    std::unique_ptr<coreui::TouchSwallower> listener_;
     engine::Vec2 last_;
 };
 

@@ -1,7 +1,6 @@
 #include "games/banker/niuniu2/NN2Nodes.h"
 
 #include "engine/base/Log.h"
-#include "engine/loader/LayoutLoader.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "games/banker/niuniu2/NN2Res.h"
@@ -75,12 +74,7 @@ NN2HistoryCircleNode* NN2HistoryCircleNode::create() { return engine::createWith
 bool NN2HistoryCircleNode::init() {
     if (!Layer::init()) return false;
     setContentSize(engine::Size());
-    root_ = engine::LayoutLoader::createNode("NN2HistoryNode.csb");
-    if (!root_) {
-        engine::log("NN2HistoryNode.csb did not load; the grid stays empty");
-        root_ = engine::Node::create();
-    }
-    addChild(root_);
+    root_ = banker::loadLayout("NN2HistoryNode.csb", this);
     for (int r = 0; r < kRows; ++r) rows_[r] = root_->getChildByName(kRowNames[r]);
     banker::onPress(root_->getChildByTag(kTagOlder), [this] { pageOlder(); });
     banker::onPress(root_->getChildByTag(kTagNewer), [this] { pageNewer(); });
@@ -140,13 +134,7 @@ NN2BankInfoNode* NN2BankInfoNode::create() {
         "NN2BankInfoNode.csb",          "Niuniu2/baibian_ts_shijian_02.png", "Niuniu2/baibian_ts_shijian_01.png",
         "Niuniu2/baibian_ts_shijian_03.png", "%s               %.02f",       "%s             %s",
     };
-    auto* node = new NN2BankInfoNode();
-    if (!node->initWith(look)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return banker::createWith<NN2BankInfoNode>(&NN2BankInfoNode::initWith, look);
 }
 
 void NN2BankInfoNode::setKeXiaFenText(double value) { banker::setText(label("Text_kexiafen"), banker::formatted("%.2f", value)); }

@@ -1,9 +1,8 @@
 // What the banker tables' scene fixtures share on top of the seat tables' (the fake game server,
 // sends, sounds, readers): the table as `table`, taps and touches on the manual clock, the centre
-// of a betting area, what the table sent, and the drawn chips.
+// of a betting area and the drawn chips.
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,13 +41,6 @@ protected:
     engine::Vec2 areaCentre(int area) const {
         const engine::Rect& r = table->getAreaRect(area);
         return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
-    }
-    // What the table sent since `from`, after everything has arrived, heartbeats left out.
-    Texts sentNow(size_t from) {
-        EXPECT_TRUE(sync());
-        Texts texts = sentSince(from);
-        texts.erase(std::remove(texts.begin(), texts.end(), heartbeat()), texts.end());
-        return texts;
     }
     // The drawn chips.
     size_t chipCount() const { return table->getChipLayer()->getChildrenCount(); }

@@ -267,6 +267,41 @@ TEST_F(BJLGameSceneTest, ClearingTheTableCancelsAResultOnItsWayAndKeepsItsRound)
     EXPECT_EQ(table->getHistoryNode()->getStrip().results().size(), 2u);
 }
 
+// A room message gives the table afresh: a result panel still showing goes with its shade, so
+// the bet taps of the open round reach the table; a deal on its way stops, or shows at once when
+// the room is itself in the result phase.
+TEST_F(BJLGameSceneTest, ARoomMessageClearsWhatAnEarlierResultStillShows) {
+    betting();
+    send(std::string("20@15&f2&36&") + kResult);
+    advance(5);
+    ASSERT_TRUE(visible(table->getResultLayer()));
+    send(roomMessage(BeginBet));
+    EXPECT_FALSE(visible(table->getResultLayer()));
+    EXPECT_FALSE(visible(table->getOutCardNode()));
+    tap(table->getChipButton(2));
+    size_t from = mark();
+    touchAt(areaCentre(Xian));
+    EXPECT_EQ(sentNow(from), (Texts{clientText(14, {"R1", "0", "10"})})) << "no shade left over the table";
+
+    for (int phase : {BeginBet, GameResult}) {
+        SCOPED_TRACE(phase);
+        send("15@15");
+        send(std::string("20@15&f2&36&") + kResult);
+        advance(1);
+        send(roomMessage(phase));
+        clearPlays();
+        advance(5);
+        EXPECT_EQ(playCount(sound("Deal_Card")), 0u) << "the deal stopped";
+        EXPECT_EQ(playCount(sound("Banker_Win")), 0u);
+        EXPECT_EQ(playCount(sound("Game_Over")), 0u);
+        for (int area = 0; area < 7; ++area) EXPECT_FALSE(visible(table->getFlashSprite(area))) << area;
+        EXPECT_EQ(visible(table->getOutCardNode()), phase == GameResult);
+        EXPECT_EQ(visible(table->getResultLayer()), phase == GameResult);
+        EXPECT_EQ(table->getOutCardNode()->getFlyingCard(), nullptr);
+    }
+    EXPECT_TRUE(visible(table->getOutCardNode()->cardSprite(false, 2))) << "the room's cards at once";
+}
+
 TEST_F(BJLGameSceneTest, TheRoadPopupListensOnlyWhileShownAndIsDragged) {
     inRoom(GameBegin);
     BJLLuziNode* road = table->getLuziNode();

@@ -186,6 +186,31 @@ TEST_F(NN2GameSceneTest, ClearingCancelsTheDealAndTheResultAndTheGridGetsTheRoun
     EXPECT_EQ(table->getHistoryNode()->getHistory(), "3af");
 }
 
+TEST_F(NN2GameSceneTest, ARoomMessageClearsWhatAnEarlierResultStillShows) {
+    inRoom(BeginBet);
+    send("20@10&9&" + result());
+    advance(7.1f);
+    ASSERT_TRUE(visible(table->getResultLayer()));
+    send(roomMessage(BeginBet));
+    EXPECT_FALSE(visible(table->getResultLayer())) << "no panel nor shade over the open round";
+    for (int hand = 0; hand < 5; ++hand) EXPECT_FALSE(visible(table->getHandNode2(hand))) << hand;
+    // A room message during a deal stops it: no card lands, no flash, no panel.
+    send("15@5");
+    send("20@10&f&" + result());
+    advance(1);
+    send(roomMessage(BeginBet));
+    clearPlays();
+    advance(7);
+    EXPECT_EQ(playCount(sound("outCard")), 0u);
+    EXPECT_EQ(playCount(sound("Game_Over")), 0u);
+    for (int area = 0; area < 5; ++area) EXPECT_FALSE(visible(table->getFlashSprite(area))) << area;
+    for (int hand = 0; hand < 5; ++hand) {
+        for (int i = 0; i < 5; ++i) EXPECT_FALSE(visible(table->getHandNode(hand)->getSpriteCard(i))) << hand << i;
+        EXPECT_FALSE(visible(table->getHandNode2(hand)));
+    }
+    EXPECT_FALSE(visible(table->getResultLayer()));
+}
+
 TEST_F(NN2GameSceneTest, TheGridPagesTenRoundsAndHidesWhatIsNoRound) {
     inRoom(GameBegin);
     NN2HistoryCircleNode* g = table->getHistoryNode();
