@@ -30,20 +30,6 @@ int integerOfNumber(double value) {
 
 int integerOfFloatText(const char* text) { return integerOfNumber(NetMessage::stringToDouble(text)); }
 
-std::vector<std::string> splitWhole(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    size_t begin = 0;
-    for (;;) {
-        const size_t at = text.find(separator, begin);
-        if (at == std::string::npos) {
-            pieces.push_back(text.substr(begin));
-            return pieces;
-        }
-        pieces.push_back(text.substr(begin, at - begin));
-        begin = at + 1;
-    }
-}
-
 const char* errorKey(int code) {
     switch (code) {
         case 52: return "bjl_nomoney";

@@ -20,9 +20,6 @@ int integerOfNumber(double value);
 // "int of float": the text read as a number and cut to an integer, as integerOfNumber.
 int integerOfFloatText(const char* text);
 
-// The text cut at every separator, without a limit on the pieces; an empty text is one empty piece.
-std::vector<std::string> splitWhole(const std::string& text, char separator);
-
 // The text key of a refusal code of the banker tables (51 to 63; any other code is 51's).
 const char* errorKey(int code);
 

@@ -224,8 +224,8 @@ template <class Game, class Room>
 void BankerTableDelegate<Game, Room>::onBankerList(const NetMessage& m) {
     const int mode = NetMessage::stringToInteger(m.getObject(0));
     room_.EmptyBankerList();
-    for (const std::string& record : banker::splitWhole(m.getObject(1), ';')) {
-        const std::vector<std::string> values = banker::splitWhole(record, ',');
+    for (const std::string& record : splitWhole(m.getObject(1), ';')) {
+        const std::vector<std::string> values = splitWhole(record, ',');
         if (values[0].empty()) continue;
         const std::string second = values.size() > 1 ? values[1] : std::string();
         room_.setBankerList_NickName(values[0]);
@@ -258,8 +258,8 @@ void BankerTableDelegate<Game, Room>::onPlayerList(const NetMessage& m, bool rep
 
 template <class Game, class Room>
 void BankerTableDelegate<Game, Room>::appendPlayers(const char* text) {
-    for (const std::string& record : banker::splitWhole(text, ';')) {
-        const std::vector<std::string> values = banker::splitWhole(record, ',');
+    for (const std::string& record : splitWhole(text, ';')) {
+        const std::vector<std::string> values = splitWhole(record, ',');
         if (values[0].empty()) continue;
         room_.setPlayerList_NickName(values[0]);
         room_.setPlayerList_Address(values.size() > 1 ? values[1] : std::string());

@@ -51,3 +51,17 @@ bool hasFields(const NetMessage& m, unsigned count, const MessagePlace& where) {
     engine::log("%s: %u fields where %u are read; dropped", where.c_str(), m.getObjcetCount(), count);
     return false;
 }
+
+std::vector<std::string> splitWhole(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    size_t begin = 0;
+    for (;;) {
+        const size_t at = text.find(separator, begin);
+        if (at == std::string::npos) {
+            pieces.push_back(text.substr(begin));
+            return pieces;
+        }
+        pieces.push_back(text.substr(begin, at - begin));
+        begin = at + 1;
+    }
+}

@@ -87,18 +87,6 @@ bool readValues(const char* text, int count, int low, int high, const char* what
     return true;
 }
 
-// Cuts a text at every separator, without the message format's limit of 30 pieces.
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(separator, start);
-        pieces.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return pieces;
-        start = at + 1;
-    }
-}
-
 }  // namespace
 
 void SHuGameDelegate::SessionReports::onWarning(std::string& text, bool fatal) {
@@ -303,10 +291,10 @@ void SHuGameDelegate::onRank(const NetMessage& m, const Place& where) {
     std::vector<std::string> nicks, golds, times;
     const std::string list = m.getObject(0);
     if (!list.empty()) {
-        const std::vector<std::string> records = split(list, ';');
+        const std::vector<std::string> records = splitWhole(list, ';');
         for (size_t i = 0; i < records.size(); ++i) {
             if (records[i].empty()) continue;  // the list's closing ";"
-            const std::vector<std::string> parts = split(records[i], '#');
+            const std::vector<std::string> parts = splitWhole(records[i], '#');
             if (parts.size() < 3) {
                 engine::log("%s, record %zu: %zu parts where 3 are read; shown empty", where.c_str(), i, parts.size());
                 nicks.emplace_back();

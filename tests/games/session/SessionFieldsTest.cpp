@@ -65,6 +65,17 @@ TEST(SessionFieldsTest, ListsCutAtTheirSeparatorAndReadEmptyPastTheEnd) {
     EXPECT_TRUE(log.contains("test game message 17: a list cut at ',' was refused and reads as empty")) << log.joined();
 }
 
+TEST(SessionFieldsTest, WholeSplitsKeepEveryPiecePastTheMessageFormatsLimit) {
+    using Pieces = std::vector<std::string>;
+    EXPECT_EQ(splitWhole("", ';'), Pieces{""});
+    EXPECT_EQ(splitWhole("a;b;;c;", ';'), (Pieces{"a", "b", "", "c", ""}));
+    std::string forty;
+    for (int i = 0; i < 40; ++i) forty += std::to_string(i) + (i < 39 ? "," : "");
+    const Pieces pieces = splitWhole(forty, ',');
+    ASSERT_EQ(pieces.size(), 40u);
+    EXPECT_EQ(pieces.back(), "39");
+}
+
 TEST(SessionFieldsTest, TableIndexOutsideTheTableIsRefusedAndNothingWritten) {
     const struct {
         const char* text;
