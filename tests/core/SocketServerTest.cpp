@@ -23,6 +23,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "tests/support/ClientSettingsReset.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FullBacklogListener.h"
@@ -102,7 +103,7 @@ protected:
     }
     void TearDown() override {
         SocketServer::destroyInstance();
-        GameConfig::destroyInstance();
+        gctest::dropClientSettings();
         server.stop();
         EngineTest::TearDown();
     }

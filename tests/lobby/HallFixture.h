@@ -21,6 +21,7 @@
 #include "lobby/LoadingScene.h"
 #include "lobby/PlatformInfo.h"
 #include "tests/support/AssetsFixture.h"
+#include "tests/support/ClientSettingsReset.h"
 #include "tests/support/FakeOperatorService.h"
 
 namespace halltest {
@@ -44,8 +45,7 @@ protected:
         engine::HttpClient::destroyInstance();
         QVHttpRequest::destroyInstance();
         PlatformInfo::destroyInstance();
-        ChineseConfig::destroyInstance();
-        Config::destroyInstance();
+        gctest::dropClientSettings();
         GameAudio::destroyInstance();
         engine::UrlRecorder::clear();
         service.stop();

@@ -17,6 +17,7 @@
 #include "runner/DemoCards.h"
 #include "runner/DemoTables.h"
 #include "tests/games/seat/jinhua/JHDelegateFixture.h"
+#include "tests/support/ClientSettingsReset.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -32,6 +33,7 @@ class DemoJinhuaClient : public gctest::EngineTest {
 protected:
     void TearDown() override {
         SocketServer::destroyInstance();
+        gctest::dropClientSettings();
         EngineTest::TearDown();
     }
 

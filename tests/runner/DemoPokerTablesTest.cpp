@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/config/Config.h"
+#include "core/config/GameConfig.h"
 #include "core/net/NetMessage.h"
 #include "core/net/SocketServer.h"
 #include "engine/base/Log.h"
@@ -17,6 +19,7 @@
 #include "runner/DemoCards.h"
 #include "runner/DemoTables.h"
 #include "tests/games/seat/showhand/SHDelegateFixture.h"
+#include "tests/engine/PlatformTestDir.h"
 #include "tests/games/seat/texas/DZTableFixture.h"
 #include "tests/support/EngineFixture.h"
 
@@ -31,8 +34,13 @@ using Texts = std::vector<std::string>;
 template <class Delegate, class Scene>
 class DemoTableClient : public gctest::EngineTest {
 protected:
+    // Reading a text asks the settings whether texts are enciphered, which makes the settings,
+    // the server addresses and the stores under them: all go again with the case, so a client
+    // launched later in the process reads its own.
     void TearDown() override {
         SocketServer::destroyInstance();
+        GameConfig::destroyInstance();
+        Config::destroyInstance();
         EngineTest::TearDown();
     }
 
@@ -99,6 +107,7 @@ protected:
         return n;
     }
 
+    PlatformTestDir settings;  // the stores the settings open, on a folder of the case's own
     engine::LogCapture log;
     demo::GameServerReplies server;
     Scene scene;

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/config/Config.h"
+#include "core/config/GameConfig.h"
 #include "core/net/SocketServer.h"
 #include "engine/base/Log.h"
 #include "games/seat/showhand/SHGameDelegate.h"
@@ -18,6 +20,7 @@
 #include "runner/DemoServices.h"
 #include "runner/DemoTables.h"
 #include "tests/games/seat/showhand/SHDelegateFixture.h"
+#include "tests/engine/PlatformTestDir.h"
 #include "tests/games/seat/texas/RecordingDZScene.h"
 #include "tests/support/EngineFixture.h"
 
@@ -42,8 +45,13 @@ protected:
         net->setInetAddress(InetAddress("127.0.0.1", uint16_t(demo.gameServerPort())));
         net->setDelegate(&delegate);
     }
+    // The platform data set above, and the settings and server addresses the socket's reading
+    // makes, go again with the case, so a client launched later in the process reads its own.
     void TearDown() override {
         SocketServer::destroyInstance();
+        PlatformInfo::destroyInstance();
+        GameConfig::destroyInstance();
+        Config::destroyInstance();
         demo.stop();
         EngineTest::TearDown();
     }
@@ -81,6 +89,7 @@ protected:
         for (const std::string& line : log.lines()) EXPECT_EQ(line.find(" message "), std::string::npos) << line;
     }
 
+    PlatformTestDir settings;  // the stores the settings open, on a folder of the case's own
     engine::LogCapture log;
     runner::DemoServices demo;
     SocketServer* net = nullptr;

@@ -13,6 +13,7 @@
 #include "core/util/Xxtea.h"
 #include "engine/base/Log.h"
 #include "tests/core/AllocationCounter.h"
+#include "tests/support/ClientSettingsReset.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ std::string joined(unsigned n, char separator) {
 // Every test starts and ends with a fresh settings instance (mode "0").
 class NetMessageTest : public ::testing::Test {
 protected:
-    void TearDown() override { GameConfig::destroyInstance(); }
+    void TearDown() override { gctest::dropClientSettings(); }
     static void setMode(const char* mode) { GameConfig::getInstance()->setisEncrypt(mode); }
 };
 

@@ -12,6 +12,7 @@
 #include "core/net/SocketServer.h"
 #include "tests/games/banker/RecordingBankerScene.h"
 #include "tests/support/AssetsFixture.h"
+#include "tests/support/ClientSettingsReset.h"
 
 namespace bankertest {
 
@@ -22,7 +23,7 @@ class BankerDelegateTest : public gctest::AssetsFixture {
 public:
     void TearDown() override {
         SocketServer::destroyInstance();
-        ChineseConfig::destroyInstance();
+        gctest::dropClientSettings();
         AssetsFixture::TearDown();
     }
 

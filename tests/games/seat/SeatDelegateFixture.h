@@ -10,6 +10,7 @@
 
 #include "core/net/NetMessage.h"
 #include "core/net/SocketServer.h"
+#include "tests/support/ClientSettingsReset.h"
 #include "tests/support/EngineFixture.h"
 
 namespace seatdelegate {
@@ -19,6 +20,7 @@ class SeatDelegateTest : public gctest::EngineTest {
 public:  // the checks of the case tables read the table through the fixture
     void TearDown() override {
         SocketServer::destroyInstance();
+        gctest::dropClientSettings();
         EngineTest::TearDown();
     }
 

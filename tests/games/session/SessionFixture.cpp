@@ -14,6 +14,7 @@
 #include "engine/platform/Random.h"
 #include "games/GameSceneFactory.h"
 #include "lobby/PlatformInfo.h"
+#include "tests/support/ClientSettingsReset.h"
 
 namespace sessiontest {
 
@@ -40,8 +41,7 @@ void SessionTest::TearDown() {
     SocketServer::destroyInstance();
     PlatformInfo::destroyInstance();
     QVHttpRequest::destroyInstance();
-    ChineseConfig::destroyInstance();
-    GameConfig::destroyInstance();
+    gctest::dropClientSettings();
     GameAudio::destroyInstance();
     engine::AudioEngine::destroyInstance();
     server.stop();

@@ -17,6 +17,7 @@
 #include "core/net/SocketServer.h"
 #include "games/shuihu/SHuGameDelegate.h"
 #include "tests/support/AssetsFixture.h"
+#include "tests/support/ClientSettingsReset.h"
 
 namespace shutest {
 
@@ -104,6 +105,7 @@ class ShuihuDelegateTest : public gctest::AssetsFixture {
 public:
     void TearDown() override {
         SocketServer::destroyInstance();
+        gctest::dropClientSettings();
         AssetsFixture::TearDown();
     }
     void feed(const std::string& wire) {

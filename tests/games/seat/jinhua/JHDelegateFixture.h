@@ -13,6 +13,7 @@
 
 #include "core/net/SocketServer.h"
 #include "games/seat/jinhua/JHGameDelegate.h"
+#include "tests/support/ClientSettingsReset.h"
 #include "tests/support/EngineFixture.h"
 
 namespace jhtest {
@@ -132,6 +133,7 @@ class JHDelegateTest : public gctest::EngineTest {
 public:  // the checks of the case tables read the table through the fixture
     void TearDown() override {
         SocketServer::destroyInstance();
+        gctest::dropClientSettings();
         EngineTest::TearDown();
     }
 
