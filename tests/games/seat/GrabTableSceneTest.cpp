@@ -264,6 +264,36 @@ TYPED_TEST(GrabTableSceneTest, OwnHandShownBeforeTheDelayKeepsTheShowButtonHidde
     EXPECT_TRUE(this->visible(table->getPlayerNode(kBob)->getRing()));
 }
 
+// The show button and the show tip come from two delayed shows, one on the button and one on the
+// table. Whatever ends the showing before the delay is up stops both, so neither comes back later
+// (over the result list, over a table reset for the next round).
+TYPED_TEST(GrabTableSceneTest, WhatEndsTheShowingBeforeTheDelayStopsTheButtonAndTheTip) {
+    const std::string hands =
+        "1#0#" + this->shown(1, 3) + ";0#0#" + this->shown(14, 0) + ";2#0#" + this->shown(27, 11);
+    const struct {
+        const char* what;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"the own hand shown", {"19@1#" + this->shown(1, 3)}},
+        {"the show-down", {"22@" + hands}},
+        {"the show-down and the settlement", {"22@" + hands, "60@1&1#me#0#5#5#3;0#zed#0#2#-2#0;2#bob#1#0#-3#11"}},
+        {"a settlement without a list (the continue step)", {"60@0"}},
+        {"a new login", {kLogin}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        this->dealt();
+        auto* table = this->table;
+        this->send("18@10");
+        this->advance(0.5f);
+        for (const std::string& text : c.texts) this->send(text);
+        this->advance(2);
+        EXPECT_FALSE(this->visible(table->getShowTip()));
+        EXPECT_FALSE(this->visible(table->getShowButton()));
+        this->leaveGame();
+    }
+}
+
 // The result sound is the own entry's of that settlement: a lost own entry plays the lose sound,
 // a settlement without one plays neither, even after a hand the own seat won.
 TYPED_TEST(GrabTableSceneTest, TheResultSoundComesFromTheOwnEntryOnly) {
