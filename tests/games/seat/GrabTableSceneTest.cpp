@@ -294,6 +294,33 @@ TYPED_TEST(GrabTableSceneTest, WhatEndsTheShowingBeforeTheDelayStopsTheButtonAnd
     }
 }
 
+// The continue step resets the table, and the result list empties 0.3 s later. A reconnect at the
+// end of a hand brings the login, the snapshot and the settlement within that time: the new
+// settlement is shown, and stays, without the rows of the one before.
+TYPED_TEST(GrabTableSceneTest, ASettlementRightAfterAResetStaysOnTheResultList) {
+    this->dealt();
+    auto* table = this->table;
+    const auto names = [this, table] {
+        Texts shown;
+        for (auto* row : table->getResultLayer()->getColumn(SeatHandResultLayer::NICKNAME)->getItems())
+            shown.push_back(this->stringOf(row));
+        return shown;
+    };
+    this->send("60@1&1#me#0#5#-10#3;2#bob#1#0#10#11");
+    this->advance(1);
+    ASSERT_EQ(names(), (Texts{"me", "bob"}));
+    this->press(table->getResultLayer()->getContinueButton());
+    EXPECT_FALSE(this->visible(table->getResultLayer()));
+
+    this->send(kLogin);
+    this->send(kSnapshot);
+    this->send("60@1&2#bob#1#0#8#11;0#zed#0#2#-2#0");
+    this->advance(1);
+    EXPECT_TRUE(this->visible(table->getResultLayer()));
+    EXPECT_EQ(names(), (Texts{"bob", "zed"}));
+    EXPECT_TRUE(table->getResultLayer()->getColumn(SeatHandResultLayer::NICKNAME)->isVisible());
+}
+
 // The result sound is the own entry's of that settlement: a lost own entry plays the lose sound,
 // a settlement without one plays neither, even after a hand the own seat won.
 TYPED_TEST(GrabTableSceneTest, TheResultSoundComesFromTheOwnEntryOnly) {

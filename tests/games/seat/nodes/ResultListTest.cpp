@@ -1,4 +1,6 @@
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/config/ChineseConfig.h"
 #include "engine/base/Log.h"
@@ -160,6 +162,64 @@ TEST_F(ResultListTest, OpeningShowsTheColumnsLateAndClosingEmptiesTheList) {
         EXPECT_TRUE(layer->getColumn(0)->getItems().empty());
         // Only the Texas hold'em list hides itself when it resets; the others leave that to the scene.
         EXPECT_EQ(layer->isVisible(), kind.click != nullptr);
+        layer->removeFromParent();
+    }
+}
+
+// A settlement shown while the closing's emptying is still to come (a reset, then a login, a
+// snapshot and a settlement in one go, as on a reconnect at the end of a hand) takes that emptying
+// at once: the list shows the new rows only, and they stay. Without any row its drag or its
+// opening takes it.
+TEST_F(ResultListTest, ASettlementWithinTheClosingKeepsItsRowsAndNoneOfTheOldOnes) {
+    for (const ListKind& kind : kLists) {
+        SCOPED_TRACE(kind.name);
+        SeatResultLayer* layer = place(kind.create());
+        const auto fill = [layer](unsigned first, unsigned count) {
+            std::vector<unsigned int> ids;
+            std::vector<std::string> names;
+            for (unsigned i = 0; i < count; ++i) {
+                ids.push_back(first + i);
+                names.push_back(std::to_string(first + i));
+            }
+            if (auto* rank = dynamic_cast<SeatRankResultLayer*>(layer)) rank->setVecID(ids);
+            if (auto* jh = dynamic_cast<JHUIResultLayer*>(layer)) jh->setVecNickname(ids);
+            if (auto* hand = dynamic_cast<SeatHandResultLayer*>(layer)) hand->setVecNickname(names);
+        };
+        const auto show = [layer] {
+            layer->addTouchEvent();
+            layer->setVisible(true);
+            layer->showResultActionBegin();
+        };
+        layer->resetUI();
+        fill(7, 2);
+        show();
+        advance(1);
+
+        layer->setVisible(false);
+        layer->showResultActionEnd();
+        EXPECT_TRUE(layer->isClearPending());
+        advance(0.1f);
+        fill(9, 1);
+        EXPECT_FALSE(layer->isClearPending());
+        show();
+        advance(1);
+        EXPECT_EQ(rows(layer, 0), std::vector<std::string>{"9"});
+        EXPECT_TRUE(listsShown(layer));
+        EXPECT_TRUE(layer->isVisible());
+        const Vec2 aboveTheColumns = kCentre + Vec2(0, 200);  // in the frame, off the lists
+        drag(aboveTheColumns, aboveTheColumns + Vec2(20, 0));
+        EXPECT_EQ(layer->getFrameNode()->getPosition(), kCentre + Vec2(20, 0)) << "the new drag is the current one";
+
+        // A settlement without rows.
+        layer->setVisible(false);
+        layer->showResultActionEnd();
+        advance(0.1f);
+        show();
+        EXPECT_FALSE(layer->isClearPending());
+        EXPECT_TRUE(rows(layer, 0).empty());
+        EXPECT_EQ(layer->getFrameNode()->getPosition(), kCentre);
+        advance(1);
+        EXPECT_TRUE(layer->isVisible());
         layer->removeFromParent();
     }
 }
