@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/config/ChineseConfig.h"
@@ -17,21 +18,37 @@ using Touch = engine::EventTouch::EventCode;
 
 const Vec2 kCentre(568, 320);
 
+// A column: the list view of the result node and its template row inside it, by name.
+using Names = std::vector<std::pair<std::string, std::string>>;
+
 struct ListKind {
     const char* name;
     std::function<SeatResultLayer*()> create;
     uint8_t shade;
-    size_t columns;
+    Names columns;
     float listsDelay;
     const char* click;  // nullptr: no continue button
 };
 
+const Names kHandColumns = {{"ListView_nickname", "Text_nickname"}, {"ListView_zhuang", "ImageView_zhuang"},
+                            {"ListView_paixing", "Text_paixing"},   {"ListView_win", "ImageView_win"},
+                            {"ListView_dizhu", "Text_dizhu"},       {"ListView_coin", "Text_coin"}};
+
 const ListKind kLists[] = {
-    {"Texas hold'em", [] { return DZUIResultLayer::create(); }, 100, 5, 0.8f, nullptr},
-    {"show hand", [] { return SHUIResultLayer::create(); }, 70, 4, 0.8f, "Sound/dz_sh/dz_effect_btn_click.mp3"},
-    {"jinhua", [] { return JHUIResultLayer::create(); }, 70, 3, 0.6f, "Sound/Jinhua/jinhua_btn_click.mp3"},
-    {"niuniu", [] { return NNUIResultLayer::create(); }, 70, 6, 0.6f, "Sound/niuniu/nn_btn_click.mp3"},
-    {"three-card points", [] { return YEUIResultLayer::create(); }, 70, 6, 0.6f, "Sound/yeyeye/ye_btn_click.mp3"},
+    {"Texas hold'em", [] { return DZUIResultLayer::create(); }, 100,
+     {{"ListView_nickname", "nickname1"}, {"ListView_sheng", "sheng1"}, {"ListView_zhuang", "zhuang1"},
+      {"ListView_rank", "rank1"}, {"ListView_win", "win1"}},
+     0.8f, nullptr},
+    {"show hand", [] { return SHUIResultLayer::create(); }, 70,
+     {{"ListView_nickname", "NickName1"}, {"ListView_sheng", "sheng1"}, {"ListView_rank", "rank1"},
+      {"ListView_win", "win1"}},
+     0.8f, "Sound/dz_sh/dz_effect_btn_click.mp3"},
+    {"jinhua", [] { return JHUIResultLayer::create(); }, 70,
+     {{"ListView_nickname", "Text_nickname"}, {"ListView_win", "ImageView_win"}, {"ListView_coin", "Text_coin"}},
+     0.6f, "Sound/Jinhua/jinhua_btn_click.mp3"},
+    {"niuniu", [] { return NNUIResultLayer::create(); }, 70, kHandColumns, 0.6f, "Sound/niuniu/nn_btn_click.mp3"},
+    {"three-card points", [] { return YEUIResultLayer::create(); }, 70, kHandColumns, 0.6f,
+     "Sound/yeyeye/ye_btn_click.mp3"},
 };
 
 class ResultListTest : public seattest::SeatNodesTest {
@@ -96,17 +113,28 @@ TEST_F(ResultListTest, EveryListBuildsItsFrameColumnsAndButton) {
         EXPECT_EQ(layer->getHomePosition(), kCentre);
         EXPECT_EQ(frame->getContentSize(), engine::Size(760, 440));
         EXPECT_EQ(layer->getResultNode()->getParent(), frame);
-        EXPECT_FALSE(layer->getResultNode()->getChildByName("ResultKuang")->isVisible());
+        // The size of the frame is that of the result node's own child "ResultKuang", hidden.
+        engine::Node* area = layer->getResultNode()->getChildByName("ResultKuang");
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->getParent(), layer->getResultNode());
+        EXPECT_EQ(area->getContentSize(), frame->getContentSize());
+        EXPECT_FALSE(area->isVisible());
         engine::ActionTimeline* timeline = layer->getTimeline();
         ASSERT_NE(timeline, nullptr);
         EXPECT_EQ(timeline->getAnimationInfo("kaishi").endIndex, 50);
         EXPECT_EQ(timeline->getAnimationInfo("jieshu").startIndex, 51);
         EXPECT_EQ(timeline->getAnimationInfo("jieshu").endIndex, 65);
 
-        ASSERT_EQ(layer->getColumnCount(), kind.columns);
-        for (size_t i = 0; i < kind.columns; ++i) {
-            ASSERT_NE(layer->getColumn(i), nullptr) << i;
-            EXPECT_EQ(layer->getColumn(i)->getItems().size(), 1u) << i;  // the template, until the first reset
+        // Each column is the result node's list of its name, holding its template row of its name
+        // (until the first reset).
+        ASSERT_EQ(layer->getColumnCount(), kind.columns.size());
+        for (size_t i = 0; i < kind.columns.size(); ++i) {
+            ListView* list = layer->getColumn(i);
+            ASSERT_NE(list, nullptr) << i;
+            EXPECT_EQ(list->getName(), kind.columns[i].first);
+            EXPECT_EQ(list->getParent(), layer->getResultNode()) << list->getName();
+            ASSERT_EQ(list->getItems().size(), 1u) << list->getName();
+            EXPECT_EQ(list->getItems().front()->getName(), kind.columns[i].second) << list->getName();
         }
 
         engine::ui::Button* button = layer->getContinueButton();
@@ -120,6 +148,7 @@ TEST_F(ResultListTest, EveryListBuildsItsFrameColumnsAndButton) {
         EXPECT_EQ(button->getPosition(), Vec2(568, 40));
         EXPECT_EQ(button->getTag(), SeatResultLayer::kContinueTag);
         ASSERT_NE(original, nullptr);
+        EXPECT_EQ(original->getParent(), layer->getResultNode());
         EXPECT_FALSE(original->isVisible());
         EXPECT_FALSE(original->isEnabled());
     }
