@@ -14,9 +14,10 @@
 // flag, the heartbeat goes on).
 //
 // Values from the server are checked before they index anything: a message whose seat is missing
-// or outside 0 to 4, or that lacks a field it reads, is dropped; a record of a list carrying a
-// seat, hand type or card code outside its table is skipped and the list goes on; lists are read
-// to at most five entries. Each drop is one log line.
+// or outside 0 to 4, or that lacks a field it reads, is dropped; a record of a list that lacks a
+// part it reads (the show-down's bonus or the settlement's amount among them: a missing amount is
+// not 0) or carries a seat, hand type or card code outside its table is skipped and the list goes
+// on; lists are read to at most five entries. Each drop is one log line.
 //
 // The implementation is in GrabTableDelegate.inl, instantiated once by each game.
 #pragma once

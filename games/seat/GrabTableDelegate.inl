@@ -44,10 +44,7 @@ void GrabTableDelegate<Game>::sendBainiu() {
 template <class Game>
 bool GrabTableDelegate<Game>::readHand(const FieldList& parts, const HandLayout& layout, Hand& hand,
                                        const Place& where) {
-    if (parts.size() < layout.parts) {
-        engine::log("%s: %d parts where %d are read; skipped", where.c_str(), parts.size(), layout.parts);
-        return false;
-    }
+    if (!hasParts(parts, layout.parts, where)) return false;
     int read = 0;
     if ((layout.seat >= 0 && !readSeat(parts.text(layout.seat), hand.seat, where)) ||
         !readCards(parts.text(layout.cards), kHandCards, hand.cards, read, where) ||
@@ -325,7 +322,6 @@ void GrabTableDelegate<Game>::onOwnCards(const NetMessage& m, const Place& where
 // one record per seat in play; the first record without a name ends the list.
 template <class Game>
 void GrabTableDelegate<Game>::onGameOver(const NetMessage& m, const Place& where) {
-
     std::vector<int> seats, types;
     std::vector<std::string> names;
     std::vector<bool> bankers;
@@ -337,12 +333,8 @@ void GrabTableDelegate<Game>::onGameOver(const NetMessage& m, const Place& where
         const Place place(where, "settlement record", k);
         FieldList parts(records.text(k), '#', place);
         if (*parts.text(1) == '\0') break;
-        if (parts.size() < 6) {
-            engine::log("%s: %d parts where 6 are read; skipped", place.c_str(), parts.size());
-            continue;
-        }
         int seat = 0, type = 0;
-        if (!readSeat(parts.text(0), seat, place) ||
+        if (!hasParts(parts, 6, place) || !readSeat(parts.text(0), seat, place) ||
             !readTableIndex(parts.text(5), Game::kCardTypeCount, "hand type", type, place)) {
             continue;
         }

@@ -88,8 +88,12 @@ public:
     static constexpr int kTagStakeLabel = 1101;
     static constexpr int kTagStakeBed = 1201;
     static constexpr int kTagHandPlace = 1401;
-    // The delay of the show button and the show tip, per player in the round.
+    // The delay of the show button and the show tip, per player in the round. The two delayed
+    // shows (on the button and on the scene) are stopped together: by the own hand shown, by the
+    // show-down, by the settlement and by every reset, so a tip from an earlier phase never comes
+    // back over the result list.
     static constexpr float kShowDelayPerPlayer = 0.5f;
+    static constexpr int kShowTipActionTag = 0x5b;
     // Status tips (NN_GameState, YE_GameState).
     static constexpr int kTipStake = 0;
     static constexpr int kTipShow = 1;
@@ -165,6 +169,8 @@ private:
     int viewOf(int seat) const { return this->changeSeatidToViewID(seat); }
     // A seat's hand on show: its type, its cards face up.
     void showHand(int view, const PlayerInfo& p);
+    // Stops the pending show of the show button and of the show tip.
+    void stopShowDelay();
 
     Hands hands_;
     engine::Node* statusSprite_ = nullptr;

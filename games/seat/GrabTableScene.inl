@@ -93,6 +93,7 @@ void GrabTableSceneOf<Table>::listen(engine::Node* node) {
 
 template <class Table>
 void GrabTableSceneOf<Table>::resetUI() {
+    stopShowDelay();
     for (int view = 0; view < SeatMap::kSeatCount; ++view) {
         this->resetSeat(view);
         hands_.reset(view);
@@ -176,6 +177,12 @@ void GrabTableSceneOf<Table>::fapaiPrepare(int view, int k, int card) {
     hand->setCard(k, card);
     engine::Sprite* sprite = hand->getSpriteCard(k);
     if (sprite && this->getOutCardLayer()) this->getOutCardLayer()->addObject(sprite);
+}
+
+template <class Table>
+void GrabTableSceneOf<Table>::stopShowDelay() {
+    if (showButton_) showButton_->stopAllActions();
+    this->stopAllActionsByTag(kShowTipActionTag);
 }
 
 template <class Table>
@@ -327,16 +334,18 @@ void GrabTableSceneOf<Table>::onGameBainiu(float seconds) {
     if (this->player(r.getSeatid()).getHasBainiu()) return;
     const float delay = float(double(count) * double(kShowDelayPerPlayer));
     if (showButton_) showButton_->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create()));
-    this->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                             engine::CallFunc::create([this] { setGameStatusTips(kTipShow); })));
+    auto* tip = engine::Sequence::create(engine::DelayTime::create(delay),
+                                         engine::CallFunc::create([this] { setGameStatusTips(kTipShow); }));
+    tip->setTag(kShowTipActionTag);
+    this->runAction(tip);
 }
 
 template <class Table>
 void GrabTableSceneOf<Table>::onGameBainiuResult(int seat) {
     const int view = viewOf(seat);
-    if (seat == this->room().getSeatid() && showButton_) {
-        showButton_->setVisible(false);
-        showButton_->stopAllActions();
+    if (seat == this->room().getSeatid()) {
+        this->show(showButton_, false);
+        stopShowDelay();
     }
     if (PlayerNode* panel = this->getPlayerNode(view)) panel->closeProgress();
     const PlayerInfo p = this->player(seat);
@@ -351,6 +360,7 @@ void GrabTableSceneOf<Table>::onGameOver(std::vector<int> seats, std::vector<std
                                          std::vector<float> amounts, std::vector<bool> wins,
                                          std::vector<int> handTypes) {
     // The session part of the delegate stops the heartbeat after this report.
+    stopShowDelay();
     // The result sound is the own entry's of this settlement; without an own entry there is none
     // (the records may still hold an earlier hand's result).
     const int own = this->room().getSeatid();
@@ -384,6 +394,7 @@ void GrabTableSceneOf<Table>::onPlayerConnect(int seat) {
 
 template <class Table>
 void GrabTableSceneOf<Table>::onBeforeGameOver() {
+    stopShowDelay();
     setGameStatusTips(kTipNone);
     // The bonus of the show-down is already in the own coins.
     this->setRootMoney(this->player(this->room().getSeatid()).getGold());

@@ -132,6 +132,7 @@ engine::ui::ListView* SeatResultLayer::getColumn(size_t index) const {
 // --- rows -----------------------------------------------------------------------------------
 
 Widget* SeatResultLayer::copyRow(size_t column) {
+    takePendingClear();
     if (column >= columns_.size() || !columns_[column].row || !columns_[column].list) return nullptr;
     return columns_[column].row->clone();
 }
@@ -171,6 +172,7 @@ void SeatResultLayer::resetUI() {
 // --- opening and closing --------------------------------------------------------------------
 
 void SeatResultLayer::showResultActionBegin() {
+    takePendingClear();
     setVisible(true);
     showListView(false);
     frame_.play(kClipOpen, false);
@@ -181,8 +183,19 @@ void SeatResultLayer::showResultActionBegin() {
 void SeatResultLayer::showResultActionEnd() {
     frame_.play(kClipClose, false);
     showListView(false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kCloseDelay),
-                                       engine::CallFuncN::create([this](Node* n) { callBackShow(n); })));
+    stopAllActionsByTag(kPendingClearTag);
+    auto* clear = engine::Sequence::create(engine::DelayTime::create(kCloseDelay),
+                                           engine::CallFuncN::create([this](Node* n) { callBackShow(n); }));
+    clear->setTag(kPendingClearTag);
+    runAction(clear);
+}
+
+bool SeatResultLayer::isClearPending() const { return getActionByTag(kPendingClearTag) != nullptr; }
+
+void SeatResultLayer::takePendingClear() {
+    if (!isClearPending()) return;
+    stopAllActionsByTag(kPendingClearTag);
+    resetUI();
 }
 
 void SeatResultLayer::callBackShow(Node*) { resetUI(); }
@@ -192,6 +205,7 @@ void SeatResultLayer::callBackShow2(Node*) { showListView(true); }
 // --- drag and continue ----------------------------------------------------------------------
 
 void SeatResultLayer::addTouchEvent() {
+    takePendingClear();
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(false);
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {

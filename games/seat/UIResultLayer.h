@@ -51,6 +51,7 @@ public:
     static constexpr FrameRange kOpen{0, 50};
     static constexpr FrameRange kClose{51, 65};
     static constexpr float kCloseDelay = 0.3f;
+    static constexpr int kPendingClearTag = 0x5c;
     static const char* const kEmptyMark;
     static const char* const kLoseMark;
 
@@ -69,7 +70,11 @@ public:
     // Opening: the layer shows, the frame plays "kaishi", the columns appear after the delay.
     void showResultActionBegin();
     // Closing: the frame plays "jieshu", the columns hide at once and the list empties 0.3 s later.
+    // A settlement that comes before then takes that emptying at once, before its first row (or
+    // its drag, or its opening), so the late one never empties the list it shows.
     void showResultActionEnd();
+    // The closing's emptying is still to come.
+    bool isClearPending() const;
     // Empties every column, puts the frame back at the window centre and ends the current drag.
     void resetUI();
     void showListView(bool show);
@@ -104,6 +109,8 @@ private:
     void callBackShow(engine::Node*);   // end of the closing
     void callBackShow2(engine::Node*);  // the columns' delay of the opening
     void removeDrag(engine::EventListenerTouchOneByOne* listener);
+    // The closing's emptying, now, when it is still to come.
+    void takePendingClear();
 
     ResultLayerConfig config_;
     engine::LayerColor* shade_ = nullptr;

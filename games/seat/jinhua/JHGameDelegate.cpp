@@ -318,7 +318,10 @@ void JHGameDelegate::onShowHands(const NetMessage& m, const Place& where) {
         FieldList parts(records.text(k), '#', place);
         int seat = 0;
         Hand hand;
-        if (!readSeat(parts.text(0), seat, place) || !readHand(parts.text(2), hand, place)) continue;
+        if (!hasParts(parts, 3, place) || !readSeat(parts.text(0), seat, place) ||
+            !readHand(parts.text(2), hand, place)) {
+            continue;
+        }
         JHPlayerInfo& p = players_[size_t(seat)];
         p.setGetCaijin(parts.number(1));
         storeCards(p, hand);
@@ -356,7 +359,7 @@ void JHGameDelegate::onGameOver(const NetMessage& m, const Place& where) {
         const unsigned id = readPlayerId(parts.text(1));
         if (id == 0) break;
         int seat = 0;
-        if (!readSeat(parts.text(0), seat, place)) continue;
+        if (!hasParts(parts, 4, place) || !readSeat(parts.text(0), seat, place)) continue;
         const bool won = parts.flag(2);
         const float amount = parts.number(3);
         players_[size_t(seat)].setWinOrLost(amount);

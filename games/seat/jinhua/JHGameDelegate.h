@@ -18,11 +18,13 @@
 // or outside 0 to 4 (snapshot own seat, comparison seats, look, turn and action seats, a player's
 // drop and return), whose action is outside 0 to 2, whose own card codes lie outside 0 to 54, or
 // that lacks a field it reads, is dropped; a record of a list (deal, show of hands, settlement,
-// snapshot seat) with a seat or card code outside its table is skipped and the list goes on; a
-// banker other than -1 and 0 to 4 is read as -1; a hand type of 0 or more other than 0 to 5 and 99
-// is stored as JH_Paixing_None (no picture); player counts are used as 0 to 5 and lists are read
-// to at most five records. Each is one log line naming the message. In a card list the first three
-// items are the cards (missing ones face down) and a fourth, where there is one, is the hand type.
+// snapshot seat) with a seat or card code outside its table, and a show of hands or settlement
+// record that lacks a part it reads (its winnings or amount among them: a missing amount is not
+// 0), is skipped and the list goes on; a banker other than -1 and 0 to 4 is read as -1; a hand
+// type of 0 or more other than 0 to 5 and 99 is stored as JH_Paixing_None (no picture); player
+// counts are used as 0 to 5 and lists are read to at most five records. Each is one log line
+// naming the message. In a card list the first three items are the cards (missing ones face
+// down) and a fourth, where there is one, is the hand type.
 //
 // Seats are counted, not located: every per-seat loop runs over server seats 0 to PlayerCount - 1,
 // as the server fills its seats from 0 upward.

@@ -271,10 +271,7 @@ void DZGameDelegate::onShowHands(const NetMessage& m, const Place& where) {
         FieldList parts(records.text(j), '#', place);
         FieldList dealt(parts.text(1), ',', place);
         if (dealt.integer(0) == 0 || dealt.integer(1) == 0) break;
-        if (parts.size() < 6) {
-            engine::log("%s: %d parts where 6 are read; skipped", place.c_str(), parts.size());
-            continue;
-        }
+        if (!hasParts(parts, 6, place)) continue;
         int seat = 0, type = 0;
         int cards[DZPlayerInfo::kHoleCards] = {};
         if (!readSeat(parts.text(0), seat, place) ||
@@ -326,11 +323,7 @@ void DZGameDelegate::onGameOver(const NetMessage& m, const Place& where) {
         const unsigned id = readPlayerId(parts.text(1));
         if (id == 0) break;
         int seat = 0;
-        if (parts.size() < 3) {
-            engine::log("%s: %d parts where 3 are read; skipped", place.c_str(), parts.size());
-            continue;
-        }
-        if (!readSeat(parts.text(0), seat, place)) continue;
+        if (!hasParts(parts, 3, place) || !readSeat(parts.text(0), seat, place)) continue;
         const float amount = parts.number(2);
         if (seat == room_.getSeatid()) {
             ownResult_ = amount > 0 ? 1 : amount < 0 ? -1 : 0;

@@ -15,7 +15,8 @@
 // Values from the server are checked before they index anything: a message whose seat is missing
 // or outside 0 to 4, whose action is outside 0 to 5, whose hand type is outside 0 to 9, whose card
 // code is outside 0 to 54, or that lacks a field it reads, is dropped; a record of a list with such
-// a value is skipped and the list goes on; a dealer or blind other than -1 and 0 to 4 is taken as
+// a value, or without a part it reads (a show-down's winnings, a settlement's amount: a missing
+// amount is not 0), is skipped and the list goes on; a dealer or blind other than -1 and 0 to 4 is taken as
 // -1 (no mark); player counts are used as 0 to 5 and lists are read to at most five entries. Each
 // is one log line naming the message.
 #pragma once

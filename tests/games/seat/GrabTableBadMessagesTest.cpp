@@ -59,8 +59,11 @@ TYPED_TEST(GrabTableBadMessagesTest, BadMessagesLeaveTheTableAsItWasAndAHandIsSt
     EXPECT_TRUE(this->cardsShown(kMe));
     for (int view : {kMe, kBob, kZed}) EXPECT_FALSE(TypeParam::showsType(*table, view, 3)) << view;
 
+    // The flood's MsgGameBegin of nine players left five in play: the show button waits 2.5 s.
     this->send("18@10");
-    this->advance(1.6f);
+    this->advance(2.4f);
+    EXPECT_FALSE(this->visible(table->getShowButton()));
+    this->advance(0.2f);
     from = this->mark();
     this->press(table->getShowButton());
     EXPECT_EQ(this->sentSince(from), Texts{clientText(19)});

@@ -439,6 +439,17 @@ TYPED_TEST(GrabTableDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
         {"60@1&0#zed#1#1#5#" + std::to_string(past) + ";1#me#0#1#-5#3", {"onGameOver 1", "stopHeartBeat"}, T::typeOutside(past),
          [](const TestFixture& t) { EXPECT_EQ(t.scene.settlement.names, std::vector<std::string>{"me"}); }},
         {"60@1&0#zed#1#1", {"onGameOver 0", "stopHeartBeat"}, "settlement record 0: 4 parts where 6", nullptr},
+        // A record without its money is skipped: a missing bonus or amount is not 0.
+        {"22@1;0#3#" + T::hand("1,2,3,4,5") + "#1#5", {"onBeforeGameOver"}, "hand record 0: 1 parts where 5 are read",
+         [](const TestFixture& t) {
+             EXPECT_FLOAT_EQ(t.seat(1).getGold(), 100) << "nothing is added to the own coins";
+             EXPECT_FLOAT_EQ(t.seat(0).getGetCaijin(), 3);
+         }},
+        {"60@1&0#zed#1#1#5#3;1#me#0#2;2#bob#0#1#-5#3", {"onGameOver 2", "stopHeartBeat"},
+         "settlement record 1: 4 parts where 6 are read", [](const TestFixture& t) {
+             EXPECT_EQ(t.scene.settlement.names, (std::vector<std::string>{"zed", "bob"}));
+             EXPECT_EQ(t.scene.settlement.amounts, (std::vector<float>{5, -5}));
+         }},
         {"19@1#" + T::overlong(2) + "#3#0", {"onGameBainiuResult 1"}, T::cardsOver(2),
          [](const TestFixture& t) { EXPECT_EQ(cardsOf(t.seat(1)), T::hand("1,2,3,4,5")); }},
         {"51@1#0#" + T::overlong(1) + "#2#0", {"onUpdateMyCard"}, T::cardsOver(1),

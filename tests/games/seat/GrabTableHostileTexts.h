@@ -52,6 +52,9 @@ std::vector<std::string> grabTableHostileTexts() {
         "20@;;;",
         "51@1#0",
         "119@",
+        // records without their money (the show-down's bonus)
+        "22@1;0#3",
+        "22@1",
         // seats outside 0 to 4
         "10@x&y&9&100&0&-1&sz#zed#1#0#0#0#0#0#",
         "10@x&y&-1&100&0&-1&sz#zed#1#0#0#0#0#0#",

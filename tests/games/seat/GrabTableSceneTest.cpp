@@ -264,6 +264,63 @@ TYPED_TEST(GrabTableSceneTest, OwnHandShownBeforeTheDelayKeepsTheShowButtonHidde
     EXPECT_TRUE(this->visible(table->getPlayerNode(kBob)->getRing()));
 }
 
+// The show button and the show tip come from two delayed shows, one on the button and one on the
+// table. Whatever ends the showing before the delay is up stops both, so neither comes back later
+// (over the result list, over a table reset for the next round).
+TYPED_TEST(GrabTableSceneTest, WhatEndsTheShowingBeforeTheDelayStopsTheButtonAndTheTip) {
+    const std::string hands =
+        "1#0#" + this->shown(1, 3) + ";0#0#" + this->shown(14, 0) + ";2#0#" + this->shown(27, 11);
+    const struct {
+        const char* what;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"the own hand shown", {"19@1#" + this->shown(1, 3)}},
+        {"the show-down", {"22@" + hands}},
+        {"the show-down and the settlement", {"22@" + hands, "60@1&1#me#0#5#5#3;0#zed#0#2#-2#0;2#bob#1#0#-3#11"}},
+        {"a settlement without a list (the continue step)", {"60@0"}},
+        {"a new login", {kLogin}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        this->dealt();
+        auto* table = this->table;
+        this->send("18@10");
+        this->advance(0.5f);
+        for (const std::string& text : c.texts) this->send(text);
+        this->advance(2);
+        EXPECT_FALSE(this->visible(table->getShowTip()));
+        EXPECT_FALSE(this->visible(table->getShowButton()));
+        this->leaveGame();
+    }
+}
+
+// The continue step resets the table, and the result list empties 0.3 s later. A reconnect at the
+// end of a hand brings the login, the snapshot and the settlement within that time: the new
+// settlement is shown, and stays, without the rows of the one before.
+TYPED_TEST(GrabTableSceneTest, ASettlementRightAfterAResetStaysOnTheResultList) {
+    this->dealt();
+    auto* table = this->table;
+    const auto names = [this, table] {
+        Texts shown;
+        for (auto* row : table->getResultLayer()->getColumn(SeatHandResultLayer::NICKNAME)->getItems())
+            shown.push_back(this->stringOf(row));
+        return shown;
+    };
+    this->send("60@1&1#me#0#5#-10#3;2#bob#1#0#10#11");
+    this->advance(1);
+    ASSERT_EQ(names(), (Texts{"me", "bob"}));
+    this->press(table->getResultLayer()->getContinueButton());
+    EXPECT_FALSE(this->visible(table->getResultLayer()));
+
+    this->send(kLogin);
+    this->send(kSnapshot);
+    this->send("60@1&2#bob#1#0#8#11;0#zed#0#2#-2#0");
+    this->advance(1);
+    EXPECT_TRUE(this->visible(table->getResultLayer()));
+    EXPECT_EQ(names(), (Texts{"bob", "zed"}));
+    EXPECT_TRUE(table->getResultLayer()->getColumn(SeatHandResultLayer::NICKNAME)->isVisible());
+}
+
 // The result sound is the own entry's of that settlement: a lost own entry plays the lose sound,
 // a settlement without one plays neither, even after a hand the own seat won.
 TYPED_TEST(GrabTableSceneTest, TheResultSoundComesFromTheOwnEntryOnly) {

@@ -154,6 +154,12 @@ TEST_F(JHDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
              EXPECT_EQ(t.seat(1).getPaixing(), JH_Paixing_None);
              EXPECT_FLOAT_EQ(t.seat(2).getGetCaijin(), 3) << "the winnings stand";
          }},
+        {"22@1;2#3#5,18,31,1", {"onBeforeGameOver"}, "hand record 0: 1 parts where 3 are read; skipped",
+         [](const JHDelegateTest& t) {
+             EXPECT_FLOAT_EQ(t.seat(1).getGold(), 549) << "no winnings is not winnings of 0: nothing is added";
+             EXPECT_EQ(cardsOf(t.seat(1)), "3,16,29");
+             EXPECT_FLOAT_EQ(t.seat(2).getGetCaijin(), 3);
+         }},
         {"22@" + repeated("1#1#1,2,3,1;", 6), {"onBeforeGameOver"}, "7 hand records where at most 5",
          [](const JHDelegateTest& t) { EXPECT_FLOAT_EQ(t.seat(1).getGold(), 552) << "the seats in play: three"; }},
         // the settlement
@@ -161,6 +167,13 @@ TEST_F(JHDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
          [](const JHDelegateTest& t) { EXPECT_EQ(t.table.settlement.seats, std::vector<int>{2}); }},
         {"60@-1#1001#1#5;1#1003#1#5", {"onGameOver 1", "stopHeartBeat"}, "settlement record 0: seat -1",
          [](const JHDelegateTest& t) { EXPECT_EQ(t.delegate.getOwnResult(), 1); }},
+        {"60@1#1002#1;2#1003#0#-5;0#1001#1#5", {"onGameOver 2", "stopHeartBeat"},
+         "settlement record 0: 3 parts where 4 are read; skipped",
+         [](const JHDelegateTest& t) {
+             EXPECT_EQ(t.table.settlement.seats, (std::vector<int>{2, 0})) << "no own entry: no amount is not 0";
+             EXPECT_EQ(t.delegate.getOwnResult(), 0);
+             EXPECT_TRUE(t.delegate.isRoundOver());
+         }},
         {"60@" + repeated("0#1#1#1;", 6), {"onGameOver 3", "stopHeartBeat"}, "7 settlement records where at most 5",
          [](const JHDelegateTest& t) { EXPECT_TRUE(t.delegate.isRoundOver()); }},
     };
@@ -214,6 +227,9 @@ const std::vector<std::string> kBadTexts = {
     "60@9#1001#1#5;-2#1003#0#-5",
     "119@9",
     "120@-2",
+    // records without their money
+    "22@1;2#3;0",
+    "60@1#1002#1;2#1003;0#1001#1",
     // banker and counts outside their ranges
     "10@x&y&1&500&0&7&10&40&6&s#zed#1#1#0,0,0#0#0#0#",
     "12@-5&1&4&3&0#1#49#1",

@@ -1,4 +1,7 @@
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/config/ChineseConfig.h"
 #include "engine/base/Log.h"
@@ -15,21 +18,37 @@ using Touch = engine::EventTouch::EventCode;
 
 const Vec2 kCentre(568, 320);
 
+// A column: the list view of the result node and its template row inside it, by name.
+using Names = std::vector<std::pair<std::string, std::string>>;
+
 struct ListKind {
     const char* name;
     std::function<SeatResultLayer*()> create;
     uint8_t shade;
-    size_t columns;
+    Names columns;
     float listsDelay;
     const char* click;  // nullptr: no continue button
 };
 
+const Names kHandColumns = {{"ListView_nickname", "Text_nickname"}, {"ListView_zhuang", "ImageView_zhuang"},
+                            {"ListView_paixing", "Text_paixing"},   {"ListView_win", "ImageView_win"},
+                            {"ListView_dizhu", "Text_dizhu"},       {"ListView_coin", "Text_coin"}};
+
 const ListKind kLists[] = {
-    {"Texas hold'em", [] { return DZUIResultLayer::create(); }, 100, 5, 0.8f, nullptr},
-    {"show hand", [] { return SHUIResultLayer::create(); }, 70, 4, 0.8f, "Sound/dz_sh/dz_effect_btn_click.mp3"},
-    {"jinhua", [] { return JHUIResultLayer::create(); }, 70, 3, 0.6f, "Sound/Jinhua/jinhua_btn_click.mp3"},
-    {"niuniu", [] { return NNUIResultLayer::create(); }, 70, 6, 0.6f, "Sound/niuniu/nn_btn_click.mp3"},
-    {"three-card points", [] { return YEUIResultLayer::create(); }, 70, 6, 0.6f, "Sound/yeyeye/ye_btn_click.mp3"},
+    {"Texas hold'em", [] { return DZUIResultLayer::create(); }, 100,
+     {{"ListView_nickname", "nickname1"}, {"ListView_sheng", "sheng1"}, {"ListView_zhuang", "zhuang1"},
+      {"ListView_rank", "rank1"}, {"ListView_win", "win1"}},
+     0.8f, nullptr},
+    {"show hand", [] { return SHUIResultLayer::create(); }, 70,
+     {{"ListView_nickname", "NickName1"}, {"ListView_sheng", "sheng1"}, {"ListView_rank", "rank1"},
+      {"ListView_win", "win1"}},
+     0.8f, "Sound/dz_sh/dz_effect_btn_click.mp3"},
+    {"jinhua", [] { return JHUIResultLayer::create(); }, 70,
+     {{"ListView_nickname", "Text_nickname"}, {"ListView_win", "ImageView_win"}, {"ListView_coin", "Text_coin"}},
+     0.6f, "Sound/Jinhua/jinhua_btn_click.mp3"},
+    {"niuniu", [] { return NNUIResultLayer::create(); }, 70, kHandColumns, 0.6f, "Sound/niuniu/nn_btn_click.mp3"},
+    {"three-card points", [] { return YEUIResultLayer::create(); }, 70, kHandColumns, 0.6f,
+     "Sound/yeyeye/ye_btn_click.mp3"},
 };
 
 class ResultListTest : public seattest::SeatNodesTest {
@@ -94,17 +113,28 @@ TEST_F(ResultListTest, EveryListBuildsItsFrameColumnsAndButton) {
         EXPECT_EQ(layer->getHomePosition(), kCentre);
         EXPECT_EQ(frame->getContentSize(), engine::Size(760, 440));
         EXPECT_EQ(layer->getResultNode()->getParent(), frame);
-        EXPECT_FALSE(layer->getResultNode()->getChildByName("ResultKuang")->isVisible());
+        // The size of the frame is that of the result node's own child "ResultKuang", hidden.
+        engine::Node* area = layer->getResultNode()->getChildByName("ResultKuang");
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->getParent(), layer->getResultNode());
+        EXPECT_EQ(area->getContentSize(), frame->getContentSize());
+        EXPECT_FALSE(area->isVisible());
         engine::ActionTimeline* timeline = layer->getTimeline();
         ASSERT_NE(timeline, nullptr);
         EXPECT_EQ(timeline->getAnimationInfo("kaishi").endIndex, 50);
         EXPECT_EQ(timeline->getAnimationInfo("jieshu").startIndex, 51);
         EXPECT_EQ(timeline->getAnimationInfo("jieshu").endIndex, 65);
 
-        ASSERT_EQ(layer->getColumnCount(), kind.columns);
-        for (size_t i = 0; i < kind.columns; ++i) {
-            ASSERT_NE(layer->getColumn(i), nullptr) << i;
-            EXPECT_EQ(layer->getColumn(i)->getItems().size(), 1u) << i;  // the template, until the first reset
+        // Each column is the result node's list of its name, holding its template row of its name
+        // (until the first reset).
+        ASSERT_EQ(layer->getColumnCount(), kind.columns.size());
+        for (size_t i = 0; i < kind.columns.size(); ++i) {
+            ListView* list = layer->getColumn(i);
+            ASSERT_NE(list, nullptr) << i;
+            EXPECT_EQ(list->getName(), kind.columns[i].first);
+            EXPECT_EQ(list->getParent(), layer->getResultNode()) << list->getName();
+            ASSERT_EQ(list->getItems().size(), 1u) << list->getName();
+            EXPECT_EQ(list->getItems().front()->getName(), kind.columns[i].second) << list->getName();
         }
 
         engine::ui::Button* button = layer->getContinueButton();
@@ -118,6 +148,7 @@ TEST_F(ResultListTest, EveryListBuildsItsFrameColumnsAndButton) {
         EXPECT_EQ(button->getPosition(), Vec2(568, 40));
         EXPECT_EQ(button->getTag(), SeatResultLayer::kContinueTag);
         ASSERT_NE(original, nullptr);
+        EXPECT_EQ(original->getParent(), layer->getResultNode());
         EXPECT_FALSE(original->isVisible());
         EXPECT_FALSE(original->isEnabled());
     }
@@ -160,6 +191,64 @@ TEST_F(ResultListTest, OpeningShowsTheColumnsLateAndClosingEmptiesTheList) {
         EXPECT_TRUE(layer->getColumn(0)->getItems().empty());
         // Only the Texas hold'em list hides itself when it resets; the others leave that to the scene.
         EXPECT_EQ(layer->isVisible(), kind.click != nullptr);
+        layer->removeFromParent();
+    }
+}
+
+// A settlement shown while the closing's emptying is still to come (a reset, then a login, a
+// snapshot and a settlement in one go, as on a reconnect at the end of a hand) takes that emptying
+// at once: the list shows the new rows only, and they stay. Without any row its drag or its
+// opening takes it.
+TEST_F(ResultListTest, ASettlementWithinTheClosingKeepsItsRowsAndNoneOfTheOldOnes) {
+    for (const ListKind& kind : kLists) {
+        SCOPED_TRACE(kind.name);
+        SeatResultLayer* layer = place(kind.create());
+        const auto fill = [layer](unsigned first, unsigned count) {
+            std::vector<unsigned int> ids;
+            std::vector<std::string> names;
+            for (unsigned i = 0; i < count; ++i) {
+                ids.push_back(first + i);
+                names.push_back(std::to_string(first + i));
+            }
+            if (auto* rank = dynamic_cast<SeatRankResultLayer*>(layer)) rank->setVecID(ids);
+            if (auto* jh = dynamic_cast<JHUIResultLayer*>(layer)) jh->setVecNickname(ids);
+            if (auto* hand = dynamic_cast<SeatHandResultLayer*>(layer)) hand->setVecNickname(names);
+        };
+        const auto show = [layer] {
+            layer->addTouchEvent();
+            layer->setVisible(true);
+            layer->showResultActionBegin();
+        };
+        layer->resetUI();
+        fill(7, 2);
+        show();
+        advance(1);
+
+        layer->setVisible(false);
+        layer->showResultActionEnd();
+        EXPECT_TRUE(layer->isClearPending());
+        advance(0.1f);
+        fill(9, 1);
+        EXPECT_FALSE(layer->isClearPending());
+        show();
+        advance(1);
+        EXPECT_EQ(rows(layer, 0), std::vector<std::string>{"9"});
+        EXPECT_TRUE(listsShown(layer));
+        EXPECT_TRUE(layer->isVisible());
+        const Vec2 aboveTheColumns = kCentre + Vec2(0, 200);  // in the frame, off the lists
+        drag(aboveTheColumns, aboveTheColumns + Vec2(20, 0));
+        EXPECT_EQ(layer->getFrameNode()->getPosition(), kCentre + Vec2(20, 0)) << "the new drag is the current one";
+
+        // A settlement without rows.
+        layer->setVisible(false);
+        layer->showResultActionEnd();
+        advance(0.1f);
+        show();
+        EXPECT_FALSE(layer->isClearPending());
+        EXPECT_TRUE(rows(layer, 0).empty());
+        EXPECT_EQ(layer->getFrameNode()->getPosition(), kCentre);
+        advance(1);
+        EXPECT_TRUE(layer->isVisible());
         layer->removeFromParent();
     }
 }

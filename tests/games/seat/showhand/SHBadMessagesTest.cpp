@@ -149,6 +149,11 @@ TEST_F(SHDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
         {"22@x&8&1#3,16,17,18,19#2#1#7.5;2#1,2,3,4,-5#8#1#30;0#1,2,3#2", {"onBeforeGameOver"},
          "hand record 1: card code -5 outside 0..54\nshow hand message 22, hand record 2: 3 parts where 5",
          [](const SHDelegateTest& t) { EXPECT_FLOAT_EQ(t.seat(1).getGold(), 606.5f); }},
+        {"22@x&8&1#3,16,17,18,19#2#1;0#1,2,3,4,5#9#0#0", {"onBeforeGameOver"}, "hand record 0: 4 parts where 5",
+         [](const SHDelegateTest& t) {
+             EXPECT_FLOAT_EQ(t.seat(1).getGold(), 599) << "no bonus is not a bonus of 0: nothing is added";
+             EXPECT_EQ(t.seat(0).getMaxPaixing(), 9);
+         }},
         {"24@2&12&x&8#0,1;2#0,27,30", {"onBeforeGameOver2 2"}, "hand record 0: seat 8 outside 0..4",
          [](const SHDelegateTest& t) { EXPECT_EQ(t.seat(2).getCardNum(), 3); }},
         {"24@2&12&x&0#0,1,2,3,4,5,6;2#0,27,99", {"onBeforeGameOver2 2"},
@@ -208,6 +213,12 @@ const std::vector<std::string> kBadTexts = {
     "51@",
     "60@",
     "119@",
+    // money fields and parts missing
+    "17@2&1&6&6&93",
+    "19@1&x",
+    "24@2",
+    "22@x&8&1#3,16,17,18,19#2#1;0#1,2,3,4,5#9",
+    "60@1#1002;0#1001",
     // seats outside 0 to 4
     "10@x&y&9&100&0&s#zed#1#1#0#0#0#",
     "10@x&y&-1&100&0&s#zed#1#1#0#0#0#",

@@ -153,6 +153,12 @@ TEST_F(DZDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
          }},
         {"22@&&3&&1,1,1,1,1&0#1,2#0,0#1;2#3,4#0,0#1#0#5", {"onBeforeGameOver"}, "hand record 0: 4 parts where 6",
          nullptr},
+        {"22@&&3&&1,1,1,1,1&0#1,2#0,0#1#0;2#3,4#0,0#1#0#5", {"onBeforeGameOver"}, "hand record 0: 5 parts where 6",
+         [](const DZDelegateTest& t) {
+             EXPECT_FLOAT_EQ(t.seat(0).getGold(), 150) << "no winnings is not winnings of 0: nothing is paid";
+             EXPECT_EQ(cardsOf(t.seat(0)), "0,0");
+             EXPECT_FLOAT_EQ(t.seat(2).getGold(), 105);
+         }},
         {"22@&&3&&1,1,1,1,1,1,1&2#3,4#0,0#1#0#5", {"onBeforeGameOver"}, "7 board highlights where at most 5",
          [](const DZDelegateTest& t) { EXPECT_TRUE(t.room().getPubCardIsSelected(4)); }},
         {"24@1&x&10&y&40&1,60", {"onBeforeGameOver2 1"}, "card code 60 outside 0..54",

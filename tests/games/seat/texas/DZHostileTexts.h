@@ -34,6 +34,10 @@ inline const std::vector<std::string> kDroppedTexts = {
     "22@",
     "24@",
     "119@",
+    // money fields missing
+    "17@2&1&2&2&78",
+    "19@1&x",
+    "24@1&x&10&y&40",
     // seats outside 0 to 4
     snapshot(9, threeSeats()),
     snapshot(-1, threeSeats()),
@@ -61,6 +65,9 @@ inline const std::vector<std::string> kDroppedTexts = {
 inline const std::vector<std::string> kSkippedTexts = {
     "22@&&3&&1,1,1,1,1&9#1,2#0,0#1#0#5;-2#3,4#0,0#1#0#5",
     "25@9#10#5;-1#11#5",
+    // records without their money
+    "22@&&3&&1,1,1,1,1&1#1,2#0,0#1#0;0#5,6#0,0#1",
+    "25@1#11;0#10",
     "12@9&-5&12&1#50#1;1#80#2;1#60#0",
     "11@99&9,9,9,9,9,9,9,9,9",
     "11@-4&9",
