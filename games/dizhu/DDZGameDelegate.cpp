@@ -256,13 +256,13 @@ void DDZGameDelegate::sendOutCard(const std::vector<BYTE>& cards) {
     plain.SortCard(sorted, nullptr, n, false);
     std::string field;
     for (int i = 0; i < n; ++i) {
-        const int wire = cardToWire(sorted[i]);
-        if (wire == kNoCard) {
+        // 0x00 has a wire number (a face-down card) but is no card of a play.
+        if (!isCardByte(sorted[i])) {
             engine::log("dou dizhu: a play holding the byte 0x%02X, which is no card, is not sent", sorted[i]);
             return;
         }
         if (i) field += ',';
-        field += std::to_string(wire);
+        field += std::to_string(cardToWire(sorted[i]));
     }
     m.addObject(field);
     sendMessage(m);

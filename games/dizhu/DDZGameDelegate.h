@@ -107,7 +107,7 @@ public:
     void sendAddDouble(bool doubled);
     void sendAuto(bool on);
     // The single byte 0xFF passes ("-1"); otherwise the cards, highest fine weight first, as wire
-    // numbers joined by ",". A byte that is no card refuses the play (log line).
+    // numbers joined by ",". A byte that is no card (0x00 too) refuses the play (log line).
     void sendOutCard(const std::vector<BYTE>& cards);
     void sendContinueGame() { sendContinue(); }
     void sendLeaveGame();
