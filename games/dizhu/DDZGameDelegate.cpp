@@ -48,6 +48,14 @@ int listWins(int sent, int listed, const MessagePlace& where) {
     return listed;
 }
 
+// A money amount (coins, a coin change) must be there: a missing one is not 0, and the record or
+// message that lacks it is dropped.
+bool hasAmount(const char* text, const char* what, const MessagePlace& where) {
+    if (*text != '\0') return true;
+    engine::log("%s: the %s is missing; dropped", where.c_str(), what);
+    return false;
+}
+
 const GameSessionRules& dizhuRules() {
     static const GameSessionRules none;
     if (const GameSessionRules* rules = gameSessionRules(GAME_DIZHU)) return *rules;
@@ -256,13 +264,13 @@ void DDZGameDelegate::sendOutCard(const std::vector<BYTE>& cards) {
     plain.SortCard(sorted, nullptr, n, false);
     std::string field;
     for (int i = 0; i < n; ++i) {
-        const int wire = cardToWire(sorted[i]);
-        if (wire == kNoCard) {
+        // 0x00 has a wire number (a face-down card) but is no card of a play.
+        if (!isCardByte(sorted[i])) {
             engine::log("dou dizhu: a play holding the byte 0x%02X, which is no card, is not sent", sorted[i]);
             return;
         }
         if (i) field += ',';
-        field += std::to_string(wire);
+        field += std::to_string(cardToWire(sorted[i]));
     }
     m.addObject(field);
     sendMessage(m);
@@ -318,6 +326,17 @@ int DDZGameDelegate::heldCards(int view) const {
 
 // ---------------------------------------------------------------------------------------------
 // Messages
+
+void DDZGameDelegate::onMessageReceived(NetMessage& message) {
+    const int id = int(message.getMessageID());
+    if (id == SessionMsg::MsgLogin) {
+        // A login reply without its fields or the player's coins is dropped before the session
+        // part acts on it.
+        const Place where(kName, id);
+        if (!hasFields(message, 8, where) || !hasAmount(message.getObject(3), "coins", where)) return;
+    }
+    GameSessionDelegate::onMessageReceived(message);
+}
 
 // room#nickname#-#coins#room name#commission#base stake#cap: fields 0, 1, 3 to 7.
 void DDZGameDelegate::onLoginReply(NetMessage& m) {
@@ -391,7 +410,10 @@ void DDZGameDelegate::onGameMessage(NetMessage& m) {
 // player#trustee count#seat records. A snapshot of 12 fields has no bottom cards.
 void DDZGameDelegate::onTableSnapshot(const NetMessage& m, const Place& where) {
     int own = 0;
-    if (!hasFields(m, 12, where) || !readSeat(m.getObject(2), own, where, kSeats)) return;
+    if (!hasFields(m, 12, where) || !readSeat(m.getObject(2), own, where, kSeats) ||
+        !hasAmount(m.getObject(3), "own coins", where)) {
+        return;
+    }
     const bool withBottom = m.getObjcetCount() >= 13;
     const unsigned after = withBottom ? 10 : 9;
     BYTE bottom[kBottomCards] = {};
@@ -620,7 +642,8 @@ void DDZGameDelegate::onHandsLeft(const NetMessage& m, const Place& where) {
         int view = 0;
         BYTE cards[kMaxCards] = {};
         int count = 0;
-        if (!readView(parts.text(0), view, place) || !readCardBytes(parts.text(3), kMaxCards, cards, count, place)) {
+        if (!hasParts(parts, 4, place) || !hasAmount(parts.text(1), "coins", place) ||
+            !readView(parts.text(0), view, place) || !readCardBytes(parts.text(3), kMaxCards, cards, count, place)) {
             continue;
         }
         players_[view].setPlayerGold(double(parts.number(1)));
@@ -668,7 +691,10 @@ void DDZGameDelegate::onGameOver(const NetMessage& m, const Place& where) {
         const Place place(where, "settlement record", i);
         FieldList parts(records.text(i), '#', place);
         int view = 0;
-        if (!readView(parts.text(0), view, place)) continue;
+        if (!hasParts(parts, 5, place) || !hasAmount(parts.text(4), "coin change", place) ||
+            !readView(parts.text(0), view, place)) {
+            continue;
+        }
         const float change = parts.number(4);
         const bool win = change >= 0;
         landlords.push_back(parts.flag(2));

@@ -554,9 +554,32 @@ void DDZGameScene::autoOutCallFunction(DDZCardListBoard* board) {
 void DDZGameScene::playEffectFile(const std::string& file) { GameAudio::getInstance()->playEffect(file, false); }
 
 void DDZGameScene::showResult(int view, int result) {
-    if (!checkView(view, "result") || result < 0 || result >= DDZ_RESULT_COUNT) return;
-    players_[size_t(view)]->changeSpriteResult(result);
-    if (size_t(result) < DDZResultSoundTable.size()) playEffectFile(DDZResultSoundTable[size_t(result)]);
+    changeSpriteResult(view, result);
+    playEffect(result);
+}
+
+// A picture of its own at the view's result place, so that the seat panel's nickname and its own
+// result picture (the disconnection) are left alone.
+void DDZGameScene::changeSpriteResult(int view, int result) {
+    if (!checkView(view, "result picture")) return;
+    if (result < 0 || result >= DDZ_RESULT_COUNT) {
+        engine::log("dou dizhu table: result %d outside 0..%d has no picture", result, DDZ_RESULT_COUNT - 1);
+        return;
+    }
+    const std::string& picture = DDZResultPictureTable[size_t(result)];
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(picture);
+    if (!sprite) {
+        engine::log("dou dizhu table: no sprite frame %s", picture.c_str());
+        return;
+    }
+    if (engine::Node* at = getAnchor(anchorName("Node_result%d", view))) sprite->setPosition(at->getPosition());
+    addChild(sprite);
+    sprite->runAction(engine::Sequence::create(engine::DelayTime::create(kResultShow),
+                                               engine::FadeOut::create(kResultFade), engine::RemoveSelf::create()));
+}
+
+void DDZGameScene::playEffect(int result) {
+    if (result >= 0 && size_t(result) < DDZResultSoundTable.size()) playEffectFile(DDZResultSoundTable[size_t(result)]);
 }
 
 std::string DDZGameScene::cardTypeSound(int shape, int value) {

@@ -40,6 +40,8 @@ public:
     static constexpr int kResultZ = 1000;
     static constexpr int kMenuZ = 2000;
     static constexpr float kDipaiDelay = 4;
+    static constexpr float kResultShow = 1.0f;
+    static constexpr float kResultFade = 0.5f;
 
     static engine::Scene* createScene();
 
@@ -93,7 +95,13 @@ public:
     void stopWaitingAction();
 
     // Effects.
+    // changeSpriteResult, then playEffect.
     void showResult(int view, int result);
+    // A new sprite of the result's picture at "Node_result<view>": it stays kResultShow s, fades out
+    // in kResultFade s and is removed. A view or result outside its table shows nothing (logged).
+    void changeSpriteResult(int view, int result);
+    // The result's sound; none for a result without one.
+    void playEffect(int result);
     void playCardTypeSound(int shape, int value);
     void playLeftCardSound(int view, int count);
     void playCardTypeAnimation(int view, int shape);

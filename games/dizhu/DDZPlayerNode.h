@@ -46,7 +46,8 @@ public:
     // The mask while not connected; a disconnection also shows result 8.
     void setUIConnect(bool connected);
     // The result's picture, fading out over 3 s (the nickname hidden for 2.5 s); a value outside 0
-    // to 8 changes nothing.
+    // to 8 changes nothing. The table shows calls, doubling and passes at its own places
+    // (DDZGameScene::changeSpriteResult); the panel shows the disconnection.
     void changeSpriteResult(int result);
     void startTimer(float seconds, bool = false) { startCountdown(seconds, false); }
     void closeTimer() { closeProgress(); }

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "games/dizhu/DDZGameDelegate.h"
@@ -15,7 +16,7 @@ const char* const kFigures[] = {"Text_dizhu", "Text_jiaofen", "Text_zhadan", "Te
 
 const ResultLayerConfig DDZUIResultLayer::kConfig = {
     "Action/dizhu/js_dizhu.csb", "Action/dizhu/js_dizhu.csb", "DDZResultNode.csb", 50,
-    {{"ListView_nickname", "Text_nickname"}, {"ListView_win", "Image_result"}, {"ListView_jiabei", "Text_jiabei"},
+    {{"ListView_nickname", "Text_nickname"}, {"ListView_win", "Panel_win"}, {"ListView_jiabei", "Text_jiabei"},
      {"ListView_coin", "Text_coin"}},
     0.6f, true, "dizhu/click.mp3", false};
 
@@ -26,6 +27,13 @@ DDZUIResultLayer* DDZUIResultLayer::create(DDZGameDelegate* delegate) {
 bool DDZUIResultLayer::init(DDZGameDelegate* delegate) {
     if (!SeatResultLayer::init()) return false;
     delegate_ = delegate;
+    // The frame drags over the area of the panel's background picture, which is not shown itself.
+    if (engine::Node* background = getResultNode()->getChildByName(kBackground)) {
+        getFrameNode()->setContentSize(background->getContentSize());
+        background->setVisible(false);
+    } else {
+        engine::log("dou dizhu settlement: %s has no %s; the panel does not drag", kConfig.resultNodeFile, kBackground);
+    }
     setContinueCallback([this] {
         if (delegate_) delegate_->sendContinueGame();
         removeFromParentAndCleanup(true);
@@ -76,7 +84,16 @@ void DDZUIResultLayer::setListviewNickname(const std::vector<unsigned>& ids) {
 
 void DDZUIResultLayer::setListviewWin(const std::vector<bool>& wins) {
     emptyColumn(WIN);
-    for (bool win : wins) addPictureRow(WIN, false, win ? "Public/gy_jiesuan_xs_wangguan.png" : "Public/gy_jiesuan_xs_shibai.png");
+    for (bool win : wins) {
+        engine::ui::Widget* row = copyRow(WIN);
+        auto* badge = row ? dynamic_cast<engine::ui::ImageView*>(row->getChildByName(kBadge)) : nullptr;
+        if (!badge) {
+            engine::log("dou dizhu settlement: no %s in the win row; no badge", kBadge);
+            return;
+        }
+        badge->loadTexture(win ? kWinBadge : kLossBadge);
+        getColumn(WIN)->pushBackCustomItem(row);
+    }
 }
 
 void DDZUIResultLayer::setListviewJiabei(const std::vector<bool>& doubled) {

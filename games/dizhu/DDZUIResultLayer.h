@@ -1,9 +1,10 @@
 // Dou dizhu's settlement panel: the result list of the seat tables (shade, opening clip, columns
 // shown 0.6 s after the opening, the drag, the continue button on the layer) with dou dizhu's
 // columns: the landlord marks (the layout's items tagged 100 to 102, shown or hidden), player ids,
-// win or loss badges, doubling factors (2 or 1) and coin changes ("%g", plain digits from 1e6), and
-// the seven figures of the game. Continue asks the delegate for the next game (or reconnects) and
-// closes the panel.
+// win or loss badges (the picture "Image_result" in a copy of the row "Panel_win"), doubling
+// factors (2 or 1) and coin changes ("%g", plain digits from 1e6), and the seven figures of the
+// game. The panel drags over the size of its picture "background". Continue asks the delegate for
+// the next game (or reconnects) and closes the panel.
 #pragma once
 
 #include <vector>
@@ -25,6 +26,12 @@ public:
     static const ResultLayerConfig kConfig;
     enum Column : size_t { NICKNAME, WIN, JIABEI, COIN };
     static constexpr int kLandlordFirstTag = 100;
+    // The panel's picture whose size is the area that drags; hidden.
+    static constexpr const char* kBackground = "background";
+    // The picture inside each row of the win column ("Panel_win").
+    static constexpr const char* kBadge = "Image_result";
+    static constexpr const char* kWinBadge = "Public/gy_jiesuan_xs_wangguan.png";
+    static constexpr const char* kLossBadge = "Public/gy_jiesuan_xs_shibai.png";
 
     static DDZUIResultLayer* create(DDZGameDelegate* delegate);
     DDZUIResultLayer() : SeatResultLayer(kConfig) {}

@@ -95,6 +95,9 @@ protected:
     explicit SeatResultLayer(const ResultLayerConfig& config) : config_(config) {}
 
     void initUI();
+    // A copy of the column's template row (nullptr when the column has none), for rows that are
+    // more than one text or picture.
+    engine::ui::Widget* copyRow(size_t column);
     // Appends a copy of the column's template row: a text with the given text, or a picture that
     // keeps the template's own (the positive mark) or shows `other`.
     void addTextRow(size_t column, const std::string& text);
@@ -105,7 +108,6 @@ private:
         engine::ui::ListView* list = nullptr;
         engine::RefPtr<engine::ui::Widget> row;  // kept for copying after the lists dropped it
     };
-    engine::ui::Widget* copyRow(size_t column);
     void callBackShow(engine::Node*);   // end of the closing
     void callBackShow2(engine::Node*);  // the columns' delay of the opening
     void removeDrag(engine::EventListenerTouchOneByOne* listener);

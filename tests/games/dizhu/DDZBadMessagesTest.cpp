@@ -1,6 +1,6 @@
 // Messages dou dizhu's delegate cannot use (seats outside 0 to 2 or missing, views while the own
 // seat is unknown, card numbers outside 0 to 54, lists and counts beyond their bounds, missing
-// fields) are dropped, or only their bad entry is skipped, with a log line; the records stay within
+// fields, coins or coin changes that are missing) are dropped, or only their bad entry is skipped, with a log line; the records stay within
 // their bounds and a whole game still plays to its settlement after them. Run under the
 // sanitizers, this is also the check that nothing from the wire indexes past an array.
 #include <gtest/gtest.h>
@@ -15,7 +15,8 @@ namespace {
 
 struct Hostile {
     std::string wire;
-    Calls calls;  // the scene calls it still makes (an entry skipped, the rest read)
+    Calls calls;             // the scene calls it still makes (an entry skipped, the rest read)
+    bool coinsStay = false;  // no seat's coins change (every record that carries them is dropped)
 };
 
 std::string w(const char* text) { return wire(cards(text)); }
@@ -50,6 +51,11 @@ const std::vector<Hostile>& unseatedTexts() {
         {"10@SN&R&-1&5&3&-1&1&2&0.5&&1&4&" + seatRecord("a"), {}},
         {"10@SN&R&1&5&3&-1&1&2&0.5&&1", {}},
         {"10@", {}},
+        // login replies without the coins or the fields read, and a snapshot without the own coins
+        {"1@77&me&-", {}, true},
+        {"1@77&me&-&&Room A&0.05&0.5&200", {}, true},
+        {"1@77&me&-&1000&Room A&0.05&0.5", {}, true},
+        {"10@SN&R&1&&3&-1&1&2&0.5&&1&4&" + seatRecord("a") + ";" + seatRecord("me") + ";" + seatRecord("b"), {}, true},
     };
     return texts;
 }
@@ -72,6 +78,13 @@ const std::vector<Hostile>& seatedTexts() {
         {"51@1&2&1,2,77", {}}, {"51@1&2", {}}, {"51@1&2&-3", {}},
         {"60@1&1#2#300#-4#0#0#2&7#1#1#0#5;1#2#0#0#-5;#3#0#0#1", {"onGameResult 1"}},
         {"60@1&&;;;;;;;", {"onGameResult 0"}},
+        // a coin change or coins that are missing are not 0: the record is dropped
+        {"60@1&1#2#0#0#0#0#2&1#77#1#1;0#88#0#0#-6;2#99#0#0#", {"onGameResult 1"}},
+        {"60@1&1#2#0#0#0#0#2&1#77#1#1;0;2#99", {"onGameResult 0"}},
+        {"27@1#;0;2#", {"onOutGameEndV2"}, true},
+        {"27@1#900#17;0#;2##1#" + w("T"), {"onOutGameEndV2"}, true},
+        {"1@77&me&-&&Room A&0.05&0.5&200", {}, true},
+        {"10@SN&R&1&&3&-1&1&2&0.5&&1&4&" + seatRecord("a") + ";" + seatRecord("me") + ";" + seatRecord("b"), {}, true},
         {"91@", {"onMarquee  0"}},
         // accepted, with the surplus cut or the bad entry skipped
         {"12@5&1&2#17;2#17;2#17;2#17;2#17", {"onSendCard"}},
@@ -101,8 +114,12 @@ protected:
     }
     void flood(const std::vector<Hostile>& texts) {
         for (const Hostile& h : texts) {
+            double coins[3];
+            for (int v = 0; v < 3; ++v) coins[v] = player(v).getPlayerGold();
             EXPECT_EQ(callsOf(h.wire), h.calls) << h.wire;
             checkBounds(h.wire);
+            if (!h.coinsStay) continue;
+            for (int v = 0; v < 3; ++v) EXPECT_EQ(player(v).getPlayerGold(), coins[v]) << h.wire << ": view " << v;
         }
     }
     // A whole game from the snapshot to the settlement.

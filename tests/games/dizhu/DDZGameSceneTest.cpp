@@ -127,6 +127,59 @@ TEST_F(DDZTableTest, CallsDoublingAndTheLandlord) {
     EXPECT_EQ(table->getPlayerNode(1)->getIcon()->getDisplayName(), "Dizhu/dizhu_xs_nongmingtouxiang.png");
 }
 
+// Calls, doubling decisions and passes show a picture of their own at the table's result place of
+// the view ("Node_result<view>"): it stays 1 s, fades out in 0.5 s and is removed, while the seat
+// panel's own result picture stays hidden and its nickname shown; the panel's picture is the
+// disconnection's.
+TEST_F(DDZTableTest, CallDoublingAndPassPicturesStandAtTheTablesResultPlaces) {
+    landlord();
+    advance(1.6f);  // the own call's picture is gone
+    const struct {
+        const char* wire;
+        int view;
+        const char* picture;
+        const char* sound;
+    } results[] = {
+        {"16@2&0", 1, "Dizhu/dizhu_ts_bujiao.png", "dizhu/bujiao.mp3"},
+        {"16@0&1", 2, "Dizhu/dizhu_ts_2fen.png", "dizhu/2fen.mp3"},
+        {"16@1&1.5", 0, "Dizhu/dizhu_ts_3fen.png", "dizhu/3fen.mp3"},
+        {"18@1&1", 0, "Dizhu/dizhu_ts_jiabei.png", "dizhu/jiabei.mp3"},
+        {"18@2&0", 1, "Dizhu/dizhu_ts_bujiabei.png", "dizhu/bujiabei.mp3"},
+        {"25@1&0&-1&0&0&0&0&17&1&2", 2, "Dizhu/dizhu_ts_buyao.png", "dizhu/pass.mp3"},
+    };
+    for (const auto& r : results) {
+        SCOPED_TRACE(r.wire);
+        clearPlays();
+        const size_t before = table->getChildrenCount();
+        send(r.wire);
+        ASSERT_EQ(table->getChildrenCount(), before + 1);
+        auto* sprite = dynamic_cast<engine::Sprite*>(table->getChildren().back());
+        ASSERT_NE(sprite, nullptr);
+        sprite->retain();
+        EXPECT_EQ(sprite->getDisplayName(), r.picture);
+        EXPECT_EQ(sprite->getPosition(), table->getAnchor("Node_result" + std::to_string(r.view))->getPosition());
+        EXPECT_EQ(plays(), Texts{r.sound});
+        DDZ::DDZPlayerNode* panel = table->getPlayerNode(r.view);
+        advance(0.95f);
+        EXPECT_EQ(sprite->getOpacity(), 255) << "it waits 1 s";
+        EXPECT_FALSE(visible(panel->getTip())) << "the panel's own picture is not used";
+        EXPECT_TRUE(visible(panel->getNameLabel())) << "the nickname stays";
+        advance(0.3f);
+        EXPECT_LT(sprite->getOpacity(), 255) << "then fades";
+        EXPECT_NE(sprite->getParent(), nullptr);
+        advance(0.3f);
+        EXPECT_EQ(sprite->getParent(), nullptr) << "removed after its fade of 0.5 s";
+        sprite->release();
+    }
+    // A disconnection shows on the seat panel itself.
+    const size_t before = table->getChildrenCount();
+    send("119@2");
+    frame();
+    EXPECT_EQ(table->getChildrenCount(), before);
+    EXPECT_EQ(frameOf(table->getPlayerNode(1)->getTip()), "Public/gy_ts_diaoxian.png");
+    EXPECT_FALSE(visible(table->getPlayerNode(1)->getNameLabel()));
+}
+
 TEST_F(DDZTableTest, PlayInputRules) {
     landlord();
     DDZ::DDZOperatorNode* op = table->getOperatorNode();
@@ -162,7 +215,7 @@ TEST_F(DDZTableTest, PlayInputRules) {
     table->onUIOutcardBtnClick();
     EXPECT_EQ(sentSince(from), Texts{}) << "out of turn";
     send("25@1&2&-1&0&0&0&0&17&1&2");
-    EXPECT_EQ(frameOf(table->getPlayerNode(1)->getTip()), "Dizhu/dizhu_ts_buyao.png");
+    EXPECT_NE(resultPicture("Dizhu/dizhu_ts_buyao.png"), nullptr) << "the pass";
     send("24@20&0&1&" + w("3/2 3/1 3/0") + "&7&3&3&0");
     send("25@1&0&" + w("KK") + "&2&2&13&0&15&1&2");
     send("24@20&1&0&" + w("KK") + "&2&2&13&0");

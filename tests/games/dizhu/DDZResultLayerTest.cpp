@@ -74,10 +74,17 @@ TEST_F(DDZResultLayerTest, ThreeRowsPerListTheLandlordMarkAndTheFigures) {
     const auto& jiabei = layer->getColumn(DDZUIResultLayer::JIABEI)->getItems();
     EXPECT_EQ(textOf(jiabei[0]), "2");
     EXPECT_EQ(textOf(jiabei[1]), "1");
+    // Each win row is a copy of the panel "Panel_win" whose picture "Image_result" is the badge.
     const auto& wins = layer->getColumn(DDZUIResultLayer::WIN)->getItems();
     ASSERT_EQ(wins.size(), 3u);
-    EXPECT_EQ(dynamic_cast<engine::ui::ImageView*>(wins[1])->getPictureName(), "Public/gy_jiesuan_xs_wangguan.png");
-    EXPECT_EQ(dynamic_cast<engine::ui::ImageView*>(wins[0])->getPictureName(), "Public/gy_jiesuan_xs_shibai.png");
+    const char* const badges[] = {"Public/gy_jiesuan_xs_shibai.png", "Public/gy_jiesuan_xs_wangguan.png",
+                                  "Public/gy_jiesuan_xs_shibai.png"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(wins[i]->getName(), "Panel_win") << i;
+        auto* badge = dynamic_cast<engine::ui::ImageView*>(wins[i]->getChildByName("Image_result"));
+        ASSERT_NE(badge, nullptr) << i;
+        EXPECT_EQ(badge->getPictureName(), badges[i]) << i;
+    }
     for (int i = 0; i < 3; ++i) EXPECT_EQ(layer->getLandlordItem(i)->isVisible(), i == 1) << i;
     EXPECT_EQ(textOf(layer->getFigure("Text_jiaofen")), "3");
     EXPECT_EQ(textOf(layer->getFigure("Text_zongbeishu")), "24");
@@ -95,6 +102,12 @@ TEST_F(DDZResultLayerTest, ADragInsideMovesThePanelAndOneOutsideDoesNot) {
     layer->showResultActionBegin();
     advance(1);
     engine::Node* frameNode = layer->getFrameNode();
+    // The area that drags is the size of the panel's background picture, which is hidden.
+    engine::Node* background = layer->getResultNode()->getChildByName("background");
+    ASSERT_NE(background, nullptr);
+    EXPECT_FALSE(background->isVisible());
+    EXPECT_EQ(frameNode->getContentSize(), background->getContentSize());
+    EXPECT_GT(frameNode->getContentSize().width, 0);
     const engine::Vec2 home = frameNode->getPosition();
     const engine::Vec2 button = layer->getContinueButton()->getPosition();
     // On the frame above the lists (a list takes the touches on itself).

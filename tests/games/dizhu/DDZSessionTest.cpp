@@ -52,6 +52,8 @@ TEST_F(DDZSessionTest, SendersPutTheirWireTexts) {
         {[](DDZ::DDZGameDelegate& d) { d.sendOutCard(cards("3 4 5 6 7")); }, {clientText(24, {"7,6,5,4,3"})}},
         {[](DDZ::DDZGameDelegate& d) { d.sendOutCard({DDZ::kPassByte}); }, {clientText(24, {"-1"})}},
         {[](DDZ::DDZGameDelegate& d) { d.sendOutCard({0x02, 0x5F}); }, {}},  // no card: not sent
+        {[](DDZ::DDZGameDelegate& d) { d.sendOutCard({0x00}); }, {}},        // 0x00 (face down) neither
+        {[](DDZ::DDZGameDelegate& d) { d.sendOutCard({0x03, 0x00, 0x13}); }, {}},
         {[](DDZ::DDZGameDelegate& d) { d.sendOutCard({}); }, {}},
         {[](DDZ::DDZGameDelegate& d) { d.sendGameMarquee(); }, {clientText(91)}},
         {[](DDZ::DDZGameDelegate& d) { d.sendContinueGame(); }, {clientText(101)}},

@@ -74,6 +74,14 @@ protected:
         return out;
     }
     std::string labelOf(const char* name) const { return stringOf(table->getRoot()->getChildByName(name)); }
+    // The table's own sprite showing the picture (a call, doubling or pass result), or nullptr.
+    engine::Sprite* resultPicture(const std::string& picture) const {
+        for (engine::Node* child : table->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && sprite->getDisplayName() == picture) return sprite;
+        }
+        return nullptr;
+    }
 
     DDZ::DDZGameScene* table = nullptr;
 };

@@ -201,7 +201,7 @@ TEST_F(SessionTest, HeartbeatStartsAndStopsAsEachGameSays) {
 TEST_F(SessionTest, HeartbeatRestartsReplaceTheTimerAndSinglesLeaveItAlone) {
     // Dou dizhu: the table reset starts the heartbeat anew with one at once.
     ASSERT_NE(enterAndLogin(GAME_DIZHU), nullptr);
-    serverSends(1);
+    serverSends(1, seatFields(1));
     advance(5);
     size_t from = mark();
     serverSends(9);
