@@ -123,6 +123,18 @@ void EventDispatcher::removeAllEventListeners() {
 
 size_t EventDispatcher::listenerCount() const { return impl_->listeners.size(); }
 
+std::vector<EventListenerTouchOneByOne*> EventDispatcher::touchClaimants(int touchId) const {
+    std::vector<EventListenerTouchOneByOne*> found;
+    for (auto* l : impl_->listeners) {
+        if (l->getType() != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
+        auto* touch = static_cast<EventListenerTouchOneByOne*>(l);
+        const auto& claimed = touch->claimedTouches();
+        if (std::any_of(claimed.begin(), claimed.end(), [touchId](const Touch* t) { return t->getID() == touchId; }))
+            found.push_back(touch);
+    }
+    return found;
+}
+
 namespace {
 
 // Draw order of every node of the running scene: children with negative z, the node itself,

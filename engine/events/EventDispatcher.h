@@ -40,6 +40,9 @@ public:
 
     // Number of registered listeners (for tests and diagnostics).
     size_t listenerCount() const;
+    // The touch listeners that claimed the touch with this id, which has begun and not yet ended,
+    // in the order they were added (for tests and diagnostics: who a touch went to).
+    std::vector<EventListenerTouchOneByOne*> touchClaimants(int touchId) const;
 
 private:
     struct Impl;

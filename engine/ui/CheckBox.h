@@ -36,6 +36,7 @@ public:
     void setSelected(bool selected) { selected_ = selected; }
     bool isSelected() const { return selected_; }
     void addEventListener(const ccCheckBoxCallback& callback) { eventCallback_ = callback; }
+    const ccCheckBoxCallback& getEventCallback() const { return eventCallback_; }
 
     // The pictures shown now: the background, and the cross ("" while not selected).
     const std::string& getCurrentBackgroundName() const;

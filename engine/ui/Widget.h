@@ -56,6 +56,10 @@ public:
     // inside. Setting one replaces the one before; an empty function removes it.
     void addTouchEventListener(const ccWidgetTouchCallback& callback) { touchCallback_ = callback; }
     void addClickEventListener(const ccWidgetClickCallback& callback) { clickCallback_ = callback; }
+    // The callbacks set (empty when none), so that a caller can tell whether the widget acts on a
+    // touch, or stand in for them for a while and put them back.
+    const ccWidgetTouchCallback& getTouchEventCallback() const { return touchCallback_; }
+    const ccWidgetClickCallback& getClickEventCallback() const { return clickCallback_; }
     // True when the design (world) point lies in the content rectangle.
     virtual bool hitTest(const Vec2& worldPoint) const;
     // False when a clipping layout above the widget does not contain the point.

@@ -73,6 +73,31 @@ TEST_F(EventDispatcherTest, SwallowingClaimTakesTheWholeTouch) {
     EXPECT_EQ(log, (std::vector<std::string>{"began front", "began back"}));
 }
 
+TEST_F(EventDispatcherTest, TheClaimantsOfATouchAreThoseHoldingItUntilItEnds) {
+    Pad back = addPad(scene, "back", 0, true);
+    Pad front = addPad(scene, "front", 1, false);
+    addPad(scene, "declines", 2, false, false);
+    auto* d = Director::getInstance()->getEventDispatcher();
+    using Claimants = std::vector<EventListenerTouchOneByOne*>;
+    auto* gl = view();
+    // Both pads claim the first touch: the front one lets it on, the declining one never claims.
+    gl->touchAtDesignPoint(EventTouch::EventCode::BEGAN, 0, Vec2(550, 350));
+    EXPECT_EQ(d->touchClaimants(0), (Claimants{back.listener, front.listener}));
+    // A second finger outside the pads is claimed by none; the first keeps its claimants.
+    gl->touchAtDesignPoint(EventTouch::EventCode::BEGAN, 1, Vec2(100, 100));
+    EXPECT_EQ(d->touchClaimants(1), Claimants{});
+    EXPECT_EQ(d->touchClaimants(0), (Claimants{back.listener, front.listener}));
+    gl->touchAtDesignPoint(EventTouch::EventCode::ENDED, 0, Vec2(550, 350));
+    EXPECT_EQ(d->touchClaimants(0), Claimants{});
+    gl->touchAtDesignPoint(EventTouch::EventCode::CANCELLED, 1, Vec2(100, 100));
+    // A swallowing claim in front leaves the one behind out.
+    front.listener->setSwallowTouches(true);
+    gl->touchAtDesignPoint(EventTouch::EventCode::BEGAN, 0, Vec2(550, 350));
+    EXPECT_EQ(d->touchClaimants(0), Claimants{front.listener});
+    gl->touchAtDesignPoint(EventTouch::EventCode::CANCELLED, 0, Vec2(550, 350));
+    EXPECT_EQ(d->touchClaimants(0), Claimants{});
+}
+
 TEST_F(EventDispatcherTest, OnlyVisibleNodesOnStageListen) {
     Node* holder = Node::create();
     scene->addChild(holder);

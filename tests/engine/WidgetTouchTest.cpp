@@ -1,6 +1,7 @@
 // Touches on widgets: phases, swallowing, front-to-back order, when a widget does not act, hit
 // tests through transforms and clipping.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/events/EventDispatcher.h"
@@ -245,6 +246,46 @@ TEST_F(WidgetTouch, ClickHandlerMayRemoveAndReplaceThingsSafely) {
     frame(0);
     tap(Vec2(400, 300));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTouch, CallbacksSetCanStandAsideAndComeBack) {
+    Button* b = addButton(scene, Vec2(400, 300));
+    EXPECT_FALSE(b->getTouchEventCallback());
+    EXPECT_FALSE(b->getClickEventCallback());
+    TouchLog log;
+    log.attach(b);
+    ASSERT_TRUE(b->getTouchEventCallback());
+    ASSERT_TRUE(b->getClickEventCallback());
+    // Kept aside, a stand-in hears the tap; put back, the callbacks hear the next one.
+    const Widget::ccWidgetTouchCallback touch = b->getTouchEventCallback();
+    const Widget::ccWidgetClickCallback click = b->getClickEventCallback();
+    std::string standIn;
+    b->addTouchEventListener(
+        [&](Ref*, Widget::TouchEventType t) { standIn += t == Widget::TouchEventType::ENDED ? "E" : "-"; });
+    b->addClickEventListener(nullptr);
+    tap(Vec2(400, 300));
+    b->addTouchEventListener(touch);
+    b->addClickEventListener(click);
+    tap(Vec2(400, 300));
+    EXPECT_EQ(standIn, "-E");
+    EXPECT_EQ(log.phases, "BE");
+    EXPECT_EQ(log.clicks, 1);
+
+    // A check box's own callback likewise.
+    addFrame("box", 40, 40);
+    addFrame("cross", 40, 40);
+    CheckBox* box = CheckBox::create("box", "cross", TextureResType::PLIST);
+    box->setPosition(700, 300);
+    scene->addChild(box);
+    EXPECT_FALSE(box->getEventCallback());
+    int turns = 0;
+    box->addEventListener([&](Ref*, CheckBox::EventType) { ++turns; });
+    const CheckBox::ccCheckBoxCallback turned = box->getEventCallback();
+    box->addEventListener(nullptr);
+    tap(Vec2(700, 300));
+    box->addEventListener(turned);
+    tap(Vec2(700, 300));
+    EXPECT_EQ(turns, 1);
 }
 
 }  // namespace
