@@ -1,8 +1,8 @@
 // Entry of the desktop runner: the platform glue's part on Linux.
 #include <iostream>
 
-#include "core/Entry.h"
-#include "core/GameApplication.h"
+#include "app/Entry.h"
+#include "app/GameApplication.h"
 #include "runner/Runner.h"
 
 int main(int argc, char** argv) {

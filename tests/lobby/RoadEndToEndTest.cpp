@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Entry.h"
-#include "core/GameApplication.h"
+#include "app/Entry.h"
+#include "app/GameApplication.h"
 #include "core/config/ChineseConfig.h"
 #include "core/config/Config.h"
 #include "core/config/GameConfig.h"

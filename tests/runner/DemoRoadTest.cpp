@@ -15,8 +15,8 @@
 #include <string>
 #include <thread>
 
-#include "core/Entry.h"
-#include "core/GameApplication.h"
+#include "app/Entry.h"
+#include "app/GameApplication.h"
 #include "core/config/Config.h"
 #include "engine/base/Director.h"
 #include "engine/cache/SpriteFrameCache.h"

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <thread>
 
-#include "core/GameApplication.h"
+#include "app/GameApplication.h"
 #include "engine/platform/AudioEngine.h"
 #include "games/GameSceneFactory.h"
 #include "games/session/GameSessionScene.h"

@@ -1,5 +1,5 @@
-#include "core/Entry.h"
-#include "core/GameApplication.h"
+#include "app/Entry.h"
+#include "app/GameApplication.h"
 #include "engine/base/Director.h"
 int main() {
     GameApplication* app = gameclient_app_init();

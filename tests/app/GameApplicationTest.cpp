@@ -1,4 +1,4 @@
-#include "core/GameApplication.h"
+#include "app/GameApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <memory>
 
-#include "core/Entry.h"
+#include "app/Entry.h"
 #include "core/audio/GameAudio.h"
 #include "core/net/SocketServer.h"
 #include "engine/base/Director.h"

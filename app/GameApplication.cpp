@@ -1,6 +1,6 @@
-#include "core/GameApplication.h"
+#include "app/GameApplication.h"
 
-#include "core/Entry.h"
+#include "app/Entry.h"
 #include "core/audio/GameAudio.h"
 #include "core/config/ChineseConfig.h"
 #include "core/config/Config.h"
