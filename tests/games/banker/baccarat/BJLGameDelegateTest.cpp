@@ -141,7 +141,10 @@ TEST_F(BJLDelegateTest, RoomMessageReadsTotalsCountsAndResultByPhase) {
         EXPECT_EQ(r.getPlayerCards().size(), c.result ? 3u : 0u);
         EXPECT_EQ(r.getResultBankWin(), c.result ? 30 : 0);
         EXPECT_EQ(player().getGold(), c.result ? 1040 : 1000);
+        EXPECT_EQ(r.getBenjuHasPoints(), c.result) << "the round's points: the newest of the history";
     }
+    feed(roomMessageWith(GameResult, "", "a0"));
+    EXPECT_FALSE(room().getBenjuHasPoints()) << "no points history, no points";
 }
 
 TEST_F(BJLDelegateTest, BankerChangeFlagFollowsTheStoredName) {
