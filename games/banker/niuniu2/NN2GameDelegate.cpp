@@ -31,13 +31,19 @@ void NN2GameDelegate::onMessageReceived(NetMessage& message) {
 // Field 5: the server's own can-chip number, in place of half the gold.
 void NN2GameDelegate::onLoginExtra(const NetMessage& m) { player_.setCanChipNum(banker::numberOf(m.getObject(5))); }
 
-// After the own bets (field 7): they are the round's out chip, so the can-chip number and code
-// 52's amount count them.
+// After the own bets (field 7): they are the round's out chip. Bets the room restores count
+// against the can-chip number and code 52's amount; a room that restores none leaves the number
+// as the login reply or the last clearing of the table set it.
 void NN2GameDelegate::readRoomExtras(const NetMessage&, const Place&) {
     double out = 0;
-    for (int area = 0; area < kAreas; ++area) out += double(player_.getChipinValue(area));
+    bool restored = false;
+    for (int area = 0; area < kAreas; ++area) {
+        const float bet = player_.getChipinValue(area);
+        out += double(bet);
+        restored = restored || bet != 0;
+    }
     player_.setOutChip(out);
-    player_.setCanChipNum((player_.getGold() - 2 * out) / 2);
+    if (restored) player_.setCanChipNum((player_.getGold() - 2 * out) / 2);
 }
 
 // Five cards, the type, a value not read, the win flag.

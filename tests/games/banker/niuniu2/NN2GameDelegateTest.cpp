@@ -72,6 +72,27 @@ TEST_F(NN2DelegateTest, TheCanChipNumberThroughARound) {
     EXPECT_EQ(player().getResultTotal(), 45);
 }
 
+// A room that restores no bets leaves the login's number (450, not half of 1000), so a refusal
+// quotes it; restored bets count against it; a room's result sets half its gold.
+TEST_F(NN2DelegateTest, ARoomWithoutRestoredBetsKeepsTheCanChipNumber) {
+    for (const char* bets : {"0,0,0,0", ""}) {
+        for (int phase : {GameBegin, BeginBet, BetWillEnd}) {
+            SCOPED_TRACE(std::string(bets) + " " + std::to_string(phase));
+            feed("1@s1&me&x&1000&5&450");
+            feed(roomMessageWith(phase, "a30", bets));
+            EXPECT_EQ(player().getCanChipNum(), 450);
+            EXPECT_EQ(player().getOutChip(), 0);
+            EXPECT_EQ(callsOf("14@52"), Calls{"onWarning " + text("niuniu2_nomoney") + "450 0"});
+        }
+    }
+    feed("1@s1&me&x&1000&5&450");
+    feed(roomMessageWith(BeginBet, "a30", "0,30,0,0"));
+    EXPECT_EQ(player().getCanChipNum(), 470) << "(gold - 2 x restored bets) / 2";
+    feed("1@s1&me&x&1000&5&450");
+    feed(roomMessageWith(GameResult, "a30", "0,0,0,0"));
+    EXPECT_EQ(player().getCanChipNum(), 420) << "the room's result: half its gold of 840";
+}
+
 TEST_F(NN2DelegateTest, ABetOfTenWithGoldHundredAndOddAmounts) {
     feed("1@s1&me&x&100&5&50");
     feed(roomMessageWith(BeginBet, ""));
