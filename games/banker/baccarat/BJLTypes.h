@@ -35,6 +35,7 @@ struct BaccaratGame {
     static constexpr int kRoomHistoryField = 9;
     static constexpr int kHistoryEntry = 2;
     static constexpr int kResultFields = 4;
+    static constexpr int kResultParts = 8;
     static constexpr int kSideCards = 3;  // cards a side is dealt at most
     static const char* errorKey(int code);
 };

@@ -16,18 +16,6 @@ const char* BankerNiuniuGame::errorKey(int code) {
 NN2GameDelegate::NN2GameDelegate(IBankerSceneCallback* scene, IGameSessionCallback* session)
     : BankerTableDelegate(scene, session) {}
 
-void NN2GameDelegate::onMessageReceived(NetMessage& message) {
-    if (int(message.getMessageID()) == MsgRoundResult) {
-        const Place where(BankerNiuniuGame::kName, MsgRoundResult);
-        FieldList parts(message.getObject(2), ';', where);
-        if (parts.size() < kResultParts) {
-            engine::log("%s: a result of %d parts where %d are read; dropped", where.c_str(), parts.size(), kResultParts);
-            return;
-        }
-    }
-    BankerTableDelegate::onMessageReceived(message);
-}
-
 // Field 5: the server's own can-chip number, in place of half the gold.
 void NN2GameDelegate::onLoginExtra(const NetMessage& m) { player_.setCanChipNum(banker::numberOf(m.getObject(5))); }
 
@@ -74,10 +62,6 @@ void NN2GameDelegate::readHand(int hand, const char* text, const Place& where) {
 // Five hands; banker win; banker commission; own win; own commission; gold; result total.
 void NN2GameDelegate::readRoundResult(const char* text, const Place& where) {
     FieldList parts(text, ';', where);
-    if (parts.size() < kResultParts) {
-        engine::log("%s: a result of %d parts where %d are read; skipped", where.c_str(), parts.size(), kResultParts);
-        return;
-    }
     for (int hand = 0; hand < NN2RoomInfo::kHands; ++hand) readHand(hand, parts.text(hand), where);
     room_.setResultBankWin(banker::numberOf(parts.text(5)));
     room_.setResultBankCom(banker::numberOf(parts.text(6)));

@@ -169,8 +169,21 @@ TEST_F(NN2DelegateTest, AResultStoresTheHandsAndLeavesTheHistory) {
 TEST_F(NN2DelegateTest, BadResultsAndHandsAreDroppedOrSkipped) {
     feed(kLogin);
     feed(roomMessage(BeginBet));
-    EXPECT_EQ(callsOf("20@10&f&1;2;3"), Calls{}) << "fewer than eleven parts: dropped";
-    EXPECT_EQ(room().getSceneNow(), 15);
+    // Fewer than eleven parts: the money parts (wins, commissions, gold, result total) are missing,
+    // so the message is dropped, the room message in the result phase too.
+    std::string noTotal = result();
+    noTotal.erase(noTotal.rfind(';'));
+    const std::string room20 = roomMessage(GameResult);
+    for (const std::string& shortResult : {std::string("1;2;3"), noTotal, std::string()}) {
+        SCOPED_TRACE(shortResult);
+        EXPECT_EQ(callsOf("20@10&f&" + shortResult), Calls{});
+        EXPECT_EQ(callsOf(room20.substr(0, room20.size() - result().size()) + shortResult), Calls{"startHeartBeat 1"});
+        EXPECT_EQ(room().getSceneNow(), 15);
+        EXPECT_FALSE(room().hasHand(Tian));
+        EXPECT_EQ(player().getGold(), 800);
+        EXPECT_EQ(player().getResultTotal(), 5);
+        EXPECT_EQ(player().getCanChipNum(), 370);
+    }
     const std::string bad = "1,2,3;" + hand("1,2,3,4,99", 5, true) + ";" + hand("1,2,3,4,5", 11, true) + ";" +
                             hand("1,2,3,4,5", 4, true) + ";" + hand("1,2,3,4,5", 0, false) + ";0;0;0;0;500;0";
     EXPECT_EQ(callsOf("20@10&f&" + bad), Calls{"onGameResult"});
@@ -182,6 +195,10 @@ TEST_F(NN2DelegateTest, BadResultsAndHandsAreDroppedOrSkipped) {
     EXPECT_TRUE(r.hasHand(BankerHand));
     EXPECT_EQ(r.getCardInfo(Di, 0), 0) << "a skipped hand writes nothing";
     EXPECT_EQ(callsOf("14@1&4&1"), Calls{});
+    EXPECT_EQ(callsOf("14@1&0"), Calls{}) << "an accepted bet without its amount";
+    EXPECT_EQ(player().getOutChip(), 30);
+    EXPECT_EQ(callsOf("29@1&A;B,20"), Calls{"onUpdateBankList 1"}) << "a queue record without its coins is skipped";
+    EXPECT_EQ(room().getBankerListNickName(), (std::vector<std::string>{"B"}));
     EXPECT_EQ(callsOf("16@1&x&" + std::string("1;1;1;1;1;1")), Calls{"onUpdateChipAreaAdd"});
     EXPECT_EQ(room().getAreaChipNum(Huang, 0), 1);
 }
