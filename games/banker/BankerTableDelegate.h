@@ -7,6 +7,7 @@
 //   Game::kHistoryEntry       characters per history entry (2 baccarat's road, 1 the niuniu grid)
 //   Game::kResultFields       fields message 20 must carry; its last one is the round result
 //   Game::kResultParts        the ";" parts of a round result (its money parts are the last ones)
+//   Game::kLoginFields        fields of the login reply up to its last amount of money
 //   Game::errorKey(code)      the text key of a refusal code
 // and a game's delegate derives and fills the hooks below.
 //
@@ -20,8 +21,9 @@
 // whose area lies outside the areas or whose amount is not a number of 0 or more is dropped, count
 // records are read to the areas and six kinds, and a count or increment outside 0 to 100000
 // skips its record (a sum stops at 100000). Room parameters of fewer than 14 parts and banker
-// records of fewer than 4 are kept as before. A money part that is missing is not 0: a message
-// whose round result (message 20, or the room message in the result phase) lacks a part is dropped,
+// records of fewer than 4 are kept as before. A money part that is missing is not 0: a login
+// reply without its gold, result total (and banker niuniu's can-chip number) is dropped, so is a
+// message whose round result (message 20, or the room message in the result phase) lacks a part,
 // and a queue record of mode 1 without its coins is skipped. Numbers that read as infinite or not
 // a number are 0; integers of numbers are clamped. Each of these is one log line. Other missing
 // fields read as empty.

@@ -78,6 +78,7 @@ std::string BankerTableDelegate<Game, Room>::reverseHistory(const std::string& w
 
 template <class Game, class Room>
 void BankerTableDelegate<Game, Room>::onLoginReply(NetMessage& m) {
+    if (!hasFields(m, unsigned(Game::kLoginFields), Place(Game::kName, MsgBankerLogin))) return;
     resetGame();
     player_.setSerialNo(m.getObject(0));
     player_.setNickName(m.getObject(1));

@@ -36,6 +36,7 @@ struct BaccaratGame {
     static constexpr int kHistoryEntry = 2;
     static constexpr int kResultFields = 4;
     static constexpr int kResultParts = 8;
+    static constexpr int kLoginFields = 5;  // ... gold (3), result total (4)
     static constexpr int kSideCards = 3;  // cards a side is dealt at most
     static const char* errorKey(int code);
 };

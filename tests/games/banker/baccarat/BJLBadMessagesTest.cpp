@@ -78,6 +78,8 @@ const std::vector<Hostile>& hostileTexts() {
         {"29@0&A", {"onUpdateBankList 0"}},
         {"93@1&;A;,", {"onUpDataPlayerList"}},
         {"94@1", {"onUpDataPlayerListAdd"}},
+        // A login reply without its result total.
+        {"1@s1&me&x&1", {}},
         // No message of this game.
         {"0@", {}},
         {"77@1&2&3", {}},

@@ -90,6 +90,13 @@ TEST_F(BJLDelegateTest, LoginReplyResetsAndStoresThePlayer) {
     EXPECT_EQ(player().getGold(), 250.5);
     EXPECT_EQ(player().getResultTotal(), -3);
     EXPECT_EQ(player().getChipinValue(Zhuang), 0.0f);
+    // Without its result total (or gold) the reply is dropped: neither reads as 0.
+    for (const char* reply : {"1@s7&al&x&99", "1@s7&al&x"}) {
+        EXPECT_EQ(callsOf(reply), Calls{}) << reply;
+        EXPECT_EQ(player().getNickName(), "bob");
+        EXPECT_EQ(player().getGold(), 250.5);
+        EXPECT_EQ(player().getResultTotal(), -3);
+    }
 }
 
 TEST_F(BJLDelegateTest, RoomMessageStoresEveryFieldAndStartsTheHeartbeat) {

@@ -49,6 +49,9 @@ TEST_F(NN2DelegateTest, TheCanChipNumberThroughARound) {
     EXPECT_EQ(callsOf(kLogin), Calls{"onLogin"});
     EXPECT_EQ(player().getGold(), 800);
     EXPECT_EQ(player().getCanChipNum(), 300);
+    EXPECT_EQ(callsOf("1@s1&me&x&5000&5"), Calls{}) << "without its can-chip number the reply is dropped";
+    EXPECT_EQ(player().getGold(), 800);
+    EXPECT_EQ(player().getCanChipNum(), 300);
     feed(roomMessage(BeginBet));
     // The room's own bet of 30 is the round's out chip.
     EXPECT_EQ(player().getOutChip(), 30);
