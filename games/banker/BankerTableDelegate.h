@@ -5,7 +5,9 @@
 //   Game::kRoomHistoryField   the field of the room message (5) that holds the history; the area
 //                             totals, chip counts and round result follow it
 //   Game::kHistoryEntry       characters per history entry (2 baccarat's road, 1 the niuniu grid)
-//   Game::kResultFields       fields message 20 must carry
+//   Game::kResultFields       fields message 20 must carry; its last one is the round result
+//   Game::kResultParts        the ";" parts of a round result (its money parts are the last ones)
+//   Game::kLoginFields        fields of the login reply up to its last amount of money
 //   Game::errorKey(code)      the text key of a refusal code
 // and a game's delegate derives and fills the hooks below.
 //
@@ -19,9 +21,12 @@
 // whose area lies outside the areas or whose amount is not a number of 0 or more is dropped, count
 // records are read to the areas and six kinds, and a count or increment outside 0 to 100000
 // skips its record (a sum stops at 100000). Room parameters of fewer than 14 parts and banker
-// records of fewer than 4 are kept as before. Numbers that read as infinite or not a number are
-// 0; integers of numbers are clamped. Each of these is one log line. Other missing fields read as
-// empty.
+// records of fewer than 4 are kept as before. A money part that is missing is not 0: a login
+// reply without its gold, result total (and banker niuniu's can-chip number) is dropped, so is a
+// message whose round result (message 20, or the room message in the result phase) lacks a part,
+// and a queue record of mode 1 without its coins is skipped. Numbers that read as infinite or not
+// a number are 0; integers of numbers are clamped. Each of these is one log line. Other missing
+// fields read as empty.
 //
 // The implementation is in BankerTableDelegate.inl, instantiated once by each game.
 #pragma once
@@ -90,7 +95,7 @@ protected:
     virtual void onLoginExtra(const NetMessage&) {}
     // The room message's fields between the own bets (7) and the history.
     virtual void readRoomExtras(const NetMessage&, const Place&) {}
-    // The round result of the room message and of message 20.
+    // The round result of the room message and of message 20, of Game::kResultParts parts.
     virtual void readRoundResult(const char* text, const Place& where) = 0;
     // Message 20 after the phase, the remaining seconds and this round's code.
     virtual void onRoundResult(const NetMessage& m, const Place& where) = 0;
@@ -117,9 +122,11 @@ private:
     void onChipCounts(const NetMessage& m, const Place& where, int phase);
     void onRoundResultMessage(const NetMessage& m, const Place& where);
     void onRequestBanker(const NetMessage& m);
-    void onBankerList(const NetMessage& m);
+    void onBankerList(const NetMessage& m, const Place& where);
     void onPlayerList(const NetMessage& m, bool replace);
 
+    // The round result in the field holds all Game::kResultParts parts; else false, with a log line.
+    static bool hasResultParts(const NetMessage& m, int field, const Place& where);
     // Fourteen "#" parts; fewer keep the stored values.
     void readRoomParameters(const char* text, const Place& where);
     // name#coins#rounds#result; fewer than four parts keep the stored values.

@@ -78,6 +78,7 @@ std::string BankerTableDelegate<Game, Room>::reverseHistory(const std::string& w
 
 template <class Game, class Room>
 void BankerTableDelegate<Game, Room>::onLoginReply(NetMessage& m) {
+    if (!hasFields(m, unsigned(Game::kLoginFields), Place(Game::kName, MsgBankerLogin))) return;
     resetGame();
     player_.setSerialNo(m.getObject(0));
     player_.setNickName(m.getObject(1));
@@ -104,7 +105,7 @@ void BankerTableDelegate<Game, Room>::onGameMessage(NetMessage& message) {
         case MsgBetWillEnd: onChipCounts(message, where, BetWillEnd); break;
         case MsgRoundResult: onRoundResultMessage(message, where); break;
         case MsgRequestBanker: onRequestBanker(message); break;
-        case MsgBankerList: onBankerList(message); break;
+        case MsgBankerList: onBankerList(message, where); break;
         case MsgLuziList:
             room_.setLuziStr(reverseHistory(message.getObject(0)));
             scene_->onUpdateLuziList();
@@ -125,6 +126,7 @@ void BankerTableDelegate<Game, Room>::onEnterRoom(const NetMessage& m, const Pla
     if (phase == BeginBet || phase == BetWillEnd) needed = history + 3;
     if (phase == GameResult) needed = history + 4;
     if (!hasFields(m, unsigned(needed), where)) return;
+    if (phase == GameResult && !hasResultParts(m, history + 3, where)) return;
 
     room_.setIsConnectBack(NetMessage::stringToBool(m.getObject(0)));
     room_.setSceneNow(phase);
@@ -200,6 +202,7 @@ void BankerTableDelegate<Game, Room>::onChipCounts(const NetMessage& m, const Pl
 template <class Game, class Room>
 void BankerTableDelegate<Game, Room>::onRoundResultMessage(const NetMessage& m, const Place& where) {
     if (!hasFields(m, unsigned(Game::kResultFields), where)) return;
+    if (!hasResultParts(m, Game::kResultFields - 1, where)) return;
     room_.setSceneNow(GameResult);
     room_.setRemainTimeNow(NetMessage::stringToInteger(m.getObject(0)));
     room_.setBenjuLuziStr(m.getObject(1));
@@ -220,13 +223,20 @@ void BankerTableDelegate<Game, Room>::onRequestBanker(const NetMessage& m) {
     scene_->onApplyBankerResult();
 }
 
+// A record of mode 1 is name,coins; of any other mode name,address (a missing address reads as
+// empty, missing coins skip the record).
 template <class Game, class Room>
-void BankerTableDelegate<Game, Room>::onBankerList(const NetMessage& m) {
+void BankerTableDelegate<Game, Room>::onBankerList(const NetMessage& m, const Place& where) {
     const int mode = NetMessage::stringToInteger(m.getObject(0));
     room_.EmptyBankerList();
-    for (const std::string& record : splitWhole(m.getObject(1), ';')) {
-        const std::vector<std::string> values = splitWhole(record, ',');
+    const std::vector<std::string> records = splitWhole(m.getObject(1), ';');
+    for (size_t i = 0; i < records.size(); ++i) {
+        const std::vector<std::string> values = splitWhole(records[i], ',');
         if (values[0].empty()) continue;
+        if (mode == 1 && values.size() < 2) {
+            engine::log("%s: queue record %zu without its coins; skipped", where.c_str(), i);
+            continue;
+        }
         const std::string second = values.size() > 1 ? values[1] : std::string();
         room_.setBankerList_NickName(values[0]);
         if (mode == 1) {
@@ -264,6 +274,15 @@ void BankerTableDelegate<Game, Room>::appendPlayers(const char* text) {
         room_.setPlayerList_NickName(values[0]);
         room_.setPlayerList_Address(values.size() > 1 ? values[1] : std::string());
     }
+}
+
+// A record without the money parts at its end is no result: its message goes with it (the log
+// line names the record).
+template <class Game, class Room>
+bool BankerTableDelegate<Game, Room>::hasResultParts(const NetMessage& m, int field, const Place& where) {
+    const Place place(where, "round result in field", field);
+    const FieldList parts(m.getObject(field), ';', place);
+    return hasParts(parts, Game::kResultParts, place);
 }
 
 template <class Game, class Room>

@@ -35,7 +35,8 @@ Point_Result BJLGameDelegate::winnerOf(int playerPoints, int bankerPoints) {
 }
 
 // Field 8: two-digit entries, player's then banker's, newest first. The history is the room's
-// whole history, so it replaces what an earlier room message gave.
+// whole history, so it replaces what an earlier room message gave. In the result phase its
+// newest entry is this round's points, which the cards shown at once carry.
 void BJLGameDelegate::readRoomExtras(const NetMessage& m, const Place& where) {
     const std::string points = m.getObject(8);
     room_.clearHistoryPos();
@@ -48,6 +49,7 @@ void BJLGameDelegate::readRoomExtras(const NetMessage& m, const Place& where) {
         }
         room_.setHistoryPos(p - '0', b - '0');
     }
+    room_.setBenjuHasPoints(room_.getSceneNow() == GameResult && !room_.getPlayerPoints().empty());
 }
 
 void BJLGameDelegate::readSide(const char* text, std::vector<int>& cards, const Place& where) {

@@ -35,6 +35,8 @@ struct BaccaratGame {
     static constexpr int kRoomHistoryField = 9;
     static constexpr int kHistoryEntry = 2;
     static constexpr int kResultFields = 4;
+    static constexpr int kResultParts = 8;
+    static constexpr int kLoginFields = 5;  // ... gold (3), result total (4)
     static constexpr int kSideCards = 3;  // cards a side is dealt at most
     static const char* errorKey(int code);
 };
@@ -66,7 +68,9 @@ public:
 
     Point_Result getBenjuResult() const { return benjuResult_; }
     void setBenjuResult(Point_Result v) { benjuResult_ = v; }
-    // The last result carried its two points (a winner); false when they were not two digits.
+    // This round's points are the newest of the histories: the result carried two digits (and a
+    // winner), or a room in the result phase brought a points history. False when they were not
+    // two digits, and in a room of any other phase.
     bool getBenjuHasPoints() const { return benjuHasPoints_; }
     void setBenjuHasPoints(bool v) { benjuHasPoints_ = v; }
 

@@ -16,28 +16,22 @@ const char* BankerNiuniuGame::errorKey(int code) {
 NN2GameDelegate::NN2GameDelegate(IBankerSceneCallback* scene, IGameSessionCallback* session)
     : BankerTableDelegate(scene, session) {}
 
-void NN2GameDelegate::onMessageReceived(NetMessage& message) {
-    if (int(message.getMessageID()) == MsgRoundResult) {
-        const Place where(BankerNiuniuGame::kName, MsgRoundResult);
-        FieldList parts(message.getObject(2), ';', where);
-        if (parts.size() < kResultParts) {
-            engine::log("%s: a result of %d parts where %d are read; dropped", where.c_str(), parts.size(), kResultParts);
-            return;
-        }
-    }
-    BankerTableDelegate::onMessageReceived(message);
-}
-
 // Field 5: the server's own can-chip number, in place of half the gold.
 void NN2GameDelegate::onLoginExtra(const NetMessage& m) { player_.setCanChipNum(banker::numberOf(m.getObject(5))); }
 
-// After the own bets (field 7): they are the round's out chip, so the can-chip number and code
-// 52's amount count them.
+// After the own bets (field 7): they are the round's out chip. Bets the room restores count
+// against the can-chip number and code 52's amount; a room that restores none leaves the number
+// as the login reply or the last clearing of the table set it.
 void NN2GameDelegate::readRoomExtras(const NetMessage&, const Place&) {
     double out = 0;
-    for (int area = 0; area < kAreas; ++area) out += double(player_.getChipinValue(area));
+    bool restored = false;
+    for (int area = 0; area < kAreas; ++area) {
+        const float bet = player_.getChipinValue(area);
+        out += double(bet);
+        restored = restored || bet != 0;
+    }
     player_.setOutChip(out);
-    player_.setCanChipNum((player_.getGold() - 2 * out) / 2);
+    if (restored) player_.setCanChipNum((player_.getGold() - 2 * out) / 2);
 }
 
 // Five cards, the type, a value not read, the win flag.
@@ -68,10 +62,6 @@ void NN2GameDelegate::readHand(int hand, const char* text, const Place& where) {
 // Five hands; banker win; banker commission; own win; own commission; gold; result total.
 void NN2GameDelegate::readRoundResult(const char* text, const Place& where) {
     FieldList parts(text, ';', where);
-    if (parts.size() < kResultParts) {
-        engine::log("%s: a result of %d parts where %d are read; skipped", where.c_str(), parts.size(), kResultParts);
-        return;
-    }
     for (int hand = 0; hand < NN2RoomInfo::kHands; ++hand) readHand(hand, parts.text(hand), where);
     room_.setResultBankWin(banker::numberOf(parts.text(5)));
     room_.setResultBankCom(banker::numberOf(parts.text(6)));

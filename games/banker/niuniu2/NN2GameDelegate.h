@@ -6,9 +6,9 @@
 // commission, the own gold and result total. Codes 52 and 55 have texts of their own; 52's text
 // ends with the amount that may still be bet.
 //
-// Checked besides the base's checks, each with a log line: message 20 whose result has fewer than
-// eleven parts is dropped; a hand of fewer than eight values, with a card code outside 0 to 54 or
-// a type outside 0 to 10 is skipped (shown empty).
+// Checked besides the base's checks (which drop a message whose result has fewer than eleven
+// parts), each with a log line: a hand of fewer than eight values, with a card code outside 0 to
+// 54 or a type outside 0 to 10 is skipped (shown empty).
 #pragma once
 
 #include "games/banker/BankerTableDelegate.h"
@@ -16,14 +16,10 @@
 
 class NN2GameDelegate final : public BankerTableDelegate<BankerNiuniuGame, NN2RoomInfo> {
 public:
-    static constexpr int kResultParts = 11;
-
     NN2GameDelegate(IBankerSceneCallback* scene, IGameSessionCallback* session);
     template <class Scene>
     explicit NN2GameDelegate(Scene* scene)
         : NN2GameDelegate(static_cast<IBankerSceneCallback*>(scene), static_cast<IGameSessionCallback*>(scene)) {}
-
-    void onMessageReceived(NetMessage& message) override;
 
 protected:
     void onLoginExtra(const NetMessage& m) override;

@@ -31,6 +31,8 @@ struct BankerNiuniuGame {
     static constexpr int kRoomHistoryField = 8;
     static constexpr int kHistoryEntry = 1;
     static constexpr int kResultFields = 3;
+    static constexpr int kResultParts = 11;
+    static constexpr int kLoginFields = 6;  // ... gold (3), result total (4), can-chip number (5)
     static constexpr int kHands = 5;
     static constexpr int kHandCards = 5;
     static const char* errorKey(int code);

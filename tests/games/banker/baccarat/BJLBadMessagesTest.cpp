@@ -60,17 +60,26 @@ const std::vector<Hostile>& hostileTexts() {
         {"5@0&12&nan&R&" + std::string(kParams) + "&" + kBanker + "&&" + longList(20, "1") + "&98x7&zz", {"onEnterRoom", "startHeartBeat 1"}},
         // Cards: over three a side, codes outside 0 to 54.
         {"20@1&a0&55&1,2,3,4,5;55,1;1;1;1;1;1;1", {"onGameResult"}},
-        {"20@1&a0&55&-1;99999999999", {"onGameResult"}},
+        {"20@1&a0&55&-1;99999999999;1;1;1;1;1;1", {"onGameResult"}},
         // Road letters outside a to l, short codes, points not two digits.
-        {"20@1&z9&5&;", {"onGameResult"}},
-        {"20@1&&&", {"onGameResult"}},
+        {"20@1&z9&5&" + std::string(kResult), {"onGameResult"}},
+        {"20@1&&&" + std::string(kResult), {"onGameResult"}},
         {"20@1", {}},
+        // Results without their money parts drop their message, the room's too.
+        {"20@1&a0&55&1,2;3,4;30;1.5;40", {}},
+        {"20@1&a0&55&1;2;3;4;5;6;7", {}},
+        {"20@1&a0&55&", {}},
+        {"20@1&&&", {}},
+        {"5@0&20&1&R&" + std::string(kParams) + "&" + kBanker + "&1&0&&a0&1&1&1,2;3,4;30", {"startHeartBeat 1"}},
         {"92@zzq", {"onUpdateLuziList"}},
         // Lists with empty records, or one value only.
         {"29@1&;;,;A", {"onUpdateBankList 1"}},
+        {"29@1&A;B;C", {"onUpdateBankList 1"}},
         {"29@0&A", {"onUpdateBankList 0"}},
         {"93@1&;A;,", {"onUpDataPlayerList"}},
         {"94@1", {"onUpDataPlayerListAdd"}},
+        // A login reply without its result total.
+        {"1@s1&me&x&1", {}},
         // No message of this game.
         {"0@", {}},
         {"77@1&2&3", {}},
@@ -156,7 +165,7 @@ TEST_F(BJLBadMessagesSceneTest, TheTableTakesTheHostileTextsAndARoundStillPlays)
     }
     advance(6);
     EXPECT_FALSE(leftTheGame());
-    send(kLogin);  // the hostile results left the own gold at 0
+    send(kLogin);  // the hostile results changed the own gold
     send("12@5&R9&" + std::string(kParams) + "&" + kBanker + "&1,1,1,1,1,1,1");
     send("15@10");
     tap(table->getChipButton(2));

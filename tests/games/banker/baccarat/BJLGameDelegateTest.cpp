@@ -90,6 +90,13 @@ TEST_F(BJLDelegateTest, LoginReplyResetsAndStoresThePlayer) {
     EXPECT_EQ(player().getGold(), 250.5);
     EXPECT_EQ(player().getResultTotal(), -3);
     EXPECT_EQ(player().getChipinValue(Zhuang), 0.0f);
+    // Without its result total (or gold) the reply is dropped: neither reads as 0.
+    for (const char* reply : {"1@s7&al&x&99", "1@s7&al&x"}) {
+        EXPECT_EQ(callsOf(reply), Calls{}) << reply;
+        EXPECT_EQ(player().getNickName(), "bob");
+        EXPECT_EQ(player().getGold(), 250.5);
+        EXPECT_EQ(player().getResultTotal(), -3);
+    }
 }
 
 TEST_F(BJLDelegateTest, RoomMessageStoresEveryFieldAndStartsTheHeartbeat) {
@@ -141,7 +148,10 @@ TEST_F(BJLDelegateTest, RoomMessageReadsTotalsCountsAndResultByPhase) {
         EXPECT_EQ(r.getPlayerCards().size(), c.result ? 3u : 0u);
         EXPECT_EQ(r.getResultBankWin(), c.result ? 30 : 0);
         EXPECT_EQ(player().getGold(), c.result ? 1040 : 1000);
+        EXPECT_EQ(r.getBenjuHasPoints(), c.result) << "the round's points: the newest of the history";
     }
+    feed(roomMessageWith(GameResult, "", "a0"));
+    EXPECT_FALSE(room().getBenjuHasPoints()) << "no points history, no points";
 }
 
 TEST_F(BJLDelegateTest, BankerChangeFlagFollowsTheStoredName) {
@@ -261,6 +271,28 @@ TEST_F(BJLDelegateTest, AnEmptyRoadGrowsAndShortCodesOrBadPointsChangeNothing) {
     EXPECT_EQ(room().getPlayerPoints().size(), 3u) << "points that are not two digits add none";
 }
 
+// A result without its money parts (the wins, commissions, gold and result total) is no result:
+// its message is dropped, the room message in the result phase too, and the own gold, total and
+// road stay as they were.
+TEST_F(BJLDelegateTest, AResultWithoutItsMoneyPartsDropsItsMessage) {
+    inRoom();
+    for (const char* result : {"1,2;3,4;30;1.5;40", "1,2,3;14,15;30;1.5;40;2;1040", "1,2,3", ""}) {
+        SCOPED_TRACE(result);
+        EXPECT_EQ(callsOf(std::string("20@12&f2&36&") + result), Calls{});
+        EXPECT_EQ(callsOf(roomMessageWith(GameResult, "36", "f2", result)), Calls{"startHeartBeat 1"});
+        const BJLRoomInfo r = room();
+        EXPECT_EQ(r.getSceneNow(), 15);
+        EXPECT_EQ(r.getLuziStr(), "e1a0");
+        EXPECT_EQ(r.getPlayerPoints(), (std::vector<int>{0, 9}));
+        EXPECT_TRUE(r.getPlayerCards().empty());
+        EXPECT_EQ(r.getResultPlayerWin(), 0);
+        EXPECT_EQ(player().getGold(), 1000);
+        EXPECT_EQ(player().getResultTotal(), 5);
+    }
+    EXPECT_EQ(callsOf(std::string("20@12&f2&36&") + kResult), Calls{"onGameResult"}) << "all eight parts";
+    EXPECT_EQ(player().getGold(), 1040);
+}
+
 TEST_F(BJLDelegateTest, QueueAndPlayerLists) {
     inRoom();
     EXPECT_EQ(callsOf("24@1"), Calls{"onApplyBankerResult"});
@@ -270,6 +302,11 @@ TEST_F(BJLDelegateTest, QueueAndPlayerLists) {
     EXPECT_EQ(callsOf("29@1&A,1234.5;,9;B,20"), Calls{"onUpdateBankList 1"});
     EXPECT_EQ(room().getBankerListNickName(), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(room().getBankerListCoin(), (std::vector<double>{1234.5, 20}));
+    EXPECT_EQ(callsOf("29@1&A;B,20;C"), Calls{"onUpdateBankList 1"}) << "coins missing: the record is skipped";
+    EXPECT_EQ(room().getBankerListNickName(), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(room().getBankerListCoin(), (std::vector<double>{20}));
+    EXPECT_EQ(callsOf("29@0&A"), Calls{"onUpdateBankList 0"}) << "an address missing reads as empty";
+    EXPECT_EQ(room().getBankerListAddress(), (std::vector<std::string>{""}));
     EXPECT_EQ(callsOf("29@2&C,here"), Calls{"onUpdateBankList 2"});
     EXPECT_EQ(room().getBankerListNickName(), (std::vector<std::string>{"C"}));
     EXPECT_TRUE(room().getBankerListCoin().empty());

@@ -247,6 +247,21 @@ TEST_F(BJLGameSceneTest, AResultRoomShowsTheCardsAndPanelAtOnce) {
     EXPECT_TRUE(visible(table->getResultLayer()));
     EXPECT_EQ(playCount(sound("Deal_Card")), 0u);
     EXPECT_EQ(chipCount(), 4u);
+    // The points are the newest of the room's history (98 then 07, newest first).
+    EXPECT_EQ(stringOf(table->getOutCardNode()->pointLabel(false)), "9");
+    EXPECT_EQ(stringOf(table->getOutCardNode()->pointLabel(true)), "8");
+    // A result on its way when the room comes: the room's points, not the old result's (3 and 6).
+    send("15@15");
+    send(std::string("20@15&f2&36&") + kResult);
+    advance(1);
+    send(roomMessage(GameResult));
+    EXPECT_EQ(stringOf(table->getOutCardNode()->pointLabel(false)), "9");
+    EXPECT_EQ(stringOf(table->getOutCardNode()->pointLabel(true)), "8");
+    // A room without a points history shows no points.
+    send(roomMessageWith(GameResult, "", "a0"));
+    EXPECT_TRUE(visible(table->getOutCardNode()->cardSprite(false, 2)));
+    EXPECT_EQ(stringOf(table->getOutCardNode()->pointLabel(false)), "");
+    EXPECT_EQ(stringOf(table->getOutCardNode()->pointLabel(true)), "");
 }
 
 TEST_F(BJLGameSceneTest, ClearingTheTableCancelsAResultOnItsWayAndKeepsItsRound) {

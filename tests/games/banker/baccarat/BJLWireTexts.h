@@ -19,10 +19,11 @@ inline const char* const kCounts = "0,0,0,0,0,0;0,0,3,0,0,0;;;;;0,0,0,0,0,1";
 inline const char* const kResult = "1,2,3;14,15,0;30;1.5;40;2;1040;55";
 
 // A room message of the phase with the points and the road given (newest first), the own bet 10
-// on the banker, can-bet values 1 to 7, and the totals, counts and result of above.
-inline std::string roomMessageWith(int phase, const std::string& points, const std::string& road) {
+// on the banker, can-bet values 1 to 7, and the totals, counts and result (of above unless given).
+inline std::string roomMessageWith(int phase, const std::string& points, const std::string& road,
+                                   const std::string& result = kResult) {
     return "5@1&" + std::to_string(phase) + "&8.7&R1&" + kParams + "&" + kBanker + "&1,2,3,4,5,6,7&0,10,0,0,0,0,0&" +
-           points + "&" + road + "&" + kTotals + "&" + kCounts + "&" + kResult;
+           points + "&" + road + "&" + kTotals + "&" + kCounts + "&" + result;
 }
 // Points 98 then 07 (newest first), road a0 e1 (newest first).
 inline std::string roomMessage(int phase) { return roomMessageWith(phase, "9807", "a0e1"); }

@@ -27,6 +27,10 @@ const std::vector<std::string>& hostileTexts() {
         "20@1&f&1;2;3;4;5;6;7;8;9;10", "20@1", "20@1&f",
         "20@1&f&1,2,3;1,2,3,4,99,1,0,1;1,2,3,4,5,11,0,1;1,2,3,4,5,-1,0,1;x;nan;inf;1e300;-1;nan;inf",
         "20@1&ZZ&" + result(), "20@1&&" + result(), "92@zz!?", "92@" + repeated("f", 900, ""),
+        // Results without their money parts, in message 20 and in a room of the result phase.
+        "20@1&f&" + result().substr(0, result().rfind(';')), "20@1&f&" + repeated(result().substr(0, 20), 5, ";"),
+        roomMessage(GameResult).substr(0, roomMessage(GameResult).size() - result().size()) + "1;2;3",
+        "29@1&A;B;C", "1@s1&me&x&5000&5",
         "5@0&15&1&R&x&y&1&0", "5@0&20&1&R&" + std::string(kParams) + "&" + kBanker + "&1&0&&0&0", "5",
         "5@0&17&1e40&R&a#b&c&nan&nan,inf&Q&nan&" + repeated("1", 30, ";"),
         "29@1&;;,;A", "29@0&A", "93@1&;A;,", "94@1", "0@", "77@1&2&3",

@@ -49,6 +49,9 @@ TEST_F(NN2DelegateTest, TheCanChipNumberThroughARound) {
     EXPECT_EQ(callsOf(kLogin), Calls{"onLogin"});
     EXPECT_EQ(player().getGold(), 800);
     EXPECT_EQ(player().getCanChipNum(), 300);
+    EXPECT_EQ(callsOf("1@s1&me&x&5000&5"), Calls{}) << "without its can-chip number the reply is dropped";
+    EXPECT_EQ(player().getGold(), 800);
+    EXPECT_EQ(player().getCanChipNum(), 300);
     feed(roomMessage(BeginBet));
     // The room's own bet of 30 is the round's out chip.
     EXPECT_EQ(player().getOutChip(), 30);
@@ -70,6 +73,27 @@ TEST_F(NN2DelegateTest, TheCanChipNumberThroughARound) {
     EXPECT_EQ(player().getGold(), 840);
     EXPECT_EQ(player().getCanChipNum(), 420);
     EXPECT_EQ(player().getResultTotal(), 45);
+}
+
+// A room that restores no bets leaves the login's number (450, not half of 1000), so a refusal
+// quotes it; restored bets count against it; a room's result sets half its gold.
+TEST_F(NN2DelegateTest, ARoomWithoutRestoredBetsKeepsTheCanChipNumber) {
+    for (const char* bets : {"0,0,0,0", ""}) {
+        for (int phase : {GameBegin, BeginBet, BetWillEnd}) {
+            SCOPED_TRACE(std::string(bets) + " " + std::to_string(phase));
+            feed("1@s1&me&x&1000&5&450");
+            feed(roomMessageWith(phase, "a30", bets));
+            EXPECT_EQ(player().getCanChipNum(), 450);
+            EXPECT_EQ(player().getOutChip(), 0);
+            EXPECT_EQ(callsOf("14@52"), Calls{"onWarning " + text("niuniu2_nomoney") + "450 0"});
+        }
+    }
+    feed("1@s1&me&x&1000&5&450");
+    feed(roomMessageWith(BeginBet, "a30", "0,30,0,0"));
+    EXPECT_EQ(player().getCanChipNum(), 470) << "(gold - 2 x restored bets) / 2";
+    feed("1@s1&me&x&1000&5&450");
+    feed(roomMessageWith(GameResult, "a30", "0,0,0,0"));
+    EXPECT_EQ(player().getCanChipNum(), 420) << "the room's result: half its gold of 840";
 }
 
 TEST_F(NN2DelegateTest, ABetOfTenWithGoldHundredAndOddAmounts) {
@@ -148,8 +172,21 @@ TEST_F(NN2DelegateTest, AResultStoresTheHandsAndLeavesTheHistory) {
 TEST_F(NN2DelegateTest, BadResultsAndHandsAreDroppedOrSkipped) {
     feed(kLogin);
     feed(roomMessage(BeginBet));
-    EXPECT_EQ(callsOf("20@10&f&1;2;3"), Calls{}) << "fewer than eleven parts: dropped";
-    EXPECT_EQ(room().getSceneNow(), 15);
+    // Fewer than eleven parts: the money parts (wins, commissions, gold, result total) are missing,
+    // so the message is dropped, the room message in the result phase too.
+    std::string noTotal = result();
+    noTotal.erase(noTotal.rfind(';'));
+    const std::string room20 = roomMessage(GameResult);
+    for (const std::string& shortResult : {std::string("1;2;3"), noTotal, std::string()}) {
+        SCOPED_TRACE(shortResult);
+        EXPECT_EQ(callsOf("20@10&f&" + shortResult), Calls{});
+        EXPECT_EQ(callsOf(room20.substr(0, room20.size() - result().size()) + shortResult), Calls{"startHeartBeat 1"});
+        EXPECT_EQ(room().getSceneNow(), 15);
+        EXPECT_FALSE(room().hasHand(Tian));
+        EXPECT_EQ(player().getGold(), 800);
+        EXPECT_EQ(player().getResultTotal(), 5);
+        EXPECT_EQ(player().getCanChipNum(), 370);
+    }
     const std::string bad = "1,2,3;" + hand("1,2,3,4,99", 5, true) + ";" + hand("1,2,3,4,5", 11, true) + ";" +
                             hand("1,2,3,4,5", 4, true) + ";" + hand("1,2,3,4,5", 0, false) + ";0;0;0;0;500;0";
     EXPECT_EQ(callsOf("20@10&f&" + bad), Calls{"onGameResult"});
@@ -161,6 +198,10 @@ TEST_F(NN2DelegateTest, BadResultsAndHandsAreDroppedOrSkipped) {
     EXPECT_TRUE(r.hasHand(BankerHand));
     EXPECT_EQ(r.getCardInfo(Di, 0), 0) << "a skipped hand writes nothing";
     EXPECT_EQ(callsOf("14@1&4&1"), Calls{});
+    EXPECT_EQ(callsOf("14@1&0"), Calls{}) << "an accepted bet without its amount";
+    EXPECT_EQ(player().getOutChip(), 30);
+    EXPECT_EQ(callsOf("29@1&A;B,20"), Calls{"onUpdateBankList 1"}) << "a queue record without its coins is skipped";
+    EXPECT_EQ(room().getBankerListNickName(), (std::vector<std::string>{"B"}));
     EXPECT_EQ(callsOf("16@1&x&" + std::string("1;1;1;1;1;1")), Calls{"onUpdateChipAreaAdd"});
     EXPECT_EQ(room().getAreaChipNum(Huang, 0), 1);
 }

@@ -23,10 +23,10 @@ inline std::string result(const char* bankerWin = "30") {
            ";" + hand("6,19,32,45,7", 9, true) + ";" + hand("8,21,34,47,9", 5, false) + ";" + bankerWin +
            ";1.5;40;2;840;45";
 }
-// A room message of the phase with the history given (newest first): can-bet 500, the own bet 30
-// on Di, the totals, counts and result above.
-inline std::string roomMessageWith(int phase, const std::string& history) {
-    return "5@1&" + std::to_string(phase) + "&8.7&R1&" + kParams + "&" + kBanker + "&500&0,30,0,0&" + history + "&" +
+// A room message of the phase with the history given (newest first): can-bet 500, the own bets
+// (30 on Di unless given), the totals, counts and result above.
+inline std::string roomMessageWith(int phase, const std::string& history, const std::string& bets = "0,30,0,0") {
+    return "5@1&" + std::to_string(phase) + "&8.7&R1&" + kParams + "&" + kBanker + "&500&" + bets + "&" + history + "&" +
            kTotals + "&" + kCounts + "&" + result();
 }
 // History "a30" on the wire: stored "03a".
