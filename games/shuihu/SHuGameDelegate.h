@@ -12,8 +12,8 @@
 // the held win a bonus draw adds to) and wins not below 0; a negative draw count reads as 0. A
 // bad spin reply is dropped and reported (onShuihuResultDropped) so the slot is ready again; other
 // bad replies are dropped whole. A MsgEnterRoom whose base stake is not finite or holds no whole
-// hundredth is dropped, so no credit is counted with it. Rank records lacking a part, or whose time
-// does not convert, give empty texts.
+// hundredth is dropped, so no credit is counted with it. A rank record is taken as received: a part
+// it lacks, or a time that does not convert, gives an empty text.
 #pragma once
 
 #include <string>
