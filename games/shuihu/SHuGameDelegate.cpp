@@ -20,8 +20,13 @@ constexpr int kDice = 2;
 constexpr int kDieFaces = 6;
 constexpr int kResults = 3;
 
-// A finite number of a field; false with a log line.
+// A finite number of a field; false with a log line. Every number read through it is money (a
+// balance, a win, a total), so a missing one is not 0: an empty text is refused too.
 bool readNumber(const char* text, const char* what, double& value, const MessagePlace& where) {
+    if (*text == '\0') {
+        engine::log("%s: %s is missing; dropped", where.c_str(), what);
+        return false;
+    }
     const double read = NetMessage::stringToDouble(text);
     if (!std::isfinite(read)) {
         engine::log("%s: %s \"%s\" is not a finite number; dropped", where.c_str(), what, text);
