@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "core/audio/GameAudio.h"
-#include "core/config/ChineseConfig.h"
 #include "core/ui/UIMainMenu.h"
 #include "core/util/PlatformUtils.h"
 #include "engine/actions/Actions.h"
@@ -25,7 +24,8 @@ namespace {
 
 const char* const kTipPictures[4] = {"", "Dizhu/dizhu_ts_jiaofen.png", "Dizhu/dizhu_ts_xiazhu.png",
                                      "Dizhu/dizhu_ts_feifachupai.png"};
-constexpr const char* kOutCardErrorKey = "ddz_out_card_error";
+// The box of a play the server refuses: a text of the scene's own, not of the text table.
+constexpr const char* kOutCardError = "out card error";
 
 std::string anchorName(const char* format, int view) {
     char name[32];
@@ -414,9 +414,7 @@ void DDZGameScene::onOutCardResultEx(int code) {
         playAllowed_ = true;
         operator_->openTurn();
     }
-    std::string text = ChineseConfig::getInstance()->getValueByName(kOutCardErrorKey);
-    if (text.empty()) text = "out card error";
-    GameSessionScene::onSessionWarning(text, false);
+    GameSessionScene::onSessionWarning(kOutCardError, false);
 }
 
 void DDZGameScene::onOutGameEnd(int winnerView, bool spring, bool antiSpring) {

@@ -5,8 +5,9 @@
 //
 // Values from the server are checked before they are stored: a login reply under 6 fields, a
 // MsgEnterRoom under 4, a judgement under 4 or a MsgMemberCoin under 2 is dropped, and so is one
-// whose float that is read is not finite (a judgement's win A + B too), or a MsgMemberCoin with a
-// negative amount; a price not
+// whose coins (the login's balance, a judgement's two amounts, a deduction) are missing, since a
+// missing amount is not 0, or one whose float that is read is not finite (a judgement's win A + B
+// too), or a MsgMemberCoin with a negative amount; a price not
 // above 0, a highest level below 1 or a fire time not above 0 keeps that field's previous value (as
 // a missing fire time does). A dropped message reaches neither the records nor the session part, so
 // a dropped MsgEnterRoom starts no heartbeat. Each of these is one log line.

@@ -20,8 +20,13 @@ constexpr int kDice = 2;
 constexpr int kDieFaces = 6;
 constexpr int kResults = 3;
 
-// A finite number of a field; false with a log line.
+// A finite number of a field; false with a log line. Every number read through it is money (a
+// balance, a win, a total), so a missing one is not 0: an empty text is refused too.
 bool readNumber(const char* text, const char* what, double& value, const MessagePlace& where) {
+    if (*text == '\0') {
+        engine::log("%s: %s is missing; dropped", where.c_str(), what);
+        return false;
+    }
     const double read = NetMessage::stringToDouble(text);
     if (!std::isfinite(read)) {
         engine::log("%s: %s \"%s\" is not a finite number; dropped", where.c_str(), what, text);
@@ -294,18 +299,19 @@ void SHuGameDelegate::onRank(const NetMessage& m, const Place& where) {
         const std::vector<std::string> records = splitWhole(list, ';');
         for (size_t i = 0; i < records.size(); ++i) {
             if (records[i].empty()) continue;  // the list's closing ";"
-            const std::vector<std::string> parts = splitWhole(records[i], '#');
+            // Taken as received: a part past the end reads as empty.
+            std::vector<std::string> parts = splitWhole(records[i], '#');
             if (parts.size() < 3) {
-                engine::log("%s, record %zu: %zu parts where 3 are read; shown empty", where.c_str(), i, parts.size());
-                nicks.emplace_back();
-                golds.emplace_back();
-                times.emplace_back();
-                continue;
+                engine::log("%s, record %zu: %zu parts where 3 are read; the rest shown empty", where.c_str(), i,
+                            parts.size());
+                parts.resize(3);
             }
             nicks.push_back(parts[0]);
             golds.push_back(parts[1]);
             std::string time = rankTime(parts[2].c_str());
-            if (time.empty()) engine::log("%s, record %zu: time \"%s\" does not convert", where.c_str(), i, parts[2].c_str());
+            if (time.empty() && !parts[2].empty()) {
+                engine::log("%s, record %zu: time \"%s\" does not convert", where.c_str(), i, parts[2].c_str());
+            }
             times.push_back(std::move(time));
         }
     }

@@ -8,12 +8,13 @@
 // Values from the server are checked before they index or divide anything, each with one log line
 // naming the message: every reply needs its listed field count; a grid is exactly 15 symbols 0 to
 // 8, bonus icons four symbols 0 to 8, a stop lamp 0 to 23, dice two values 1 to 6, a double-up
-// result 0 to 2; numbers must be finite (the single-precision ones in a float's range, as must be
-// the held win a bonus draw adds to) and wins not below 0; a negative draw count reads as 0. A
+// result 0 to 2; the money of a reply (balances, wins, the bonus total) must be there, since a
+// missing amount is not 0, and finite (the single-precision ones in a float's range, as must be
+// the held win a bonus draw adds to), and wins not below 0; a negative draw count reads as 0. A
 // bad spin reply is dropped and reported (onShuihuResultDropped) so the slot is ready again; other
 // bad replies are dropped whole. A MsgEnterRoom whose base stake is not finite or holds no whole
-// hundredth is dropped, so no credit is counted with it. Rank records lacking a part, or whose time
-// does not convert, give empty texts.
+// hundredth is dropped, so no credit is counted with it. A rank record is taken as received: a
+// part it lacks, or a time that does not convert, gives an empty text.
 #pragma once
 
 #include <string>

@@ -30,11 +30,18 @@ bool WheelDelegate::admits(const NetMessage& m) const {
             engine::log("%s: %u fields where %u are read; dropped", where.c_str(), m.getObjcetCount(), rule.fields);
             return false;
         }
-        for (int field : rule.numbers) {
-            if (!std::isfinite(NetMessage::stringToDouble(m.getObject(field))) ||
-                !std::isfinite(NetMessage::stringToFloat(m.getObject(field)))) {
-                engine::log("%s: field %d is not a finite number; dropped", where.c_str(), field);
-                return false;
+        for (int field : rule.money) {
+            if (*m.getObject(field) != '\0') continue;
+            engine::log("%s: the money of field %d is missing; dropped", where.c_str(), field);
+            return false;
+        }
+        for (const std::vector<int>* fields : {&rule.numbers, &rule.money}) {
+            for (int field : *fields) {
+                if (!std::isfinite(NetMessage::stringToDouble(m.getObject(field))) ||
+                    !std::isfinite(NetMessage::stringToFloat(m.getObject(field)))) {
+                    engine::log("%s: field %d is not a finite number; dropped", where.c_str(), field);
+                    return false;
+                }
             }
         }
     }
@@ -58,9 +65,9 @@ bool WheelDelegate::sendBet(const float* stakes, int count) {
 
 std::vector<WheelMessageRule> carAndRingMessageRules() {
     return {
-        {MsgLogin, 6, {1, 5}},
-        {MsgEnterRoom, 9, {2, 3, 5, 6, 8}},
-        {MsgBet, 5, {2, 3, 4}},
+        {MsgLogin, 6, {5}, {1}},
+        {MsgEnterRoom, 9, {2, 3, 5, 6, 8}, {}},
+        {MsgBet, 5, {}, {2, 3, 4}},
     };
 }
 

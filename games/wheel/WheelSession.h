@@ -3,9 +3,10 @@
 // the server's messages before the game reads them and sends the round's stakes.
 //
 // The delegate base drops, with a log line naming the message, a message that lacks a field the
-// game's row of message rules names, or whose number fields (read as float or double) are not
-// finite: the game then never sees it, so a dropped login reply starts no heartbeat. A MsgBet reply
-// is checked only when it is accepted (a refusal is the flag alone).
+// game's row of message rules names, whose number fields (read as float or double) are not finite,
+// or whose money (a balance, a stake total, a result, a win) is missing or empty, since a missing
+// amount is not 0: the game then never sees it, so a dropped login reply starts no heartbeat. A
+// MsgBet reply is checked only when it is accepted (a refusal is the flag alone).
 #pragma once
 
 #include <string>
@@ -61,6 +62,7 @@ struct WheelMessageRule {
     int id;
     unsigned fields;           // at least this many
     std::vector<int> numbers;  // fields read as float or double: each must be finite
+    std::vector<int> money;    // fields that carry money: each must be there (not empty) and finite
 };
 
 class WheelDelegate : public GameSessionDelegate {
@@ -100,9 +102,9 @@ private:
     std::vector<WheelMessageRule> rules_;
 };
 
-// The message rules the car-logo and birds-and-beasts wheels share: login reply 6 fields (balance
-// and commission numbers), room 9 (rate, betting time, limits, result time), accepted bet reply 5
-// (stake, result, balance).
+// The message rules the car-logo and birds-and-beasts wheels share: login reply 6 fields (the
+// balance money, the commission a number), room 9 (rate, betting time, limits, result time), accepted
+// bet reply 5 (stake total, result and balance, all money).
 std::vector<WheelMessageRule> carAndRingMessageRules();
 
 // The result time of a room: a value that is not a finite number above 0 is 3 s.

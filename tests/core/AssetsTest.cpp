@@ -12,29 +12,6 @@
 
 namespace {
 
-// Every key the screens and games look up in the text table.
-const char* const kTextKeys[] = {
-    // connection boxes and leaving, every game
-    "Connect_Timeout", "Disconnect", "Connect_Error", "WantToExitGame",
-    // login screen and hall
-    "login_error", "login_exit", "getRoom_error",
-    // three-card points hand types
-    "yeyeye_1dian", "yeyeye_2dian", "yeyeye_3dian", "yeyeye_4dian", "yeyeye_5dian", "yeyeye_6dian",
-    "yeyeye_7dian", "yeyeye_8dian", "yeyeye_9dian", "yeyeye_10dian", "yeyeye_yeyeye", "yeyeye_zhadan",
-    // baccarat, and banker niuniu through the same keys
-    "bjl_system_is_banker", "bjl_other_error", "bjl_nomoney", "bjl_up_common_can_chip", "bjl_up_area_can_chip",
-    "bjl_up_zxp_can_chip", "bjl_applying_or_in_banker", "bjl_nomoney_apply_banker", "bjl_bankerlist_is_full",
-    "bjl_chip_paijushu_error", "bjl_notin_xiazhu", "bjl_banker_cannot_chip", "bjl_upspeed_apply_banker",
-    "bjl_upspeed_apply_playerlist", "niuniu2_nomoney", "niuniu2_up_can_chip",
-    // fishing, reel slot
-    "coin_not_enough", "Shuihu_prize",
-    // wheel games: car-logo, birds-and-beasts, fruit machine, roulette
-    "USER_NOT_MONEY", "Benz_up_person_can_chip", "Benz_up_common_can_chip", "SSGoo_Wrong_1", "SSGoo_Wrong_2",
-    "SSGoo_Wrong_3", "SSGoo_Wrong_4", "SSGoo_Wrong_5", "SSGoo_Wrong_6", "SSGoo_Wrong_9", "SSGoo_MSG_IS_BET_BEISHU",
-    "SSGoo_Wrong_PLEASE_BET", "SSGoo_MSG_BET_BEISHU", "uupan_hong", "uupan_hei", "uupan_dan", "uupan_shuang",
-    "uupan_da", "uupan_xiao", "uupan_qian", "uupan_zhong", "uupan_hou", "uupan_heng",
-};
-
 // The conversions of a text that a game uses as a printf format, in order ("%%" skipped).
 std::string conversionsOf(const std::string& text) {
     std::string found;
@@ -55,13 +32,12 @@ protected:
     }
 };
 
-TEST_F(AssetsTest, TheTextTableHasATextForEveryKey) {
+// Every key the code looks up has its text: TextTableKeysTest. Texts used as formats hold exactly
+// the conversions their callers fill.
+TEST_F(AssetsTest, TheTextTableReadsAndItsFormatsHoldTheirConversions) {
     engine::LogCapture log;
     auto* texts = ChineseConfig::getInstance();
     EXPECT_TRUE(log.lines().empty()) << log.joined();
-    for (const char* key : kTextKeys) EXPECT_FALSE(texts->getValueByName(key).empty()) << key;
-
-    // Texts used as formats hold exactly the conversions their callers fill.
     EXPECT_EQ(conversionsOf(texts->getValueByName("Shuihu_prize")), "%s%s%s");
     EXPECT_EQ(conversionsOf(texts->getValueByName("SSGoo_MSG_BET_BEISHU")), "%d");
 }

@@ -1,6 +1,7 @@
 #include "games/wheel/ssgoo/SSGooDelegate.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/config/ChineseConfig.h"
 #include "engine/base/Log.h"
@@ -14,11 +15,11 @@ namespace {
 
 std::vector<wheel::WheelMessageRule> fruitRules() {
     return {
-        {wheel::MsgLogin, 6, {1, 5}},
-        {wheel::MsgEnterRoom, 11, {2, 3, 5, 6, 9, 10}},
-        {wheel::MsgBet, 9, {4, 5, 6, 8}},
-        {SSGooDelegate::MsgGuess, 8, {3, 4, 5, 6, 7}},
-        {SSGooDelegate::MsgJackpot, 1, {0}},
+        {wheel::MsgLogin, 6, {5}, {1}},
+        {wheel::MsgEnterRoom, 11, {2, 3, 5, 6, 9, 10}, {}},
+        {wheel::MsgBet, 9, {}, {4, 5, 6, 8}},  // and a win for every lit lamp (onBetReply)
+        {SSGooDelegate::MsgGuess, 8, {}, {3, 4, 5, 6, 7}},
+        {SSGooDelegate::MsgJackpot, 1, {}, {0}},
     };
 }
 
@@ -115,7 +116,8 @@ void SSGooDelegate::settleWithoutRun() {
     fruit_->onRoundSettled();
 }
 
-// An accepted reply is checked by the frame: 9 fields.
+// An accepted reply is checked by the frame: 9 fields. A round that runs pays a win on every lamp
+// it lights: a lit lamp without its win drops the reply, since a missing win is not 0.
 void SSGooDelegate::onBetReply(const NetMessage& m) {
     const MessagePlace where(kName, wheel::MsgBet);
     if (!isAccepted(m)) {
@@ -124,7 +126,6 @@ void SSGooDelegate::onBetReply(const NetMessage& m) {
         fruit_->onBetRefused();
         return;
     }
-    const double rate = data_.getExactRate();
     const FieldList wins(m.getObject(7), ',', where);
     for (int i = 0; i < wins.size(); ++i) {
         if (!std::isfinite(NetMessage::stringToDouble(wins.text(i)))) {
@@ -132,35 +133,42 @@ void SSGooDelegate::onBetReply(const NetMessage& m) {
             return;
         }
     }
+    const int bonusType = integerOf(m, 2);
+    const FieldList lamps(m.getObject(3), ',', where);
+    std::vector<int> lit;
+    bool runnable = lamps.size() <= kLampCount;
+    for (int i = 0; runnable && i < lamps.size(); ++i) {
+        const int lamp = clampedInt(NetMessage::stringToDouble(lamps.text(i)));
+        const bool allowed = (lamp >= 0 && lamp < kLampCount) || (lamp == kAllLamps && bonusType == kAllLamps);
+        if (!allowed) runnable = false;
+        lit.push_back(lamp);
+    }
+    const int stop = integerOf(m, 1);
+    const int at = stop == -1 ? integerOf(m, 3) : stop;
+    runnable = runnable && at >= 0 && at < kLampCount;
+    for (int i = 0; runnable && i < int(lit.size()); ++i) {
+        if (i < wins.size() && *wins.text(i) != '\0') continue;
+        engine::log("%s: the win of lit lamp %d is missing; dropped", where.c_str(), i);
+        return;
+    }
+    const double rate = data_.getExactRate();
     data_.litPositions().clear();
     data_.winUnits().clear();
-    data_.setBonusType(integerOf(m, 2));
+    data_.setBonusType(bonusType);
     data_.setCurrentBetGold(floatOf(m, 4));
     data_.setShuying(floatOf(m, 5));
     data_.setUserGold(double(floatOf(m, 6)));
     data_.setCaiDaxiaoMaxNum(float(roundedUnits(doubleOf(m, 8), rate)));
-    const int stop = integerOf(m, 1);
-    const FieldList lamps(m.getObject(3), ',', where);
-    bool runnable = lamps.size() <= kLampCount;
-    for (int i = 0; runnable && i < lamps.size(); ++i) {
-        const int lamp = clampedInt(NetMessage::stringToDouble(lamps.text(i)));
-        const bool allowed = (lamp >= 0 && lamp < kLampCount) || (lamp == kAllLamps && data_.getBonusType() == kAllLamps);
-        if (!allowed) runnable = false;
-        data_.litPositions().push_back(lamp);
-        data_.winUnits().push_back(i < wins.size() ? roundedUnits(double(NetMessage::stringToFloat(wins.text(i))), rate) : 0);
-    }
-    if (stop == -1) {
-        data_.setIconPositon(integerOf(m, 3));
-        data_.setIsBonusTime(false);
-    } else {
-        data_.setIconPositon(stop);
-        data_.setIsBonusTime(true);
-    }
-    const int at = data_.getIconPositon();
-    if (!runnable || at < 0 || at >= kLampCount) {
+    data_.setIconPositon(at);
+    data_.setIsBonusTime(stop != -1);
+    if (!runnable) {
         engine::log("%s: a stop lamp %d or a lit lamp outside 0..23; the round is settled without a run", where.c_str(), at);
         settleWithoutRun();
         return;
+    }
+    for (size_t i = 0; i < lit.size(); ++i) {
+        data_.litPositions().push_back(lit[i]);
+        data_.winUnits().push_back(roundedUnits(double(NetMessage::stringToFloat(wins.text(int(i)))), rate));
     }
     fruit_->onResult();
 }

@@ -4,11 +4,12 @@
 //
 // The frame (WheelDelegate) drops a login reply of fewer than 6 fields, a room message of fewer
 // than 9, a code-1 bet reply of fewer than 5 and a gold update of fewer than 2, and any of them
-// whose number fields are not finite. The history length is clamped to 0 .. 1000 and a result time
-// below 0 is 3 s. A code-1 reply whose number lies outside 0 to 36 keeps the previous number and
-// says so (hasResultNumber false): the scene settles that round without a spin. The stakes of a
-// round are played from its code-1 reply on, so a gold update until the table is cleared does not
-// take them off the balance again.
+// whose number fields are not finite or whose money (balance, stake total, result, fee) is
+// missing. The history length is clamped to 0 .. 1000 and a result time below 0 is 3 s. A code-1
+// reply whose number lies outside 0 to 36 keeps the previous number and says so (hasResultNumber
+// false): the scene settles that round without a spin. The stakes of a round are played from its
+// code-1 reply on, so a gold update until the table is cleared does not take them off the balance
+// again.
 #pragma once
 
 #include <string>

@@ -32,6 +32,11 @@ const Hostile kDropped[] = {
     {"15@x", "fishing message 15: 1 fields where 2 are read", {}},
     {"15@x&-3", "fishing message 15: negative amount -3; dropped", {}},
     {"15@x&nan", "field 1 \"nan\" is not a finite number", {}},
+    // coins missing: not 0
+    {"1@x&&nemo&y&Reef&0", "fishing message 1: the coins of field 1 are missing; dropped", {}},
+    {"10@1&17&&3", "fishing message 10: the coins of field 2 are missing; dropped", {}},
+    {"10@1&17&5&", "fishing message 10: the coins of field 3 are missing; dropped", {}},
+    {"15@x&", "fishing message 15: the coins of field 1 are missing; dropped", {}},
 };
 
 TEST_F(FishDelegateTest, HostileMessagesAreDroppedWithALogLine) {

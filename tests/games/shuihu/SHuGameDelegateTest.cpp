@@ -129,9 +129,14 @@ TEST_F(ShuihuDelegateTest, ThePrizeTemplateIsFilledInOrderWithoutPrintf) {
 TEST_F(ShuihuDelegateTest, RankListsWithTimesInTheLocalZone) {
     UtcZone utc;
     EXPECT_EQ(callsOf("30@ann#100#0;bob#2.5#86460.9;cid#7;dan#9#soon;"), Calls{"openRank 4"});
-    EXPECT_EQ(scene.nicks, (std::vector<std::string>{"ann", "bob", "", "dan"}));
-    EXPECT_EQ(scene.golds, (std::vector<std::string>{"100", "2.5", "", "9"}));
+    EXPECT_EQ(scene.nicks, (std::vector<std::string>{"ann", "bob", "cid", "dan"}));
+    EXPECT_EQ(scene.golds, (std::vector<std::string>{"100", "2.5", "7", "9"}));
     EXPECT_EQ(scene.times, (std::vector<std::string>{"1970-1-1 00:00", "1970-1-2 00:01", "", ""}));
+    // A record is taken as received; the parts it lacks read as empty.
+    EXPECT_EQ(callsOf("30@a"), Calls{"openRank 1"});
+    EXPECT_EQ(scene.nicks, std::vector<std::string>{"a"});
+    EXPECT_EQ(scene.golds, std::vector<std::string>{""});
+    EXPECT_EQ(scene.times, std::vector<std::string>{""});
     EXPECT_EQ(SHuGameDelegate::rankTime("1767225600"), "2026-1-1 00:00");
 
     // More than 30 records are read whole.

@@ -1,8 +1,9 @@
-// Messages the slot cannot use: counts short of what a reply lists, grids, icons, lamps, dice and
-// results outside their tables, numbers that are not finite, negative wins, base stakes without a
-// whole hundredth. Each is dropped whole with one log line (a bad spin reply is reported so the
-// slot is ready again); a spin, a double-up and a bonus draw still play after them. Run under the
-// sanitizers, this is also the check that nothing from the wire indexes past an array.
+// Messages the slot cannot use: counts short of what a reply lists, money (balances, wins, totals)
+// missing from a reply, grids, icons, lamps, dice and results outside their tables, numbers that
+// are not finite, negative wins, base stakes without a whole hundredth. Each is dropped whole with
+// one log line (a bad spin reply is reported so the slot is ready again); a spin, a double-up and a
+// bonus draw still play after them. Run under the sanitizers, this is also the check that nothing
+// from the wire indexes past an array.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +24,7 @@ TEST_F(ShuihuDelegateTest, BadMessagesAreDroppedWithALogLine) {
     } cases[] = {
         {"1@77&123.4&x&y&Hall", "5 fields where 6 are read", {}},
         {"1@77&nan&x&y&Hall&0", "balance \"nan\" is not a finite number", {}},
+        {"1@77&&x&y&Hall&0", "balance is missing", {}},
         {"5@3&Room", "2 fields where 3 are read", {}},
         {"5@3&Room&0.009", "holds no whole hundredth", {}},
         {"5@3&Room&0", "holds no whole hundredth", {}},
@@ -31,6 +33,7 @@ TEST_F(ShuihuDelegateTest, BadMessagesAreDroppedWithALogLine) {
         {"5@3&Room&1e39", "is not finite", {}},
         {"7@bibei", "1 fields where 2 are read", {}},
         {"7@bibei&-inf", "is not a finite number", {}},
+        {"7@bibei&", "balance is missing", {}},
         {"10@" + std::string(kGrid) + "&1&2", "3 fields where 4 are read", {"onShuihuResultDropped"}},
         {"10@1,2,3&1&2&0", "3 symbols where 15 are read", {"onShuihuResultDropped"}},
         {"10@" + std::string(kGrid) + ",1&1&2&0", "16 symbols where 15 are read", {"onShuihuResultDropped"}},
@@ -41,6 +44,8 @@ TEST_F(ShuihuDelegateTest, BadMessagesAreDroppedWithALogLine) {
         {"10@" + std::string(kGrid) + "&nan&2&0", "win \"nan\" is not a finite number", {"onShuihuResultDropped"}},
         {"10@" + std::string(kGrid) + "&1e300&2&0", "win 1e300 out of range", {"onShuihuResultDropped"}},
         {"10@" + std::string(kGrid) + "&1&inf&0", "balance \"inf\" is not a finite number", {"onShuihuResultDropped"}},
+        {"10@" + std::string(kGrid) + "&&2&0", "win is missing", {"onShuihuResultDropped"}},
+        {"10@" + std::string(kGrid) + "&1&&0", "balance is missing", {"onShuihuResultDropped"}},
         {"11@1,2,3&7&9&2.5&10&132.5", "6 fields where 7 are read", {}},
         {"11@1,2,3&7&9&2.5&10&132.5&1", "3 icons where 4 are read", {}},
         {"11@1,2,3,9&7&9&2.5&10&132.5&1", "icons 9 outside 0..8", {}},
@@ -50,6 +55,9 @@ TEST_F(ShuihuDelegateTest, BadMessagesAreDroppedWithALogLine) {
         {"11@1,2,3,4&7&9&2.5&nan&132.5&1", "bonus total \"nan\"", {}},
         {"11@1,2,3,4&7&9&2.5&10&inf&1", "balance \"inf\"", {}},
         {"11@1,2,3,4&7&9&2.5&1e39&132.5&1", "bonus total 1e39 out of range", {}},
+        {"11@1,2,3,4&7&9&&10&132.5&1", "draw win is missing", {}},
+        {"11@1,2,3,4&7&9&2.5&&132.5&1", "bonus total is missing", {}},
+        {"11@1,2,3,4&7&9&2.5&10&&1", "balance is missing", {}},
         {"20@6,5&2&14", "3 fields where 4 are read", {}},
         {"20@6&2&14&139", "1 dice where 2 are read", {}},
         {"20@6,7&2&14&139", "dice 7 outside 1..6", {}},
@@ -58,6 +66,8 @@ TEST_F(ShuihuDelegateTest, BadMessagesAreDroppedWithALogLine) {
         {"20@6,5&-1&14&139", "result -1 outside 0..2", {}},
         {"20@6,5&2&-14&139", "held win -14 below 0", {}},
         {"20@6,5&2&14&nan", "balance \"nan\"", {}},
+        {"20@6,5&2&&139", "held win is missing", {}},
+        {"20@6,5&2&14&", "balance is missing", {}},
         {"66@a&1&b", "3 fields where 4 are read", {}},
     };
     for (const auto& c : cases) {

@@ -211,6 +211,7 @@ TEST_F(ShuihuTableTest, ThePanelRefusesASpinItsCreditCannotPay) {
     }
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getString(), text("ROOM_TABLE_NOT_CREATE"));
+    EXPECT_FALSE(box->getString().empty()) << "the refusal box says why";
     tap(box->getOkButton());
     // Four a line: 36 of the 40 credits.
     tap(op(ShuihuPanel::kOp1));  // back to 1

@@ -135,6 +135,7 @@ TEST_F(ShuihuDoubleUpTest, TheDoubleIsRefusedBeyondTheCreditAndATakeKeepsTheWin)
     }
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getString(), text("ROOM_TABLE_NOT_CREATE"));
+    EXPECT_FALSE(box->getString().empty()) << "the refusal box says why";
     tap(box->getOkButton());
     // The take: back to the slot, won, with the 600 credits held.
     tap(bibeiButton("Button_defen"));

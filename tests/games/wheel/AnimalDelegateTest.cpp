@@ -65,6 +65,8 @@ TEST_F(AnimalDelegateTest, MessagesWithoutTheirFieldsOrWithNonFiniteNumbersAreDr
     const char* dropped[] = {
         "1@u9&100&me&x&Zoo", "1@u9&inf&me&x&Zoo&0.05", "5@r&n&1&20&10&1000&100&28",
         "5@r&n&nan&20&10&1000&100&28&3", "10@1&8&100&30", "10@1&8&nan&30&130",
+        // money missing: not 0
+        "1@u9&&me&x&Zoo&0.05", "10@1&8&&30&130", "10@1&8&100&&130", "10@1&8&100&30&",
     };
     logIn();
     for (const char* wire : dropped) {

@@ -86,6 +86,10 @@ TEST_F(BenzDelegateTest, MessagesWithoutTheirFieldsOrWithNonFiniteNumbersAreDrop
         "10@1&3&100&50",                              // an accepted reply of 4 fields
         "10@1&3&100&inf&900",
         "10@1&3&100&50&-nan",
+        "1@u7&&me&x&Hall&0.05",                       // money missing: not 0
+        "10@1&3&&50&900",
+        "10@1&3&100&&900",
+        "10@1&3&100&50&",
     };
     logIn();
     for (const char* wire : dropped) {

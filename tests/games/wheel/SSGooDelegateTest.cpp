@@ -152,12 +152,13 @@ TEST_F(SSGooDelegateTest, EachTextReportsAndStoresWhatItCarries) {
              EXPECT_EQ(d.winUnits(), (std::vector<int>{50, 250}));
              EXPECT_FLOAT_EQ(d.getCaiDaxiaoMaxNum(), 1000);
          }},
-        {"10@1&3&5&3,9,15&20&30&1030&10&1000", {"onResult"},
+        {"10@1&3&5&3,9,15&20&30&1030&10,0,5&1000", {"onResult"},
          [](const SSGooData& d) {
              EXPECT_EQ(d.getIconPositon(), 3);
              EXPECT_TRUE(d.getIsBonusTime());
-             EXPECT_EQ(d.winUnits(), (std::vector<int>{10, 0, 0})) << "missing wins count 0";
+             EXPECT_EQ(d.winUnits(), (std::vector<int>{10, 0, 5})) << "a win for each lit lamp";
          }},
+        {"10@1&3&5&3,9,15&20&30&1030&10&1000", {}, nullptr},  // lamps 9 and 15 without their wins
         {"10@1&-1&99&99&20&30&1030&500&1000", {"onRoundSettled"}, nullptr},  // lamp 99 without its cell
         {"10@1&-1&0&24&20&30&1030&5&1000", {"onRoundSettled"}, nullptr},
         {"10@1&30&0&3&20&30&1030&5&1000", {"onRoundSettled"}, nullptr},
@@ -203,7 +204,14 @@ TEST_F(SSGooDelegateTest, MessagesWithoutTheirFieldsARateOfZeroOrNonFiniteNumber
     for (const char* wire : {"1@u&1000&me&x&Fruit", "5@r&n&1&30&x&5000&1000&10&y&5", "5@r&n&0&30&x&5000&1000&10&y&5&1",
                              "5@r&n&-1&30&x&5000&1000&10&y&5&1", "5@r&n&nan&30&x&5000&1000&10&y&5&1",
                              "10@1&-1&0&4&20&30&1030&5", "10@1&-1&0&4&20&30&inf&5&1000", "10@1&-1&0&4&20&30&1030&nan&1000",
-                             "11@1&1&7&10&10&1010&20", "11@1&1&7&10&10&1010&inf&500", "12@nan"}) {
+                             "11@1&1&7&10&10&1010&20", "11@1&1&7&10&10&1010&inf&500", "12@nan",
+                             // money missing, not 0: the login's balance, a bet reply's stake,
+                             // result, balance and largest double, the win of a lit lamp (the
+                             // only one, the second of two), a guess reply's amounts, a jackpot
+                             "1@u&&me&x&Fruit&0.05", "10@1&-1&0&4&&30&1030&5&1000", "10@1&-1&0&4&20&&1030&5&1000",
+                             "10@1&-1&0&4&20&30&&5&1000", "10@1&-1&0&4&20&30&1030&5&", "10@1&-1&0&4&20&30&1030&&1000",
+                             "10@1&5&2&5,9&20&30&1030&5&1000", "11@1&1&7&&10&1010&20&500", "11@1&1&7&10&&1010&20&500",
+                             "11@1&1&7&10&10&&20&500", "11@1&1&7&10&10&1010&&500", "11@1&1&7&10&10&1010&20&", "12@"}) {
         SCOPED_TRACE(wire);
         EXPECT_EQ(callsOf(wire), Calls{});
     }

@@ -93,7 +93,10 @@ TEST_F(UPGameDelegateTest, MessagesWithoutTheirFieldsOrWithNonFiniteNumbersAreDr
     logIn();
     for (const char* wire : {"1@u&1000&me&x&Plate", "1@u&nan&me&x&Plate&0.05", "5@r&n&1&20&10&500&100&5",
                              "5@r&n&1&20&10&500&100&5&inf", "10@1&19&30&-30", "10@1&19&30&nan&970", "15@1000",
-                             "15@inf&1"}) {
+                             "15@inf&1",
+                             // money missing: not 0
+                             "1@u&&me&x&Plate&0.05", "10@1&19&&-30&970", "10@1&19&30&&970", "10@1&19&30&-30&", "15@&1",
+                             "15@1000&"}) {
         SCOPED_TRACE(wire);
         EXPECT_EQ(callsOf(wire), Calls{});
     }

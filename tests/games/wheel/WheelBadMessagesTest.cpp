@@ -1,5 +1,5 @@
 // Messages the wheel screens cannot use (missing fields that pick a prize, area, index or count,
-// non-finite numbers, prizes without cells or pictures, history lengths out of range, chip lists
+// money that is missing, non-finite numbers, prizes without cells or pictures, history lengths out of range, chip lists
 // of over 30 items, result times that are no time) are dropped or taken safely: no box opens, the
 // link stays up, and a whole round is still played after them. Run under the sanitizers this is
 // also the check that nothing from the wire indexes past an array.
@@ -51,6 +51,10 @@ Texts hostileTexts() {
         "10@1&3&100&nan&900",
         "10@1&3&inf&50&900",
         "10@1&3&100&50&1e400",
+        "1@u&&me&x&Hall&0.05",                        // money missing: not 0
+        "10@1&3&&50&900",
+        "10@1&3&100&&900",
+        "10@1&3&100&50&",
         "10@",
         "10@0",
         "10@x",
@@ -169,7 +173,8 @@ TEST_F(WheelBadMessagesTest, TheRouletteTableStaysPlayable) {
     serverSays(1, "u&1000&me&x&Plate&0.05");
     Texts texts = hostileTextsButBetReplies();  // the roulette boxes its refusal codes; they are played below
     for (const char* t : {"15@", "15@nan&1", "15@100", "5@r&n&1&20&10&500&100&5", "5@r&n&1&inf&10&500&100&5&4",
-                          "10@1&19&30", "10@1&19&30&nan&970", "10@1&19&inf&1&970"}) {
+                          "10@1&19&30", "10@1&19&30&nan&970", "10@1&19&inf&1&970", "10@1&19&30&&970",
+                          "15@&1", "15@1000&"}) {
         texts.push_back(t);
     }
     flood(texts);
@@ -221,7 +226,8 @@ TEST_F(WheelBadMessagesTest, TheFruitMachineStaysPlayable) {
                           "5@r&n&-1&30&x&5000&1000&10&y&5&1", "5@r&n&nan&30&x&5000&1000&10&y&5&1",
                           "5@r&n&1&30&x&5000&1000&10&y&inf&1", "10@1&-1&0&4&20&30&1030&5",
                           "10@1&-1&0&4&20&30&inf&5&1000", "11@1&1&7&10&10&1010&20", "11@1&1&7&10&10&1010&nan&500",
-                          "12@nan", "12@inf"}) {
+                          "12@nan", "12@inf", "10@1&-1&0&4&20&30&&5&1000", "10@1&-1&0&4&20&30&1030&&1000",
+                          "11@1&1&7&10&10&1010&&500", "12@"}) {
         texts.push_back(t);
     }
     flood(texts);
