@@ -49,7 +49,7 @@ DemoServices::DemoServices() {
 
 DemoServices::~DemoServices() { stop(); }
 
-bool DemoServices::start(int operatorPort, std::string& error) {
+bool DemoServices::start(int operatorPort, std::string& error, bool orFreePort) {
     if (http_) return true;
     if (!gameServer_.start()) {
         error = "the demo game server cannot listen on 127.0.0.1";
@@ -85,8 +85,8 @@ bool DemoServices::start(int operatorPort, std::string& error) {
     server->set_read_timeout(1);
 
     int port = operatorPort;
-    const bool bound = operatorPort == 0 ? (port = server->bind_to_any_port("127.0.0.1")) > 0
-                                         : server->bind_to_port("127.0.0.1", operatorPort);
+    bool bound = operatorPort != 0 && server->bind_to_port("127.0.0.1", operatorPort);
+    if (!bound && (operatorPort == 0 || orFreePort)) bound = (port = server->bind_to_any_port("127.0.0.1")) > 0;
     if (!bound) {
         gameServer_.stop();
         error = "the demo operator service cannot listen on 127.0.0.1:" + std::to_string(operatorPort) +

@@ -1,7 +1,7 @@
 // The runner's demo services, all on 127.0.0.1: an operator HTTP service on the address of the
-// client's server-address file (port 8088) and a game server on a free port, answering from the
-// demo tables (runner/DemoTables.h) and recording what they get. Built only with the test fakes
-// (GC_HAVE_DEMO_SERVICES).
+// client's server-address file (port 8088; a free port when another program holds that one) and a
+// game server on a free port, answering from the demo tables (runner/DemoTables.h) and recording
+// what they get. Built only with the test fakes (GC_HAVE_DEMO_SERVICES).
 #pragma once
 
 #ifdef GC_HAVE_DEMO_SERVICES
@@ -42,8 +42,9 @@ public:
     DemoServices& operator=(const DemoServices&) = delete;
 
     // Starts the game server on a free port and the operator service on `operatorPort` (0: a free
-    // port). False, with the reason in `error` and nothing left running, when either cannot start.
-    bool start(int operatorPort, std::string& error);
+    // port); with `orFreePort`, on a free port when `operatorPort` is taken. False, with the reason
+    // in `error` and nothing left running, when either cannot start.
+    bool start(int operatorPort, std::string& error, bool orFreePort = false);
     void stop();
 
     int operatorPort() const { return operatorPort_; }

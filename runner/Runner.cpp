@@ -1,6 +1,7 @@
 #include "runner/Runner.h"
 
 #include <cstdlib>
+#include <unistd.h>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "lobby/HALLMainSceneLayer.h"
 #include "lobby/PlatformInfo.h"
 #include "runner/DemoRoadScript.h"
+#include "runner/DemoRunFolder.h"
 #include "runner/DemoServices.h"
 #include "runner/DemoTables.h"
 #include "runner/ScriptPlayer.h"
@@ -63,7 +65,10 @@ std::string defaultDataDir() {
     if (state && state[0] == '/') return std::string(state) + "/gameclient-runner";
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/') return std::string(home) + "/.local/state/gameclient-runner";
-    return "userdata";
+    // Neither: a folder of this user's own in the temporary folder, never one below the working
+    // folder (which may be the source tree).
+    const char* tmp = std::getenv("TMPDIR");
+    return std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/gameclient-runner-" + std::to_string(::getuid());
 }
 
 bool parseOptions(int argc, char** argv, Options& out, std::ostream& err) {
@@ -112,6 +117,7 @@ bool parseOptions(int argc, char** argv, Options& out, std::ostream& err) {
                 return false;
             }
             out.gameKey = v;
+            out.demo = true;  // the game of the demo: naming one asks for the demo
         } else if (a == "--help" || a == "-h") {
             err << kUsage;
             return false;
@@ -183,16 +189,29 @@ int run(const Options& options, const std::function<engine::Application*()>& ent
         return 2;
     }
 
+    std::string assetsDir = options.assetsDir;
 #ifdef GC_HAVE_DEMO_SERVICES
+    DemoRunFolder demoFolder;
     std::unique_ptr<DemoServices> demo;
     if (options.demo) {
         demo = std::make_unique<DemoServices>();
-        if (!demo->start(DemoServices::kOperatorPort, error)) {
+        if (!demo->start(DemoServices::kOperatorPort, error, true)) {
             out << "cannot start the demo: " << error << "\n";
             return 1;
         }
         out << "demo operator service on http://127.0.0.1:" << demo->operatorPort() << "/, demo game server on "
             << "127.0.0.1:" << demo->gameServerPort() << ", game " << options.gameKey << "\n";
+        // Another program (another demo, say) holds the port of the assets' address file: the
+        // client reads this run's own address file instead.
+        if (demo->operatorPort() != DemoServices::kOperatorPort) {
+            if (!demoFolder.make(options.dataDir, error) ||
+                !demoFolder.makeAssetsView(options.assetsDir, demo->operatorPort(), assetsDir, error)) {
+                out << "cannot start the demo: " << error << "\n";
+                return 1;
+            }
+            out << "port " << DemoServices::kOperatorPort << " is taken: the client reads the operator's address from "
+                << assetsDir << "/config.json\n";
+        }
     }
 #else
     if (options.demo) {
@@ -202,7 +221,7 @@ int run(const Options& options, const std::function<engine::Application*()>& ent
 #endif
 
     auto* files = engine::FileUtils::getInstance();
-    files->setResourceRoot(options.assetsDir);
+    files->setResourceRoot(assetsDir);
     files->setWritablePath(options.dataDir);
 
     engine::Application* app = entry();

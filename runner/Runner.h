@@ -21,7 +21,8 @@ namespace runner {
 
 // The stored-settings folder when no --data is given: "gameclient-runner" in the per-user state
 // folder ($XDG_STATE_HOME, else ~/.local/state), so runs never write into the source tree;
-// "userdata" (git ignores it) when neither is known. Created when missing.
+// "gameclient-runner-<uid>" in the temporary folder ($TMPDIR, else /tmp) when neither is known.
+// Created when missing.
 std::string defaultDataDir();
 
 struct Options {
@@ -32,7 +33,7 @@ struct Options {
     bool dumpAllNodes = false;      // include hidden nodes in dumps
     std::string scriptFile;         // a script to play; with --demo and none, the built-in one
     bool demo = false;              // start the demo services
-    std::string gameKey = "niuniu"; // the game whose room list the built-in script opens
+    std::string gameKey = "niuniu"; // the game whose room list the built-in script opens (--game: also demo)
     Variables variables;            // --set NAME=VALUE, for "${NAME}" in scripts
 };
 

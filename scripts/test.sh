@@ -2,10 +2,12 @@
 # Builds everything and runs every test: with GCC plain, with GCC under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and with Clang (warnings are errors in every build); then builds the
 # fuzz targets with Clang, ASan and UBSan and runs each on its seeds for a short fixed time. Any
-# failed test, sanitizer report, crash, leak or time-out fails the run.
+# failed test, sanitizer report, crash, leak or time-out fails the run, and so does a file that a
+# run wrote into the source tree (each ctest run checks its own; the last step checks them all).
 #   GC_FUZZ_SECONDS=N  seconds per fuzz target (default 20); 0 skips the fuzz step
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tree_before=$(git status --porcelain --untracked-files=all 2>/dev/null || true)
 scripts/setup.sh
 jobs=$(nproc)
 scripts/build.sh plain
@@ -72,5 +74,13 @@ if [ "$fuzz_seconds" -gt 0 ]; then
   ((${#failed[@]} == 0)) || exit 1
 fi
 
-# Last: every test built for 32-bit ARM and run under qemu-arm, plain and with UBSan.
+# Then every test built for 32-bit ARM and run under qemu-arm, plain and with UBSan.
 scripts/test-armhf.sh
+
+# Last: the builds, tests and fuzz runs wrote only below their build folders and temporary ones.
+tree_new=$(comm -13 <(sort <<<"$tree_before") <(git status --porcelain --untracked-files=all 2>/dev/null | sort))
+if [ -n "$tree_new" ]; then
+  echo "these runs wrote into the source tree:" >&2
+  echo "$tree_new" >&2
+  exit 1
+fi

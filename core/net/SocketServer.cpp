@@ -1,7 +1,11 @@
 #include "core/net/SocketServer.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+
+#include <poll.h>
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -29,23 +33,29 @@ SocketServer::SocketServer() = default;
 SocketServer::~SocketServer() {
     if (sharedServer == this) sharedServer = nullptr;
     unregisterPoll();
+    unregisterClosing();
+    if (status_ == SocketStatusConnected) handToClosing();
+    finishClosing(kTearDownLingerMs);
     socket_.closeSocket();
 }
 
-void SocketServer::registerPoll() {
-    // Scheduling the same selector again only updates it, so this never adds a second poll (and a
-    // poll unscheduled earlier in this frame, from inside itself, is revived).
-    engine::Director::getInstance()->getScheduler()->schedule(schedule_selector(SocketServer::runSchedule), this, 0,
-                                                              false);
-    pollRegistered_ = true;
+void SocketServer::registerEveryFrame(engine::SEL_SCHEDULE selector, bool& registered) {
+    // Scheduling the same selector again only updates it, so this never adds a second callback
+    // (and one unscheduled earlier in this frame, from inside itself, is revived).
+    engine::Director::getInstance()->getScheduler()->schedule(selector, this, 0, false);
+    registered = true;
 }
 
+void SocketServer::unregisterEveryFrame(engine::SEL_SCHEDULE selector, bool& registered) {
+    if (!registered) return;
+    registered = false;
+    if (auto* director = engine::Director::getInstanceIfAlive()) director->getScheduler()->unschedule(selector, this);
+}
+
+void SocketServer::registerPoll() { registerEveryFrame(schedule_selector(SocketServer::runSchedule), pollRegistered_); }
+
 void SocketServer::unregisterPoll() {
-    if (!pollRegistered_) return;
-    pollRegistered_ = false;
-    if (auto* director = engine::Director::getInstanceIfAlive()) {
-        director->getScheduler()->unschedule(schedule_selector(SocketServer::runSchedule), this);
-    }
+    unregisterEveryFrame(schedule_selector(SocketServer::runSchedule), pollRegistered_);
 }
 
 void SocketServer::clearBuffers() {
@@ -84,6 +94,10 @@ bool SocketServer::connect() {
 
 void SocketServer::close() {
     if (status_ != SocketStatusConnected && status_ != SocketStatusConnecting) return;
+    if (status_ == SocketStatusConnected) {
+        handToClosing();
+        if (!closing_.empty()) registerClosing();
+    }
     endConnection(SocketStatusClosed);
     if (delegate_) delegate_->onDisconnected();
 }
@@ -218,4 +232,85 @@ void SocketServer::flushWriteList() {
         writeList_.pop_front();
         writeOffset_ = 0;
     }
+}
+
+void SocketServer::handToClosing() {
+    auto closing = std::make_unique<Closing>(std::move(socket_));
+    for (const auto& block : writeList_) closing->rest += block;
+    closing->written = writeOffset_;
+    writeList_.clear();
+    writeOffset_ = 0;
+    if (!stepClosing(*closing)) closing_.push_back(std::move(closing));
+}
+
+bool SocketServer::stepClosing(Closing& c) {
+    while (c.written < c.rest.size()) {
+        const long sent = c.socket.writeSocket(c.rest.data() + c.written, c.rest.size() - c.written);
+        if (sent < 0) {
+            if (nothingNow(errno)) break;
+            return true;  // the peer is gone: nothing more can reach it
+        }
+        c.written += size_t(sent);
+    }
+    if (c.written == c.rest.size() && !c.writeShut) {
+        if (!c.socket.shutdownWrite()) return true;
+        c.writeShut = true;
+    }
+    char scratch[4096];
+    size_t budget = kPollByteBudget;
+    while (!c.peerEnded && budget > 0) {
+        const long n = c.socket.readSocket(scratch, std::min(sizeof scratch, budget));
+        if (n > 0) {
+            budget -= size_t(n);
+        } else if (n == 0) {
+            c.peerEnded = true;  // it may still read what we write: the rest goes on
+        } else if (nothingNow(errno)) {
+            break;
+        } else {
+            return true;  // reset or error: the connection is over
+        }
+    }
+    return c.writeShut && c.peerEnded;
+}
+
+void SocketServer::runClosing(float dt) {
+    for (size_t i = 0; i < closing_.size();) {
+        Closing& c = *closing_[i];
+        // As for the connect: the comparison comes before the addition.
+        if (stepClosing(c) || c.elapsed > kCloseLingerSeconds) {
+            closing_.erase(closing_.begin() + long(i));  // closes the descriptor
+            continue;
+        }
+        c.elapsed += dt;
+        ++i;
+    }
+    if (closing_.empty()) unregisterClosing();
+}
+
+void SocketServer::registerClosing() {
+    registerEveryFrame(schedule_selector(SocketServer::runClosing), closingRegistered_);
+}
+
+void SocketServer::unregisterClosing() {
+    unregisterEveryFrame(schedule_selector(SocketServer::runClosing), closingRegistered_);
+}
+
+void SocketServer::finishClosing(int ms) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+    std::vector<pollfd> fds;
+    for (;;) {
+        closing_.erase(std::remove_if(closing_.begin(), closing_.end(),
+                                      [](const std::unique_ptr<Closing>& c) { return stepClosing(*c); }),
+                       closing_.end());
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (closing_.empty() || left <= 0) break;
+        fds.clear();
+        for (const auto& c : closing_) {
+            const bool writing = c->written < c->rest.size();
+            fds.push_back({c->socket.getSocket(), short((c->peerEnded ? 0 : POLLIN) | (writing ? POLLOUT : 0)), 0});
+        }
+        ::poll(fds.data(), fds.size(), int(left));
+    }
+    closing_.clear();
 }

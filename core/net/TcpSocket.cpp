@@ -5,9 +5,12 @@
 #include <fcntl.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 TcpSocket::~TcpSocket() { closeSocket(); }
+
+TcpSocket::TcpSocket(TcpSocket&& other) noexcept : fd_(other.fd_), address_(other.address_) { other.fd_ = -1; }
 
 bool TcpSocket::openSocket() {
     if (fd_ >= 0) return true;
@@ -35,6 +38,8 @@ void TcpSocket::closeSocket() {
     ::close(fd_);
     fd_ = -1;
 }
+
+bool TcpSocket::shutdownWrite() { return fd_ >= 0 && ::shutdown(fd_, SHUT_WR) == 0; }
 
 long TcpSocket::readSocket(char* buffer, size_t size) {
     if (fd_ < 0) return -1;

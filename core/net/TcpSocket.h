@@ -16,6 +16,8 @@ public:
     virtual ~TcpSocket();
     TcpSocket(const TcpSocket&) = delete;
     TcpSocket& operator=(const TcpSocket&) = delete;
+    // Takes over the other's descriptor and address; the other is left without a descriptor.
+    TcpSocket(TcpSocket&& other) noexcept;
 
     void setInetAddress(const InetAddress& address) { address_ = address; }
     const InetAddress& getInetAddress() const { return address_; }
@@ -29,6 +31,9 @@ public:
     // Closes the descriptor when one is open.
     void closeSocket();
     void disconnectSocket() { closeSocket(); }
+    // Ends the sending side (the peer reads the end of the stream after the last byte written);
+    // reading goes on. False without a descriptor or when the system refuses.
+    bool shutdownWrite();
 
     // recv / send of the bytes; -1 without a descriptor. errno tells an error from a socket that
     // has nothing to give or no room now (EAGAIN).

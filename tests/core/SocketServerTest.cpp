@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -152,6 +153,10 @@ protected:
     bool pollRegistered() const {
         return engine::Director::getInstance()->getScheduler()->isScheduled(
             schedule_selector(SocketServer::runSchedule), net);
+    }
+    bool closingRegistered() const {
+        return engine::Director::getInstance()->getScheduler()->isScheduled(
+            schedule_selector(SocketServer::runClosing), net);
     }
     void expectStatus(SocketStatus status) {
         EXPECT_EQ(net->getSocketStatus(), status);
@@ -432,24 +437,130 @@ TEST_F(SocketServerTest, ARestTheSocketDidNotTakeFollowsInOrderFromThePoll) {
     EXPECT_TRUE(server.waitForMessage(gcfake::Match::exact(last), kWaitMs).has_value());
 }
 
-TEST_F(SocketServerTest, KeptBytesAreDroppedWithTheirConnection) {
-    connectAndWait();
-    server.stall(true);
-    NumberedTexts sent;
-    ASSERT_GT(fillSocket(net, sent), 0u);
-    net->close();
-    EXPECT_EQ(net->getPendingWriteSize(), 0u);
+// The leave that a game sends just before it closes, behind bytes that a peer which stopped
+// reading has not taken: close() reports at once, and the rest of the old connection, the leave
+// last, follows in order once the peer reads again, while a new connection carries only its own.
+TEST_F(SocketServerTest, KeptBytesAndTheLeaveFollowTheCloseWhenThePeerReadsAgain) {
+    const std::string leave = clientText(102);
+    for (int run = 0; run < 100; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const size_t old = freshConnection() - 1;
+        server.stall(true);
+        NumberedTexts sent;
+        ASSERT_GT(fillSocket(net, sent), 0u);
+        ASSERT_EQ(sendText(net, leave), 0);
+        sent.texts.push_back(leave);
+        net->close();
+        EXPECT_EQ(delegate.events, (std::vector<std::string>{"connected", "disconnected"}));
+        expectStatus(SocketStatusClosed);
+        EXPECT_EQ(net->getPendingWriteSize(), 0u);
 
-    connectAndWait();
-    const std::string fresh = clientText(8, {"new"});
-    ASSERT_EQ(sendText(net, fresh), int(fresh.size() + 1));
-    server.stall(false);
-    ASSERT_TRUE(server.waitForMessage(gcfake::Match::exact(fresh), 20000, 0, pump()).has_value());
-    EXPECT_EQ(server.receivedOn(1), std::vector<std::string>{fresh});
-    // The old connection carried whole texts in order, and none of the kept rest.
-    const auto old = server.receivedOn(0);
-    ASSERT_LT(old.size(), sent.texts.size());
-    EXPECT_EQ(old, std::vector<std::string>(sent.texts.begin(), sent.texts.begin() + long(old.size())));
+        const bool reconnect = run % 2 == 1;
+        std::string fresh;
+        if (reconnect) {
+            connectAndWait();
+            fresh = clientText(8, {"new"});
+            ASSERT_EQ(sendText(net, fresh), int(fresh.size() + 1));
+        }
+        server.stall(false);
+        ASSERT_TRUE(server.waitForTimes(leave, size_t(run + 1), 20000, pump()));
+        const auto got = server.receivedOn(old);
+        ASSERT_EQ(got.size(), sent.texts.size());
+        EXPECT_TRUE(got == sent.texts) << "the old connection's texts came whole and in order";
+        if (reconnect) {
+            ASSERT_TRUE(server.waitForMessage(gcfake::Match::exact(fresh), kWaitMs, 0, pump()).has_value());
+            EXPECT_EQ(server.receivedOn(old + 1), std::vector<std::string>{fresh});
+            net->close();
+        }
+        if (HasFatalFailure() || HasFailure()) return;
+    }
+}
+
+// A server that neither reads nor ends its side: the close is cut short after its bound, by the
+// frames or, at the tear-down, by the wait on the socket (a tear-down that waited for the server
+// would hang here).
+TEST_F(SocketServerTest, AGracefulCloseEndsWithinItsBound) {
+    for (bool tearDown : {false, true}) {
+        SCOPED_TRACE(tearDown ? "destroyed" : "closed");
+        const size_t connection = freshConnection() - 1;
+        server.stall(true);
+        NumberedTexts sent;
+        ASSERT_GT(fillSocket(net, sent), 0u);
+        if (tearDown) {
+            SocketServer::destroyInstance();
+            EXPECT_EQ(delegate.events, std::vector<std::string>{"connected"});
+            net = SocketServer::sharedDelegate();
+            net->setDelegate(&delegate);
+            aimAt(server.port());
+        } else {
+            net->close();
+            EXPECT_EQ(net->getClosingCount(), 1u);
+            EXPECT_TRUE(closingRegistered());
+            advance(SocketServer::kCloseLingerSeconds - 0.05f);
+            EXPECT_EQ(net->getClosingCount(), 1u);
+            advance(0.1f);
+        }
+        EXPECT_EQ(net->getClosingCount(), 0u);
+        EXPECT_FALSE(closingRegistered());
+        server.stall(false);
+        ASSERT_TRUE(server.waitForDisconnect(kWaitMs));
+        // Whole texts in order, up to what the system took before the end.
+        const auto got = server.receivedOn(connection);
+        EXPECT_EQ(got, std::vector<std::string>(sent.texts.begin(), sent.texts.begin() + long(got.size())));
+    }
+}
+
+// A server that keeps sending while the client leaves: its messages lie unread in the client's
+// socket when the client closes. Whether the client closes or the shared instance is destroyed,
+// the server reads the leave and then the end of the stream, and the client delivers nothing
+// after its report.
+TEST_F(SocketServerTest, TheLeaveReachesAServerThatSendsWhileTheClientLeaves) {
+    const std::string leave = clientText(102);
+    for (bool tearDown : {false, true}) {
+        int lost = 0;
+        for (int run = 0; run < 100; ++run) {
+            SCOPED_TRACE(std::string(tearDown ? "destroyed" : "closed") + ", run " + std::to_string(run));
+            if (tearDown) {
+                net = SocketServer::sharedDelegate();
+                net->setDelegate(&delegate);
+                aimAt(server.port());
+            }
+            const size_t connection = freshConnection() - 1;
+            std::atomic<bool> sending{true};
+            std::atomic<int> texts{0};
+            std::thread streamer([&] {
+                while (sending && server.send(serverText(91, {"notice#1"}))) {
+                    ++texts;
+                    std::this_thread::sleep_for(std::chrono::microseconds(20));
+                }
+            });
+            while (texts < 20) std::this_thread::yield();
+            ASSERT_EQ(sendText(net, leave), int(leave.size() + 1));
+            if (tearDown) {
+                SocketServer::destroyInstance();
+                net = nullptr;
+                EXPECT_EQ(delegate.events, std::vector<std::string>{"connected"});
+            } else {
+                net->close();
+                EXPECT_EQ(delegate.events, (std::vector<std::string>{"connected", "disconnected"}));
+            }
+            const bool ended = server.waitForDisconnect(kWaitMs, pump());
+            sending = false;
+            streamer.join();
+            ASSERT_TRUE(ended);
+            const auto got = server.receivedOn(connection);
+            lost += got.empty() || got.back() != leave;
+            frame();
+            EXPECT_EQ(delegate.events.size(), tearDown ? 1u : 2u) << "nothing is delivered after the close";
+            if (!tearDown) {
+                // The server ended its side: the close is over and its callback gone.
+                ASSERT_TRUE(framesUntil([&] { return net->getClosingCount() == 0; }));
+                EXPECT_FALSE(closingRegistered());
+            }
+        }
+        EXPECT_EQ(lost, 0) << (tearDown ? "destroyed" : "closed");
+    }
+    net = SocketServer::sharedDelegate();
 }
 
 TEST_F(SocketServerTest, SendingToAPeerThatHasGoneFailsWithoutEndingTheProcess) {

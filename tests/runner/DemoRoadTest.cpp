@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/Entry.h"
 #include "app/GameApplication.h"
@@ -39,6 +40,22 @@ using runner::ScriptPlayer;
 constexpr float kFrame = 1.0f / 60;
 constexpr double kLimit = 120;  // stepped seconds a road may take
 constexpr int kWaitMs = 10000;  // a bound for slow machines; waits end when their event comes
+
+// The leave messages each game sends when it leaves, in their order: the last texts the server
+// reads on the connection.
+std::vector<std::string> leaveTexts(int game) {
+    switch (game) {
+        case GAME_TEXAS: return {"!^^!8@$$", "!^^!27@$$"};
+        case GAME_SHOWHAND:
+        case GAME_JINHUA:
+        case GAME_NIUNIU:
+        case GAME_YEYEYE: return {"!^^!8@$$", "!^^!102@$$"};
+        case GAME_DIZHU: return {"!^^!102@$$", "!^^!8@$$"};
+        case GAME_BACCARAT:
+        case GAME_NIUNIU2: return {};
+        default: return {"!^^!102@$$"};
+    }
+}
 
 class DemoRoadTest : public ::testing::TestWithParam<int> {
 protected:
@@ -115,6 +132,11 @@ TEST_P(DemoRoadTest, TheRoadReachesTheGamesTableAndComesBackToTheHall) {
     for (const std::string& text : demo.gameServer().received()) loggedIn = loggedIn || text.rfind(login, 0) == 0;
     EXPECT_TRUE(loggedIn) << "no " << login;
     EXPECT_EQ(demo.gameServer().connectionCount(), 1u);
+    // The leave reached the server before the end of the stream.
+    const auto received = demo.gameServer().receivedOn(0);
+    const auto leave = leaveTexts(game);
+    ASSERT_GE(received.size(), leave.size());
+    EXPECT_EQ(std::vector<std::string>(received.end() - long(leave.size()), received.end()), leave);
     // The wheels' table parts send two rounds of stakes.
     if (game == GAME_DDCHE || game == GAME_FFNIAO || game == GAME_UUPAN || game == GAME_SSGOO) {
         int bets = 0;

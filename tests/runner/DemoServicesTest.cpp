@@ -340,3 +340,17 @@ TEST(DemoServicesPort, ATakenOperatorPortIsRefusedAndNothingIsLeftRunning) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DemoServicesPort, ATakenOperatorPortGivesWayToAFreeOneWhenAskedTo) {
+    runner::DemoServices first, second;
+    std::string error;
+    ASSERT_TRUE(first.start(0, error)) << error;
+    ASSERT_TRUE(second.start(first.operatorPort(), error, true)) << error;
+    EXPECT_GT(second.operatorPort(), 0);
+    EXPECT_NE(second.operatorPort(), first.operatorPort());
+    EXPECT_NE(second.gameServerPort(), first.gameServerPort());
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // a script's end, failure or unreadable text decide the exit code, and the demo's built-in script.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -139,6 +140,7 @@ TEST(RunnerOptions, CommandLinesReadOrAreRefused) {
         {{"--fast"}, "unknown option --fast"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? "" : c.args[0]);
         std::vector<char*> argv = {const_cast<char*>("gameclient-runner")};
         for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
         runner::Options o;
@@ -155,6 +157,15 @@ TEST(RunnerOptions, CommandLinesReadOrAreRefused) {
             EXPECT_EQ(o.seconds.value_or(0), 2.5);
             EXPECT_FALSE(o.dumpScreens);
         }
+    }
+    // A game alone asks for the demo (scripts/run.sh --game texas); nothing asks for none.
+    for (bool withGame : {false, true}) {
+        std::vector<char*> argv = {const_cast<char*>("gameclient-runner")};
+        if (withGame) argv.insert(argv.end(), {const_cast<char*>("--game"), const_cast<char*>("texas")});
+        runner::Options o;
+        std::ostringstream err;
+        ASSERT_TRUE(runner::parseOptions(static_cast<int>(argv.size()), argv.data(), o, err)) << err.str();
+        EXPECT_EQ(o.demo, withGame);
     }
 }
 
@@ -251,10 +262,11 @@ TEST(RunnerOptions, StoredSettingsGoToThePerUserStateFolderByDefault) {
         {"/x/state", "/home/p", "/x/state/gameclient-runner"},
         {nullptr, "/home/p", "/home/p/.local/state/gameclient-runner"},
         {"relative/state", "/home/p", "/home/p/.local/state/gameclient-runner"},
-        {nullptr, nullptr, "userdata"},
+        // Neither: the temporary folder, never the working folder (the source tree, say).
+        {nullptr, nullptr, nullptr},
     };
-    const char* was[] = {getenv("XDG_STATE_HOME"), getenv("HOME")};
-    const std::string saved[] = {was[0] ? was[0] : "", was[1] ? was[1] : ""};
+    const char* was[] = {getenv("XDG_STATE_HOME"), getenv("HOME"), getenv("TMPDIR")};
+    const std::string saved[] = {was[0] ? was[0] : "", was[1] ? was[1] : "", was[2] ? was[2] : ""};
     const auto put = [](const char* name, const char* value) {
         if (value) {
             setenv(name, value, 1);
@@ -262,14 +274,21 @@ TEST(RunnerOptions, StoredSettingsGoToThePerUserStateFolderByDefault) {
             unsetenv(name);
         }
     };
+    const std::string inTmp = "/x/tmp/gameclient-runner-" + std::to_string(getuid());
+    put("TMPDIR", "/x/tmp");
     for (const Env& c : cases) {
         put("XDG_STATE_HOME", c.state);
         put("HOME", c.home);
-        EXPECT_EQ(runner::defaultDataDir(), c.dir);
-        EXPECT_EQ(runner::Options().dataDir, c.dir);
+        const std::string dir = c.dir ? c.dir : inTmp;
+        EXPECT_EQ(runner::defaultDataDir(), dir);
+        EXPECT_EQ(runner::Options().dataDir, dir);
     }
+    put("HOME", nullptr);
+    put("TMPDIR", nullptr);
+    EXPECT_EQ(runner::defaultDataDir(), "/tmp/gameclient-runner-" + std::to_string(getuid()));
     put("XDG_STATE_HOME", was[0] ? saved[0].c_str() : nullptr);
     put("HOME", was[1] ? saved[1].c_str() : nullptr);
+    put("TMPDIR", was[2] ? saved[2].c_str() : nullptr);
 }
 
 }  // namespace
