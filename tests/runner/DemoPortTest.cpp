@@ -13,8 +13,8 @@
 
 #include <unistd.h>
 
-#include "core/Entry.h"
-#include "core/GameApplication.h"
+#include "app/Entry.h"
+#include "app/GameApplication.h"
 #include "core/util/Base64.h"
 #include "engine/base/Director.h"
 #include "engine/cache/SpriteFrameCache.h"
