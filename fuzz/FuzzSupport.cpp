@@ -15,6 +15,7 @@
 #include "core/net/NetMessage.h"
 #include "core/net/SocketServer.h"
 #include "engine/base/Director.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -212,6 +213,12 @@ void playSession(engine::Scene* scene, LoopbackPeer& peer, const uint8_t* data, 
     SocketServer::sharedDelegate()->close();
     runFrames(1, 0);
     peer.hangUp();
+    // The stand-in audio engine keeps every sound that was never stopped and a record of every
+    // play; dropped here, what one input allocated is freed by its end, so the fuzzer's leak
+    // check (which runs whenever an input leaves more allocations than it frees) stays quiet.
+    auto* audio = engine::AudioEngine::getInstance();
+    audio->stopAll();
+    audio->clearHistory();
 }
 
 }  // namespace gcfuzz

@@ -75,7 +75,8 @@ void forEachReceived(const uint8_t* data, size_t size, const std::function<void(
 // enters (and connects to `peer`, which takes the connection), then every text of `data` between
 // zero bytes that the message format takes goes to the scene's delegate, each followed by a frame
 // of 0.1 s; then 20 s of frames run the timers the messages started. The scene leaves the stage,
-// the connection is closed and the peer hangs up. What the client sent is read and dropped.
+// the connection is closed and the peer hangs up. What the client sent is read and dropped, and so
+// are the stand-in audio engine's sounds and records, so that an input frees what it allocated.
 void playSession(engine::Scene* scene, LoopbackPeer& peer, const uint8_t* data, size_t size);
 // PlatformInfo pointed at the peer, with a room, an account and a login key.
 void pointSessionAt(const LoopbackPeer& peer);

@@ -10,26 +10,26 @@
 namespace engine {
 namespace {
 
-bool parseFloat(const std::string& text, float& out) {
-    if (text.empty()) return false;
-    const char* begin = text.c_str();
+bool parseFloat(const char* begin, size_t length, float& out) {
+    if (length == 0) return false;
     char* end = nullptr;
     errno = 0;
     double v = std::strtod(begin, &end);
-    if (end != begin + text.size() || errno == ERANGE || !std::isfinite(v)) return false;
+    if (end != begin + length || errno == ERANGE || !std::isfinite(v)) return false;
     out = static_cast<float>(v);
     return true;
 }
 
-bool parseList(const std::string& text, std::vector<float>& out) {
-    out.clear();
+// The comma-separated numbers of `text`, at most `capacity` of them (more is a failure). Each
+// piece is read in place: strtod never reads a comma, so it stops where the piece ends.
+bool parseList(const std::string& text, float* out, size_t capacity, size_t& count) {
+    count = 0;
     size_t start = 0;
     for (;;) {
-        size_t comma = text.find(',', start);
-        float v = 0;
-        if (!parseFloat(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start), v))
-            return false;
-        out.push_back(v);
+        const size_t comma = text.find(',', start);
+        const size_t end = comma == std::string::npos ? text.size() : comma;
+        if (count == capacity || !parseFloat(text.c_str() + start, end - start, out[count])) return false;
+        ++count;
         if (comma == std::string::npos) return true;
         start = comma + 1;
     }
@@ -42,22 +42,42 @@ bool isByte(float v) { return v >= 0 && v <= 255 && std::floor(v) == v; }
 }  // namespace
 
 LayoutAttributes::LayoutAttributes(std::string source, int line, Values values)
-    : source_(std::move(source)), line_(line), values_(std::move(values)) {}
+    : LayoutAttributes(std::make_shared<const std::string>(std::move(source)), line,
+                       std::make_shared<const Values>(std::move(values))) {}
+
+LayoutAttributes::LayoutAttributes(std::shared_ptr<const std::string> source, int line,
+                                   std::shared_ptr<const Values> values)
+    : source_(std::move(source)), line_(line), values_(std::move(values)) {
+    if (values_->size() > 64) usedRest_.assign(values_->size() - 64, false);
+}
+
+void LayoutAttributes::markUsed(size_t index) const {
+    if (index < 64) {
+        usedBits_ |= uint64_t(1) << index;
+    } else {
+        usedRest_[index - 64] = true;
+    }
+}
+
+bool LayoutAttributes::isUsed(size_t index) const {
+    return index < 64 ? (usedBits_ >> index & 1) != 0 : usedRest_[index - 64];
+}
 
 const std::string* LayoutAttributes::find(const std::string& key) const {
-    for (const auto& kv : values_)
-        if (kv.first == key) {
-            used_.insert(key);
-            return &kv.second;
+    const Values& values = *values_;
+    for (size_t i = 0; i < values.size(); ++i)
+        if (values[i].first == key) {
+            markUsed(i);
+            return &values[i].second;
         }
     return nullptr;
 }
 
 bool LayoutAttributes::has(const std::string& key) const {
-    return std::any_of(values_.begin(), values_.end(), [&](const auto& kv) { return kv.first == key; });
+    return std::any_of(values_->begin(), values_->end(), [&](const auto& kv) { return kv.first == key; });
 }
 
-std::string LayoutAttributes::where() const { return source_ + ":" + std::to_string(line_); }
+std::string LayoutAttributes::where() const { return *source_ + ":" + std::to_string(line_); }
 
 void LayoutAttributes::fail(const std::string& message) const {
     engine::log("%s: %s", where().c_str(), message.c_str());
@@ -70,8 +90,8 @@ void LayoutAttributes::badValue(const std::string& key, const std::string& value
 
 std::vector<std::string> LayoutAttributes::unusedKeys() const {
     std::vector<std::string> keys;
-    for (const auto& kv : values_)
-        if (!used_.count(kv.first)) keys.push_back(kv.first);
+    for (size_t i = 0; i < values_->size(); ++i)
+        if (!isUsed(i)) keys.push_back((*values_)[i].first);
     return keys;
 }
 
@@ -80,11 +100,10 @@ std::string LayoutAttributes::getString(const std::string& key, const std::strin
     return v ? *v : def;
 }
 
-bool LayoutAttributes::readNumbers(const std::string& key, size_t minCount, size_t maxCount,
-                                   std::vector<float>& out) const {
+bool LayoutAttributes::readNumbers(const std::string& key, size_t minCount, size_t maxCount, Numbers& out) const {
     const std::string* v = find(key);
     if (!v) return false;
-    if (!parseList(*v, out) || out.size() < minCount || out.size() > maxCount) {
+    if (!parseList(*v, out.v, maxCount, out.count) || out.count < minCount) {
         static const char* kExpected[] = {"", "a number", "x,y", "r,g,b", "x,y,w,h"};
         badValue(key, *v, kExpected[std::min<size_t>(minCount, 4)]);
         return false;
@@ -93,18 +112,18 @@ bool LayoutAttributes::readNumbers(const std::string& key, size_t minCount, size
 }
 
 int LayoutAttributes::getInt(const std::string& key, int def) const {
-    std::vector<float> n;
+    Numbers n;
     if (!readNumbers(key, 1, 1, n)) return def;
-    if (std::floor(n[0]) != n[0] || std::fabs(n[0]) > 2e9f) {
+    if (std::floor(n.v[0]) != n.v[0] || std::fabs(n.v[0]) > 2e9f) {
         badValue(key, *find(key), "a whole number");
         return def;
     }
-    return static_cast<int>(n[0]);
+    return static_cast<int>(n.v[0]);
 }
 
 float LayoutAttributes::getFloat(const std::string& key, float def) const {
-    std::vector<float> n;
-    return readNumbers(key, 1, 1, n) ? n[0] : def;
+    Numbers n;
+    return readNumbers(key, 1, 1, n) ? n.v[0] : def;
 }
 
 bool LayoutAttributes::getBool(const std::string& key, bool def) const {
@@ -117,31 +136,31 @@ bool LayoutAttributes::getBool(const std::string& key, bool def) const {
 }
 
 Vec2 LayoutAttributes::getVec2(const std::string& key, const Vec2& def) const {
-    std::vector<float> n;
-    return readNumbers(key, 2, 2, n) ? Vec2(n[0], n[1]) : def;
+    Numbers n;
+    return readNumbers(key, 2, 2, n) ? Vec2(n.v[0], n.v[1]) : def;
 }
 
 Vec2 LayoutAttributes::getScale(const std::string& key, const Vec2& def) const {
-    std::vector<float> n;
+    Numbers n;
     if (!readNumbers(key, 1, 2, n)) return def;
-    return n.size() == 1 ? Vec2(n[0], n[0]) : Vec2(n[0], n[1]);
+    return n.count == 1 ? Vec2(n.v[0], n.v[0]) : Vec2(n.v[0], n.v[1]);
 }
 
-bool LayoutAttributes::readSides(const std::string& key, size_t count, std::vector<float>& n) const {
+bool LayoutAttributes::readSides(const std::string& key, size_t count, Numbers& n) const {
     if (!readNumbers(key, count, count, n)) return false;
-    if (n[count - 2] >= 0 && n[count - 1] >= 0) return true;
+    if (n.v[count - 2] >= 0 && n.v[count - 1] >= 0) return true;
     badValue(key, *find(key), "sides that are not negative");
     return false;
 }
 
 Size LayoutAttributes::getSize(const std::string& key, const Size& def) const {
-    std::vector<float> n;
-    return readSides(key, 2, n) ? Size(n[0], n[1]) : def;
+    Numbers n;
+    return readSides(key, 2, n) ? Size(n.v[0], n.v[1]) : def;
 }
 
 Rect LayoutAttributes::getRect(const std::string& key, const Rect& def) const {
-    std::vector<float> n;
-    return readSides(key, 4, n) ? Rect(n[0], n[1], n[2], n[3]) : def;
+    Numbers n;
+    return readSides(key, 4, n) ? Rect(n.v[0], n.v[1], n.v[2], n.v[3]) : def;
 }
 
 Color3B LayoutAttributes::getColor3B(const std::string& key, const Color3B& def) const {
@@ -150,13 +169,13 @@ Color3B LayoutAttributes::getColor3B(const std::string& key, const Color3B& def)
 }
 
 Color4B LayoutAttributes::getColor4B(const std::string& key, const Color4B& def) const {
-    std::vector<float> n;
+    Numbers n;
     if (!readNumbers(key, 3, 4, n)) return def;
-    if (!std::all_of(n.begin(), n.end(), isByte)) {
+    if (!std::all_of(n.v, n.v + n.count, isByte)) {
         badValue(key, *find(key), "colour parts from 0 to 255");
         return def;
     }
-    return Color4B(toByte(n[0]), toByte(n[1]), toByte(n[2]), n.size() == 4 ? toByte(n[3]) : 255);
+    return Color4B(toByte(n.v[0]), toByte(n.v[1]), toByte(n.v[2]), n.count == 4 ? toByte(n.v[3]) : 255);
 }
 
 int LayoutAttributes::getChoice(const std::string& key, const std::vector<std::string>& choices, int def) const {

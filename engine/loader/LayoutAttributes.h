@@ -8,7 +8,8 @@
 // "r,g,b" or "r,g,b,a" (0 to 255); booleans "true"/"false" (also "1"/"0", "yes"/"no").
 #pragma once
 
-#include <set>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     using Values = std::vector<std::pair<std::string, std::string>>;
 
     LayoutAttributes(std::string source, int line, Values values);
+    // The same over a source name and values held elsewhere (the node lines of a parsed layout,
+    // built again and again), shared rather than copied.
+    LayoutAttributes(std::shared_ptr<const std::string> source, int line, std::shared_ptr<const Values> values);
 
     bool has(const std::string& key) const;
     std::string getString(const std::string& key, const std::string& def = "") const;
@@ -46,19 +50,31 @@ public:
     std::vector<std::string> unusedKeys() const;
     // "file:line", for the caller's own log lines.
     std::string where() const;
-    const Values& values() const { return values_; }
+    const Values& values() const { return *values_; }
 
 private:
+    // Up to four numbers of one value ("x,y,w,h"), read without allocating: a layout's build reads
+    // several from every node.
+    struct Numbers {
+        float v[4] = {0, 0, 0, 0};
+        size_t count = 0;
+    };
+
     const std::string* find(const std::string& key) const;
-    bool readNumbers(const std::string& key, size_t minCount, size_t maxCount, std::vector<float>& out) const;
+    bool readNumbers(const std::string& key, size_t minCount, size_t maxCount, Numbers& out) const;
     // Sizes and rectangles: `count` numbers whose last two (the sides) are not negative.
-    bool readSides(const std::string& key, size_t count, std::vector<float>& out) const;
+    bool readSides(const std::string& key, size_t count, Numbers& out) const;
     void badValue(const std::string& key, const std::string& value, const char* expected) const;
 
-    std::string source_;
+    void markUsed(size_t index) const;
+    bool isUsed(size_t index) const;
+
+    std::shared_ptr<const std::string> source_;
     int line_ = 0;
-    Values values_;
-    mutable std::set<std::string> used_;
+    std::shared_ptr<const Values> values_;
+    // Which values were read: bit i of usedBits_ for the first 64, usedRest_ past them.
+    mutable uint64_t usedBits_ = 0;
+    mutable std::vector<bool> usedRest_;
     mutable bool ok_ = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/loader/BuiltinNodeTypes.h"
@@ -28,12 +29,11 @@ std::map<std::string, LayoutLoader::NodeFactory>& registry() {
 struct NodeEntry {
     std::string type;
     int line = 0;
-    LayoutAttributes::Values attributes;
+    std::shared_ptr<const LayoutAttributes::Values> attributes;
     std::vector<NodeEntry> children;
 };
 
 struct Document {
-    std::string source;
     NodeEntry root;
     std::shared_ptr<TimelineData> timeline = std::make_shared<TimelineData>();
 };
@@ -41,7 +41,7 @@ struct Document {
 // Parses the text; logs and returns false on the first fault.
 class Parser {
 public:
-    Parser(const std::string& source, Document& doc) : source_(source), doc_(doc) { doc_.source = source; }
+    Parser(const std::string& source, Document& doc) : source_(source), doc_(doc) {}
 
     bool parse(const std::string& text) {
         std::vector<textlines::Line> lines;
@@ -84,7 +84,7 @@ private:
         NodeEntry entry;
         entry.type = l.words[0];
         entry.line = l.number;
-        entry.attributes = l.attributes;
+        entry.attributes = std::make_shared<const LayoutAttributes::Values>(l.attributes);
         if (!rootSeen_) {
             if (l.indent != 0) return fail(l.number, "the root node must not be indented");
             rootSeen_ = true;
@@ -197,17 +197,40 @@ private:
     std::vector<Open> open_;
 };
 
-bool loadDocument(const std::string& text, const std::string& source, Document& doc) {
-    return Parser(source, doc).parse(text);
+using DocumentPtr = std::shared_ptr<const Document>;
+
+// Parsed documents by their text. Parsing is a pure function of the text, so a layout loaded
+// again (every seat's panel, every hand, the result list of each round) is built from the
+// document in memory, and a file whose text changed parses anew under its new text. Only
+// documents that parsed are kept, so a broken text logs its fault at every load; the log lines of
+// building (missing pictures, unread attributes) come at every build as before. The cache holds at
+// most kMaxCachedDocuments texts and starts over when a new one would pass that, which the
+// layouts of a whole application stay well below. Main thread only, as the loader is.
+constexpr size_t kMaxCachedDocuments = 512;
+
+std::unordered_map<std::string, DocumentPtr>& documentCache() {
+    static std::unordered_map<std::string, DocumentPtr> documents;
+    return documents;
 }
 
-bool readDocument(const std::string& file, Document& doc) {
+DocumentPtr loadDocument(const std::string& text, const std::string& source) {
+    auto& cache = documentCache();
+    auto it = cache.find(text);
+    if (it != cache.end()) return it->second;
+    auto doc = std::make_shared<Document>();
+    if (!Parser(source, *doc).parse(text)) return nullptr;
+    if (cache.size() >= kMaxCachedDocuments) cache.clear();
+    cache.emplace(text, doc);
+    return doc;
+}
+
+DocumentPtr readDocument(const std::string& file) {
     std::string text;
     if (!FileUtils::getInstance()->readFile(file, text)) {
         engine::log("layout %s not found", file.c_str());
-        return false;
+        return nullptr;
     }
-    return loadDocument(text, file, doc);
+    return loadDocument(text, file);
 }
 
 // The attributes every node shares, set after its factory made it.
@@ -232,14 +255,15 @@ void applySharedAttributes(Node* node, const LayoutAttributes& a) {
     if (a.has("zorder")) node->setLocalZOrder(a.getInt("zorder"));
 }
 
-Node* build(const NodeEntry& entry, const std::string& source) {
+// `sourceName` is the same text as `source`, shared by the attributes of every node of the tree.
+Node* build(const NodeEntry& entry, const std::string& source, const std::shared_ptr<const std::string>& sourceName) {
     auto& types = registry();
     auto it = types.find(entry.type);
     if (it == types.end()) {
         engine::log("layout %s:%d: unknown node type '%s'", source.c_str(), entry.line, entry.type.c_str());
         return nullptr;
     }
-    LayoutAttributes attributes(source, entry.line, entry.attributes);
+    LayoutAttributes attributes(sourceName, entry.line, entry.attributes);
     Node* node = it->second(attributes);
     if (!node || !attributes.ok()) {
         if (attributes.ok())
@@ -252,14 +276,18 @@ Node* build(const NodeEntry& entry, const std::string& source) {
         engine::log("layout %s:%d: %s has no attribute '%s' (ignored)", source.c_str(), entry.line, entry.type.c_str(),
                     key.c_str());
     for (const auto& childEntry : entry.children) {
-        Node* child = build(childEntry, source);
+        Node* child = build(childEntry, source, sourceName);
         if (!child) return nullptr;
         node->addChild(child);
     }
     return node;
 }
 
-Node* buildTree(const Document& doc) { return build(doc.root, doc.source); }
+Node* buildTree(const DocumentPtr& doc, const std::string& source) {
+    return doc ? build(doc->root, source, std::make_shared<const std::string>(source)) : nullptr;
+}
+
+ActionTimeline* makeTimeline(const DocumentPtr& doc) { return doc ? ActionTimeline::create(doc->timeline) : nullptr; }
 
 }  // namespace
 
@@ -273,24 +301,16 @@ void LayoutLoader::registerNodeType(const std::string& type, NodeFactory factory
 
 bool LayoutLoader::isNodeTypeRegistered(const std::string& type) { return registry().count(type) > 0; }
 
-Node* LayoutLoader::createNode(const std::string& file) {
-    Document doc;
-    return readDocument(file, doc) ? buildTree(doc) : nullptr;
-}
+Node* LayoutLoader::createNode(const std::string& file) { return buildTree(readDocument(file), file); }
 
 Node* LayoutLoader::createNodeFromText(const std::string& text, const std::string& sourceName) {
-    Document doc;
-    return loadDocument(text, sourceName, doc) ? buildTree(doc) : nullptr;
+    return buildTree(loadDocument(text, sourceName), sourceName);
 }
 
-ActionTimeline* LayoutLoader::createTimeline(const std::string& file) {
-    Document doc;
-    return readDocument(file, doc) ? ActionTimeline::create(doc.timeline) : nullptr;
-}
+ActionTimeline* LayoutLoader::createTimeline(const std::string& file) { return makeTimeline(readDocument(file)); }
 
 ActionTimeline* LayoutLoader::createTimelineFromText(const std::string& text, const std::string& sourceName) {
-    Document doc;
-    return loadDocument(text, sourceName, doc) ? ActionTimeline::create(doc.timeline) : nullptr;
+    return makeTimeline(loadDocument(text, sourceName));
 }
 
 }  // namespace engine

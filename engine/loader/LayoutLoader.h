@@ -22,6 +22,10 @@
 // type or a factory that returns nullptr log a line (with the file and line number) and the whole
 // file loads as nullptr. An attribute no one reads is only logged (a likely misspelling). A picture
 // that cannot be found is not a failure: the sprite is made without it and the log says so.
+//
+// Each text is parsed once: the loader keeps the parsed form of every text that loaded (by the
+// text itself, so a changed file parses anew) and builds each later tree of it from memory. Every
+// load still reads the file and makes a new tree.
 #pragma once
 
 #include <functional>

@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/Log.h"
 
@@ -26,6 +24,12 @@ std::string join(const std::string& dir, const std::string& name) {
     if (dir.empty()) return name;
     if (dir.back() == '/') return dir + name;
     return dir + "/" + name;
+}
+
+// join() in place: `out` becomes join(out, part).
+void appendJoined(std::string& out, const std::string& part) {
+    if (!out.empty() && out.back() != '/') out += '/';
+    out += part;
 }
 }  // namespace
 
@@ -65,11 +69,21 @@ std::string FileUtils::resolve(const std::string& dir) const {
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return "";
     if (name[0] == '/') return isRegularFile(name) ? name : "";
+    // Every candidate, join(resolve(dir), name), is made in one buffer: a screen looks up each of
+    // its layouts, pictures and sounds, mostly past a few search paths that lack them.
+    std::string candidate;
     for (const auto& dir : searchPaths_) {
-        std::string candidate = join(resolve(dir), name);
+        if (!dir.empty() && dir[0] == '/') {
+            candidate = dir;
+        } else {
+            candidate = root_;
+            appendJoined(candidate, dir);
+        }
+        appendJoined(candidate, name);
         if (isRegularFile(candidate)) return candidate;
     }
-    std::string candidate = join(root_, name);
+    candidate = root_;
+    appendJoined(candidate, name);
     if (isRegularFile(candidate)) return candidate;
     return "";
 }
@@ -80,12 +94,7 @@ bool FileUtils::readFile(const std::string& name, std::string& out) const {
     out.clear();
     std::string path = fullPathForFilename(name);
     if (path.empty()) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+    return readFileAtPath(path, out);
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {

@@ -117,6 +117,56 @@ TEST(FileUtils, AFailedAtomicWriteKeepsTheOldFileAndLeavesNoTemporary) {
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"folder"});
 }
 
+// Each kind of search path joins the name with one slash: relative (under the root), absolute, with
+// a trailing slash, empty (the root itself); a root with a trailing slash too. A whole file reads as
+// it is, zero bytes and all, past any buffer size.
+TEST(FileUtils, SearchPathsOfEveryFormGiveOneJoinedPathAndTheWholeFile) {
+    auto* fu = engine::FileUtils::getInstance();
+    const std::string root = makeTempDir();
+    const std::string other = makeTempDir();
+    engine::FileUtils::makeDirectories(root + "/Csb/Action");
+    writeFile(root + "/Csb/Action/a.csb", "a");
+    writeFile(other + "/b.csb", "b");
+    writeFile(root + "/c.csb", "c");
+    std::string bytes(10000, 'x');
+    bytes[17] = '\0';
+    bytes[9999] = '\0';
+    std::ofstream(root + "/Csb/blob.bin", std::ios::binary) << bytes;
+
+    struct Case {
+        std::string rootGiven;
+        std::vector<std::string> paths;
+        std::string name, expected;
+    };
+    const Case cases[] = {
+        {root, {"Csb"}, "Action/a.csb", root + "/Csb/Action/a.csb"},
+        {root, {"Csb/"}, "Action/a.csb", root + "/Csb/Action/a.csb"},
+        {root + "/", {"Csb"}, "Action/a.csb", root + "/Csb/Action/a.csb"},
+        {root, {"Csb/Action"}, "a.csb", root + "/Csb/Action/a.csb"},
+        {root, {"Public", other}, "b.csb", other + "/b.csb"},
+        {root, {"Public", other + "/"}, "b.csb", other + "/b.csb"},
+        {root, {"Csb", ""}, "c.csb", root + "/c.csb"},
+        {root, {"Csb"}, "c.csb", root + "/c.csb"},
+        {root, {other}, "Csb/Action/a.csb", root + "/Csb/Action/a.csb"},
+        {root, {"Csb"}, root + "/c.csb", root + "/c.csb"},
+        {root, {"Csb"}, "b.csb", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rootGiven + " " + c.name);
+        fu->setResourceRoot(c.rootGiven);
+        fu->setSearchPaths(c.paths);
+        EXPECT_EQ(fu->fullPathForFilename(c.name), c.expected);
+    }
+    fu->setResourceRoot(root);
+    fu->setSearchPaths({"Csb"});
+    std::string out;
+    ASSERT_TRUE(fu->readFile("blob.bin", out));
+    EXPECT_EQ(out, bytes);
+    std::filesystem::remove_all(root);
+    std::filesystem::remove_all(other);
+    engine::FileUtils::destroyInstance();
+}
+
 // On a 32-bit target a plain stat() fails with EOVERFLOW for a file whose size (or inode number,
 // as on large XFS or btrfs disks) does not fit 32 bits; such a file must still be found.
 TEST(FileUtils, FindsAFileTooLargeForA32BitStat) {

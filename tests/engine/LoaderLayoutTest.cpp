@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "tests/engine/LoaderTestData.h"
 
+using engine::ActionTimeline;
 using engine::LayoutAttributes;
 using engine::LayoutLoader;
 using engine::Node;
@@ -156,6 +157,77 @@ TEST_F(LayoutTest, EachLoadIsANewTreeFoundThroughTheSearchPaths) {
     EXPECT_NE(LayoutLoader::createNode("ts_fenzuzhong.csb"), nullptr);
 }
 
+// A text is parsed once and later loads of it build from memory; what a load reads and builds must
+// still be the file as it is now, told by its own name.
+TEST_F(LayoutTest, LoadsOfAKeptTextFollowTheFileAndNameTheirOwnSource) {
+    // Rewritten in place with a text of the same length: the new text loads.
+    writeScratch("Changed.csb", "layout 1\nNode name=root tag=1\n");
+    Node* before = LayoutLoader::createNode("Changed.csb");
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->getTag(), 1);
+    writeScratch("Changed.csb", "layout 1\nNode name=root tag=2\n");
+    Node* after = LayoutLoader::createNode("Changed.csb");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->getTag(), 2);
+    EXPECT_EQ(before->getTag(), 1);
+
+    // One text under two names: the build's log lines name the file being loaded.
+    const std::string text = "layout 1\nNode name=root\n  Node name=n colour=1,2,3\ntimeline\n  animation a 0 9\n";
+    writeScratch("First.csb", text);
+    writeScratch("Second.csb", text);
+    for (const char* name : {"First.csb", "Second.csb", "First.csb"}) {
+        SCOPED_TRACE(name);
+        engine::LogCapture log;
+        Node* root = LayoutLoader::createNode(name);
+        ASSERT_NE(root, nullptr);
+        EXPECT_TRUE(log.contains(std::string(name) + ":3: Node has no attribute 'colour'")) << log.joined();
+        ActionTimeline* timeline = LayoutLoader::createTimeline(name);
+        ASSERT_NE(timeline, nullptr);
+        EXPECT_EQ(timeline->getAnimationInfo("a").endIndex, 9);
+    }
+
+    // A text that does not parse is not kept: every load of it logs its fault again.
+    writeScratch("Broken.csb", "layout 1\n  Node pos=1,2\n");
+    for (int load = 0; load < 2; ++load) {
+        engine::LogCapture log;
+        EXPECT_EQ(LayoutLoader::createNode("Broken.csb"), nullptr);
+        EXPECT_EQ(LayoutLoader::createTimeline("Broken.csb"), nullptr);
+        EXPECT_TRUE(log.contains("Broken.csb:2: the root node must not be indented")) << log.joined();
+    }
+    // The file mended: it loads.
+    writeScratch("Broken.csb", "layout 1\nNode pos=1,2\n");
+    ASSERT_NE(LayoutLoader::createNode("Broken.csb"), nullptr);
+    EXPECT_EQ(LayoutLoader::createNode("Broken.csb")->getPosition(), Vec2(1, 2));
+}
+
+// The loader keeps a bounded number of texts; past that bound every text still loads as itself.
+TEST_F(LayoutTest, ManyDistinctTextsEachLoadAsThemselves) {
+    for (int round = 0; round < 2; ++round) {
+        for (int tag = 0; tag < 1200; ++tag) {
+            Node* root = LayoutLoader::createNodeFromText("layout 1\nNode tag=" + std::to_string(tag) + "\n", "t.csb");
+            ASSERT_NE(root, nullptr);
+            ASSERT_EQ(root->getTag(), tag);
+        }
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+}
+
+// A node line reads past 64 attributes as well: the ones no one reads are logged, each by name.
+TEST_F(LayoutTest, EveryUnreadAttributeOfALongLineIsLogged) {
+    std::string line = "Node name=root tag=7";
+    for (int i = 0; i < 70; ++i) line += " extra" + std::to_string(i) + "=1";
+    line += " zorder=3";
+    engine::LogCapture log;
+    Node* root = LayoutLoader::createNodeFromText("layout 1\n" + line + "\n", "t.csb");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getTag(), 7);
+    EXPECT_EQ(root->getLocalZOrder(), 3);
+    for (int i : {0, 63, 64, 69}) EXPECT_TRUE(log.contains("has no attribute 'extra" + std::to_string(i) + "'")) << i;
+    EXPECT_FALSE(log.contains("'zorder'"));
+    EXPECT_FALSE(log.contains("'tag'"));
+    EXPECT_EQ(log.lines().size(), 70u) << log.joined();
+}
+
 // Faults the loader tolerates: the node is made, the log tells.
 TEST_F(LayoutTest, MissingPicturesAndUnknownAttributesOnlyLog) {
     const LoggedCase cases[] = {
@@ -198,6 +270,11 @@ TEST_F(LayoutTest, BadFilesLoadAsNullWithALogLine) {
         {"layout 1\nNode\n  Widget name=w\n", "t.csb:3: unknown node type 'Widget'"},
         {"layout 1\nNode pos=10\n", "bad value '10' for pos"},
         {"layout 1\nNode pos=10,abc\n", "bad value '10,abc' for pos"},
+        {"layout 1\nNode pos=1,2,3\n", "bad value '1,2,3' for pos"},
+        {"layout 1\nNode pos=1,,2\n", "bad value '1,,2' for pos"},
+        {"layout 1\nNode pos=1,2,\n", "bad value '1,2,' for pos"},
+        {"layout 1\nNode tag=3,\n", "bad value '3,' for tag"},
+        {"layout 1\nNode color=1,2,3,4,5\n", "bad value '1,2,3,4,5' for color"},
         {"layout 1\nNode tag=1.5\n", "bad value '1.5' for tag"},
         {"layout 1\nNode size=-1,4\n", "bad value '-1,4' for size"},
         {"layout 1\nNode color=300,0,0\n", "bad value '300,0,0' for color"},
