@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the placeholder pictures of the seat tables' nodes, all under assets/Public/ (a folder
-of the search paths): the sheets CardRes, DZPokeRes, ShowhandRes, NiuniuRes, YeyeyeRes and JinhuaRes
-(picture and frame list, one frame a line) and the single pictures of the result lists.
+of the search paths): the sheets CardRes, DZPokeRes (with jinhua's table), ShowhandRes, NiuniuRes
+and YeyeyeRes (picture and frame list, one frame a line) and the single pictures of the result
+lists.
 
 Each frame is a flat coloured box with a darker border; the sheets are larger than their frames
 need, so that a frame added later can take the free rows below without a new picture. The script
@@ -104,7 +105,9 @@ def dzpoke():
     frames += [(f"Public/gy_ResultType_{n}.png", 160, 50, (240, 220, 160, 255)) for n in range(10, 14)]
     frames += DZPOKE_BOARD
     frames += DZPOKE_TABLE
-    sheet("DZPokeRes", (1024, 1536), "Texas hold'em and jinhua seats, the board and the hand types", frames)
+    frames += JINHUA_TABLE
+    sheet("DZPokeRes", (1024, 2048), "Texas hold'em and jinhua seats and tables, the board and the hand types",
+          frames)
 
 
 # The Texas hold'em board: the pictures of the four hand types that play an animation over the
@@ -292,23 +295,25 @@ def yeyeye_pictures():
     char_map("Public/ye_num_chouma.png", (250, 240, 200, 255))
 
 
-def jinhua():
-    """Jinhua's action bar (normal _01, pressed _02, disabled _03), its raise options by amount and
-    the compare panel's seat and back buttons."""
-    frames = []
-    for stem in ["gen", "qi", "kan", "bi", "jia", "auto_on", "auto_off", "jia1", "jia2", "jia3", "jia4", "jia6",
-                 "vs_back", "vs_seat"]:
-        frames += [(f"Jinhua/jinhua_btn_{stem}_0{n}.png", 90, 44, colour)
-                   for n, colour in [(1, (60, 150, 80, 255)), (2, (40, 100, 50, 255)), (3, (110, 110, 110, 255))]]
-    frames.append(("Jinhua/jinhua_winmpai.png", 60, 80, (80, 80, 160, 255)))
-    # The table: the stake labels' beds, the own coins' bed and the pot's bed.
-    frames += [
-        ("Jinhua/jinhua_xs_choumadi.png", 120, 36, (0, 0, 0, 140)),
-        ("Jinhua/jinhua_xs_jinbi.png", 220, 44, (0, 0, 0, 140)),
-        ("Jinhua/jinhua_xs_caichi.png", 200, 40, (0, 0, 0, 160)),
-    ]
-    sheet("JinhuaRes", (1024, 512), "jinhua's action bar, compare panel, compare show and table", frames)
-    # The compare show's lightning, played from image files: eleven a side.
+# The jinhua table, in DZPokeRes, the sheet its loading screen loads with the cards and the shared
+# pictures: the action bar (normal _01, pressed _02, disabled _03), its raise options by amount, the
+# compare panel's seat and back buttons, the compare show's card back, the stake labels' beds, the
+# own coins' bed and the pot's bed.
+JINHUA_TABLE = []
+for stem in ["gen", "qi", "kan", "bi", "jia", "auto_on", "auto_off", "jia1", "jia2", "jia3", "jia4", "jia6",
+             "vs_back", "vs_seat"]:
+    JINHUA_TABLE += [(f"Jinhua/jinhua_btn_{stem}_0{n}.png", 90, 44, colour)
+                     for n, colour in [(1, (60, 150, 80, 255)), (2, (40, 100, 50, 255)), (3, (110, 110, 110, 255))]]
+JINHUA_TABLE += [
+    ("Jinhua/jinhua_winmpai.png", 60, 80, (80, 80, 160, 255)),
+    ("Jinhua/jinhua_xs_choumadi.png", 120, 36, (0, 0, 0, 140)),
+    ("Jinhua/jinhua_xs_jinbi.png", 220, 44, (0, 0, 0, 140)),
+    ("Jinhua/jinhua_xs_caichi.png", 200, 40, (0, 0, 0, 160)),
+]
+
+
+def jinhua_lightning():
+    """The compare show's lightning, played from image files: eleven a side."""
     for side in ["left", "right"]:
         for n in range(1, 12):
             write(f"Jinhua/jinhua_{side}_shandian_{n:02d}.png", png(40, 120, [(0, 0, 40, 120, (200, 220, 255, 200))]))
@@ -338,6 +343,6 @@ if __name__ == "__main__":
     niuniu_pictures()
     yeyeye()
     yeyeye_pictures()
-    jinhua()
+    jinhua_lightning()
     jinhua_pictures()
     result_pictures()
