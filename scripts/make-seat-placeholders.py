@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the placeholder pictures of the seat tables' nodes, all under assets/Public/ (a folder
-of the search paths): the sheets CardRes, DZPokeRes (with jinhua's table), ShowhandRes, NiuniuRes
-and YeyeyeRes (picture and frame list, one frame a line) and the single pictures of the result
-lists.
+"""Writes the placeholders of the seat tables: under assets/Public/ (a folder of the search paths)
+the sheets CardRes, DZPokeRes (with jinhua's table), ShowhandRes, NiuniuRes and YeyeyeRes (picture
+and frame list, one frame a line) and the single pictures of the result lists; under assets/Sound/
+the silent stand-ins of the tables' effect sounds.
 
 Each frame is a flat coloured box with a darker border; the sheets are larger than their frames
 need, so that a frame added later can take the free rows below without a new picture. The script
@@ -319,6 +319,34 @@ def jinhua_lightning():
             write(f"Jinhua/jinhua_{side}_shandian_{n:02d}.png", png(40, 120, [(0, 0, 40, 120, (200, 220, 255, 200))]))
 
 
+# The seat tables' effects, by folder under assets/Sound/: the clock, deal and click sounds of the
+# panels, deal layers and bars, the tables' own effects, the action voices and the voices of the
+# hand types. Each folder's music is there already.
+SEAT_SOUNDS = {
+    "dz_sh": [f"dz_effect_{n}" for n in ["btn_click", "clock", "send_card", "game_start", "chip", "change", "win",
+                                          "fail", "giveup", "pass_btn", "genzhu", "chipin", "add_btn", "sh_btn",
+                                          "opencard"]],
+    "Jinhua": [f"jinhua_{n}" for n in ["btn_click", "Clock", "outCard", "chip", "Follow_Bet", "Add_Bet", "Give_Up",
+                                        "Bright_Card", "Game_Start", "Win", "Lose", "Fight"]],
+    "niuniu": [f"nn_{n}" for n in ["btn_click", "clock", "outCard", "game_start", "qiangzhuang_femal",
+                                    "buqiang_femal", "chip", "win", "lose", "wuniu_femal", "niuniu_femal",
+                                    "jinniu_femal"]] + [f"nn_niu{n}_femal" for n in range(1, 10)],
+    "yeyeye": [f"ye_{n}" for n in ["btn_click", "clock", "outCard", "game_start", "qiangzhuang_femal",
+                                    "buqiang_femal", "chip", "win", "lose", "sangong", "zhadan"]] +
+              [f"ye_{n}dian" for n in range(1, 11)],
+}
+SEAT_MUSIC = {"dz_sh": "dz_music_bg", "Jinhua": "jinhua_bg", "niuniu": "nn_bg", "yeyeye": "ye_bg1"}
+
+
+def seat_sounds():
+    """Silent copies of each folder's music (the stand-in engine plays nothing)."""
+    for folder, names in SEAT_SOUNDS.items():
+        with open(os.path.join(ROOT, "Sound", folder, SEAT_MUSIC[folder] + ".mp3"), "rb") as f:
+            silent = f.read()
+        for name in names:
+            write(f"Sound/{folder}/{name}.mp3", silent)
+
+
 def result_pictures():
     singles = {
         "Public/gy_nullflag.png": (40, 40, (0, 0, 0, 0)),
@@ -346,3 +374,4 @@ if __name__ == "__main__":
     jinhua_lightning()
     jinhua_pictures()
     result_pictures()
+    seat_sounds()
