@@ -44,7 +44,7 @@ void BM_JinhuaCompareShowFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const int phase = int(state.range(0));
     auto* director = benchsupport::setUpScreens();
-    benchsupport::loadSheets({"DZPokeRes", "CardRes", "PublicRes", "JinhuaRes"});
+    benchsupport::loadSheets({"DZPokeRes", "CardRes", "PublicRes"});
     gcfake::FakeGameServer server;
     auto* table = benchsupport::openTable<JHGameScene>(director, server, &JHGameScene::createScene, state);
     if (!table) return;

@@ -14,7 +14,7 @@ gcfuzz::LoopbackPeer* g_peer = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     gcfuzz::setUpOnce();
-    gcfuzz::loadSheets({"DZPokeRes", "CardRes", "PublicRes", "JinhuaRes"});
+    gcfuzz::loadSheets({"DZPokeRes", "CardRes", "PublicRes"});
     g_peer = new gcfuzz::LoopbackPeer();
     gcfuzz::pointSessionAt(*g_peer);
     return 0;

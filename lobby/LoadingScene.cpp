@@ -26,11 +26,11 @@ const std::array<const char*, kLoadingSheetCount> LoadingSheetTable = {
     "ShuihuAnimationDrumRes", "ShuihuAnimationFlagRes", "ShuihuUIRes", "ShuihuLineRes",
     "ShuihuAnimationBoss1Res", "ShuihuAnimationBoss2Res", "ShuihuAnimationBoss3Res", "ShuihuSecondPartRes",
     "ShuihuThreePartRes",
-    // 35: GAME_JINHUA, 4
-    "DZPokeRes", "CardRes", "PublicRes", "JinhuaRes",
-    // 39: GAME_NIUNIU, 3
+    // 35: GAME_JINHUA, 3
+    "DZPokeRes", "CardRes", "PublicRes",
+    // 38: GAME_NIUNIU, 3
     "CardRes", "PublicRes", "NiuniuRes",
-    // 42: GAME_FISHING, 52
+    // 41: GAME_FISHING, 52
     "fishing/tools/bullet/bullet", "fishing/UILayer/UILayer0", "fishing/tools/coin1/coin10",
     "fishing/tools/coin10/coin100", "fishing/tools/gold/gold0", "fishing/ui/Y_B01_Biology01/Y_B01_Biology010",
     "fishing/ui/Y_B02_Biology01/Y_B02_Biology010", "fishing/ui/Y_B02_Biology02/Y_B02_Biology020",
@@ -51,22 +51,22 @@ const std::array<const char*, kLoadingSheetCount> LoadingSheetTable = {
     "fishing/fish/fish70", "fishing/fish/fish80", "fishing/fish/fish90", "fishing/fish/fish100",
     "fishing/fish/fish110", "fishing/fish/fish120", "fishing/fish/fish130", "fishing/fish/fish140",
     "fishing/fish/fish150", "fishing/fish/fish160", "fishing/fish/fish170", "FishingRes", "PublicRes",
-    // 94: GAME_BACCARAT, 3
+    // 93: GAME_BACCARAT, 3
     "BaccaratRes", "CardRes", "PublicRes",
-    // 97: GAME_DDCHE, 13
+    // 96: GAME_DDCHE, 13
     "AnimalRes", "PublicRes", "AnimalRes", "suoyoudongwu_feiqingzoushou0", "suoyoudongwu_feiqingzoushou1",
     "suoyoudongwu_feiqingzoushou2", "suoyoudongwu_feiqingzoushou3", "suoyoudongwu_feiqingzoushou4",
     "suoyoudongwu_feiqingzoushou5", "suoyoudongwu_feiqingzoushou6", "suoyoudongwu_feiqingzoushou7",
     "suoyoudongwu_feiqingzoushou8", "suoyoudongwu_feiqingzoushou9",
-    // 110: GAME_YEYEYE, 3
+    // 109: GAME_YEYEYE, 3
     "CardRes", "PublicRes", "YeyeyeRes",
-    // 113: GAME_NIUNIU2, 3
+    // 112: GAME_NIUNIU2, 3
     "Niuniu2Res", "CardRes", "PublicRes",
-    // 116: GAME_SSGOO, 2
+    // 115: GAME_SSGOO, 2
     "FruitRes", "PublicRes",
-    // 118: GAME_UUPAN, 2
+    // 117: GAME_UUPAN, 2
     "UUpanRes", "PublicRes",
-    // 120: GAME_LOGIN, 1
+    // 119: GAME_LOGIN, 1
     "LoginRes",
 };
 
@@ -81,9 +81,9 @@ struct TargetRun {
 // Games 9 and 10 share one run.
 constexpr TargetRun kRuns[] = {
     {GAME_HALL, {0, 3}},      {GAME_TEXAS, {3, 3}},   {GAME_SHOWHAND, {6, 4}},  {GAME_DIZHU, {10, 4}},
-    {GAME_SHUIHU, {14, 21}},  {GAME_JINHUA, {35, 4}}, {GAME_NIUNIU, {39, 3}},   {GAME_FISHING, {42, 52}},
-    {GAME_BACCARAT, {94, 3}}, {GAME_DDCHE, {97, 13}}, {GAME_FFNIAO, {97, 13}},  {GAME_YEYEYE, {110, 3}},
-    {GAME_NIUNIU2, {113, 3}}, {GAME_SSGOO, {116, 2}}, {GAME_UUPAN, {118, 2}},   {GAME_LOGIN, {120, 1}},
+    {GAME_SHUIHU, {14, 21}},  {GAME_JINHUA, {35, 3}}, {GAME_NIUNIU, {38, 3}},   {GAME_FISHING, {41, 52}},
+    {GAME_BACCARAT, {93, 3}}, {GAME_DDCHE, {96, 13}}, {GAME_FFNIAO, {96, 13}},  {GAME_YEYEYE, {109, 3}},
+    {GAME_NIUNIU2, {112, 3}}, {GAME_SSGOO, {115, 2}}, {GAME_UUPAN, {117, 2}},   {GAME_LOGIN, {119, 1}},
 };
 
 LoadingScene::GameSceneMaker gameSceneMaker = nullptr;

@@ -18,7 +18,7 @@ class Texture2D;
 
 // The sheet names of every loading run, one after another. A sheet name stands for the picture of
 // that name followed by ".png" and its frame list, the name followed by ".plist".
-constexpr int kLoadingSheetCount = 121;
+constexpr int kLoadingSheetCount = 120;
 extern const std::array<const char*, kLoadingSheetCount> LoadingSheetTable;
 
 // One target's consecutive entries of LoadingSheetTable.

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the placeholder pictures of the seat tables' nodes, all under assets/Public/ (a folder
-of the search paths): the sheets CardRes, DZPokeRes, ShowhandRes, NiuniuRes, YeyeyeRes and JinhuaRes
-(picture and frame list, one frame a line) and the single pictures of the result lists.
+"""Writes the placeholders of the seat tables: under assets/Public/ (a folder of the search paths)
+the sheets CardRes, DZPokeRes (with jinhua's table), ShowhandRes, NiuniuRes and YeyeyeRes (picture
+and frame list, one frame a line) and the single pictures of the result lists; under assets/Sound/
+the silent stand-ins of the tables' effect sounds.
 
 Each frame is a flat coloured box with a darker border; the sheets are larger than their frames
 need, so that a frame added later can take the free rows below without a new picture. The script
@@ -104,7 +105,9 @@ def dzpoke():
     frames += [(f"Public/gy_ResultType_{n}.png", 160, 50, (240, 220, 160, 255)) for n in range(10, 14)]
     frames += DZPOKE_BOARD
     frames += DZPOKE_TABLE
-    sheet("DZPokeRes", (1024, 1536), "Texas hold'em and jinhua seats, the board and the hand types", frames)
+    frames += JINHUA_TABLE
+    sheet("DZPokeRes", (1024, 2048), "Texas hold'em and jinhua seats and tables, the board and the hand types",
+          frames)
 
 
 # The Texas hold'em board: the pictures of the four hand types that play an animation over the
@@ -292,26 +295,56 @@ def yeyeye_pictures():
     char_map("Public/ye_num_chouma.png", (250, 240, 200, 255))
 
 
-def jinhua():
-    """Jinhua's action bar (normal _01, pressed _02, disabled _03), its raise options by amount and
-    the compare panel's seat and back buttons."""
-    frames = []
-    for stem in ["gen", "qi", "kan", "bi", "jia", "auto_on", "auto_off", "jia1", "jia2", "jia3", "jia4", "jia6",
-                 "vs_back", "vs_seat"]:
-        frames += [(f"Jinhua/jinhua_btn_{stem}_0{n}.png", 90, 44, colour)
-                   for n, colour in [(1, (60, 150, 80, 255)), (2, (40, 100, 50, 255)), (3, (110, 110, 110, 255))]]
-    frames.append(("Jinhua/jinhua_winmpai.png", 60, 80, (80, 80, 160, 255)))
-    # The table: the stake labels' beds, the own coins' bed and the pot's bed.
-    frames += [
-        ("Jinhua/jinhua_xs_choumadi.png", 120, 36, (0, 0, 0, 140)),
-        ("Jinhua/jinhua_xs_jinbi.png", 220, 44, (0, 0, 0, 140)),
-        ("Jinhua/jinhua_xs_caichi.png", 200, 40, (0, 0, 0, 160)),
-    ]
-    sheet("JinhuaRes", (1024, 512), "jinhua's action bar, compare panel, compare show and table", frames)
-    # The compare show's lightning, played from image files: eleven a side.
+# The jinhua table, in DZPokeRes, the sheet its loading screen loads with the cards and the shared
+# pictures: the action bar (normal _01, pressed _02, disabled _03), its raise options by amount, the
+# compare panel's seat and back buttons, the compare show's card back, the stake labels' beds, the
+# own coins' bed and the pot's bed.
+JINHUA_TABLE = []
+for stem in ["gen", "qi", "kan", "bi", "jia", "auto_on", "auto_off", "jia1", "jia2", "jia3", "jia4", "jia6",
+             "vs_back", "vs_seat"]:
+    JINHUA_TABLE += [(f"Jinhua/jinhua_btn_{stem}_0{n}.png", 90, 44, colour)
+                     for n, colour in [(1, (60, 150, 80, 255)), (2, (40, 100, 50, 255)), (3, (110, 110, 110, 255))]]
+JINHUA_TABLE += [
+    ("Jinhua/jinhua_winmpai.png", 60, 80, (80, 80, 160, 255)),
+    ("Jinhua/jinhua_xs_choumadi.png", 120, 36, (0, 0, 0, 140)),
+    ("Jinhua/jinhua_xs_jinbi.png", 220, 44, (0, 0, 0, 140)),
+    ("Jinhua/jinhua_xs_caichi.png", 200, 40, (0, 0, 0, 160)),
+]
+
+
+def jinhua_lightning():
+    """The compare show's lightning, played from image files: eleven a side."""
     for side in ["left", "right"]:
         for n in range(1, 12):
             write(f"Jinhua/jinhua_{side}_shandian_{n:02d}.png", png(40, 120, [(0, 0, 40, 120, (200, 220, 255, 200))]))
+
+
+# The seat tables' effects, by folder under assets/Sound/: the clock, deal and click sounds of the
+# panels, deal layers and bars, the tables' own effects, the action voices and the voices of the
+# hand types. Each folder's music is there already.
+SEAT_SOUNDS = {
+    "dz_sh": [f"dz_effect_{n}" for n in ["btn_click", "clock", "send_card", "game_start", "chip", "change", "win",
+                                          "fail", "giveup", "pass_btn", "genzhu", "chipin", "add_btn", "sh_btn",
+                                          "opencard"]],
+    "Jinhua": [f"jinhua_{n}" for n in ["btn_click", "Clock", "outCard", "chip", "Follow_Bet", "Add_Bet", "Give_Up",
+                                        "Bright_Card", "Game_Start", "Win", "Lose", "Fight"]],
+    "niuniu": [f"nn_{n}" for n in ["btn_click", "clock", "outCard", "game_start", "qiangzhuang_femal",
+                                    "buqiang_femal", "chip", "win", "lose", "wuniu_femal", "niuniu_femal",
+                                    "jinniu_femal"]] + [f"nn_niu{n}_femal" for n in range(1, 10)],
+    "yeyeye": [f"ye_{n}" for n in ["btn_click", "clock", "outCard", "game_start", "qiangzhuang_femal",
+                                    "buqiang_femal", "chip", "win", "lose", "sangong", "zhadan"]] +
+              [f"ye_{n}dian" for n in range(1, 11)],
+}
+SEAT_MUSIC = {"dz_sh": "dz_music_bg", "Jinhua": "jinhua_bg", "niuniu": "nn_bg", "yeyeye": "ye_bg1"}
+
+
+def seat_sounds():
+    """Silent copies of each folder's music (the stand-in engine plays nothing)."""
+    for folder, names in SEAT_SOUNDS.items():
+        with open(os.path.join(ROOT, "Sound", folder, SEAT_MUSIC[folder] + ".mp3"), "rb") as f:
+            silent = f.read()
+        for name in names:
+            write(f"Sound/{folder}/{name}.mp3", silent)
 
 
 def result_pictures():
@@ -338,6 +371,7 @@ if __name__ == "__main__":
     niuniu_pictures()
     yeyeye()
     yeyeye_pictures()
-    jinhua()
+    jinhua_lightning()
     jinhua_pictures()
     result_pictures()
+    seat_sounds()

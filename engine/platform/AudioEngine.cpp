@@ -22,7 +22,7 @@ void AudioEngine::destroyInstance() {
 
 int AudioEngine::play2d(const std::string& file, bool loop, float volume) {
     if (!FileUtils::getInstance()->isFileExist(file)) {
-        engine::log("AudioEngine: cannot find %s", file.c_str());
+        if (missingLogged_.insert(file).second) engine::log("AudioEngine: cannot find %s", file.c_str());
         return INVALID_AUDIO_ID;
     }
     int id = nextId_++;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,10 @@ public:
     static void destroyInstance();
 
     // Plays a file found through FileUtils' search paths; gives the new sound's id (0, 1, 2 ...),
-    // or INVALID_AUDIO_ID (logged, not recorded) when no search path holds the file.
+    // or INVALID_AUDIO_ID (not recorded) when no search path holds the file. A missing file is
+    // logged the first time its name is asked for, not at every play (screens play the same
+    // effects again and again); the file is looked for at every play, so one that appears later
+    // plays.
     int play2d(const std::string& file, bool loop = false, float volume = 1.0f);
 
     // Calls on an id that is not playing / paused / known do nothing.
@@ -56,6 +60,7 @@ private:
     int nextId_ = 0;
     std::map<int, AudioState> sounds_;  // sounds playing or paused
     std::vector<PlayRecord> history_;
+    std::set<std::string> missingLogged_;  // names already logged as missing
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "PlatformTestDir.h"
 #include "engine/base/Log.h"
 
@@ -57,6 +60,28 @@ TEST_F(AudioEngineTest, AMissingFileGivesTheInvalidIdAndIsNotRecorded) {
     audio->resume(-1);
     audio->stop(-1);
     EXPECT_EQ(audio->getState(-1), AudioState::None);
+}
+
+// A screen plays the same effects again and again: a missing file is logged the first time its
+// name is asked for, each name once, and a file that appears later plays.
+TEST_F(AudioEngineTest, AMissingFileIsLoggedOncePerName) {
+    engine::LogCapture log;
+    auto* audio = AudioEngine::getInstance();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(audio->play2d("nothere.mp3"), AudioEngine::INVALID_AUDIO_ID);
+        EXPECT_EQ(audio->play2d("Sound/gone.mp3", true), AudioEngine::INVALID_AUDIO_ID);
+    }
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"AudioEngine: cannot find nothere.mp3",
+                                                     "AudioEngine: cannot find Sound/gone.mp3"}));
+
+    PlatformTestDir::write(dir.file("Sound/nothere.mp3"), "x");
+    EXPECT_EQ(audio->play2d("nothere.mp3"), 0);
+    EXPECT_EQ(log.lines().size(), 2u);
+
+    // A new instance (the application's next start) tells again.
+    AudioEngine::destroyInstance();
+    EXPECT_EQ(AudioEngine::getInstance()->play2d("Sound/gone.mp3"), AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_EQ(log.lines().size(), 3u);
 }
 
 TEST_F(AudioEngineTest, PauseResumeAndStopChangeOneSound) {

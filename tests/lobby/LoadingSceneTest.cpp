@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,29 +29,87 @@ protected:
     static bool waitForPictures() { return engine::TextureCache::getInstance()->waitForAsyncLoads(halltest::kWaitMs); }
 };
 
+// The sheets of each target's run, in order, and where the run starts in the table.
+struct RunCase {
+    int target;
+    int first;
+    std::vector<std::string> sheets;
+};
+
+std::vector<std::string> numbered(const std::string& before, int from, int to, const std::string& after) {
+    std::vector<std::string> names;
+    for (int n = from; n <= to; ++n) names.push_back(before + std::to_string(n) + after);
+    return names;
+}
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+const std::vector<RunCase>& runCases() {
+    static const std::vector<RunCase> cases = {
+        {GAME_HALL, 0, {"DZPokeRes", "GameHallRes", "PublicRes"}},
+        {GAME_TEXAS, 3, {"DZPokeRes", "CardRes", "PublicRes"}},
+        {GAME_SHOWHAND, 6, {"DZPokeRes", "ShowhandRes", "CardRes", "PublicRes"}},
+        {GAME_DIZHU, 10, {"PublicRes", "CardRes", "DZPokeRes", "DDZAnimation"}},
+        {GAME_SHUIHU, 14,
+         joined({{"PublicRes"},
+                 numbered("ShuihuAnimationIcon", 0, 8, "Res"),
+                 {"ShuihuPublicRes", "ShuihuFirstPartRes", "ShuihuAnimationDrumRes", "ShuihuAnimationFlagRes",
+                  "ShuihuUIRes", "ShuihuLineRes", "ShuihuAnimationBoss1Res", "ShuihuAnimationBoss2Res",
+                  "ShuihuAnimationBoss3Res", "ShuihuSecondPartRes", "ShuihuThreePartRes"}})},
+        {GAME_JINHUA, 35, {"DZPokeRes", "CardRes", "PublicRes"}},
+        {GAME_NIUNIU, 38, {"CardRes", "PublicRes", "NiuniuRes"}},
+        {GAME_FISHING, 41, [] {
+             std::vector<std::string> run = {
+                 "fishing/tools/bullet/bullet", "fishing/UILayer/UILayer0", "fishing/tools/coin1/coin10",
+                 "fishing/tools/coin10/coin100", "fishing/tools/gold/gold0",
+                 "fishing/ui/Y_B01_Biology01/Y_B01_Biology010"};
+             for (const char* biology : {"Y_B02_Biology01", "Y_B02_Biology02", "Y_B02_Biology03", "Y_B02_Biology04",
+                                         "Y_B02_Biology05", "Y_B02_Biology06", "Y_B03_Biology03", "Y_B03_Biology05",
+                                         "Y_B03_Biology07", "Y_B03_Biology010"})
+                 run.push_back(std::string("fishing/ui/") + biology + "/" + biology + "0");
+             for (int n = 1; n <= 17; ++n)
+                 run.push_back("fishing/fish/fish_scare" + std::to_string(n) + "/fish_scare" + std::to_string(n) + "0");
+             for (int n = 1; n <= 17; ++n) run.push_back("fishing/fish/fish" + std::to_string(n) + "0");
+             run.push_back("FishingRes");
+             run.push_back("PublicRes");
+             return run;
+         }()},
+        {GAME_BACCARAT, 93, {"BaccaratRes", "CardRes", "PublicRes"}},
+        {GAME_DDCHE, 96,
+         joined({{"AnimalRes", "PublicRes", "AnimalRes"}, numbered("suoyoudongwu_feiqingzoushou", 0, 9, "")})},
+        {GAME_FFNIAO, 96,
+         joined({{"AnimalRes", "PublicRes", "AnimalRes"}, numbered("suoyoudongwu_feiqingzoushou", 0, 9, "")})},
+        {GAME_YEYEYE, 109, {"CardRes", "PublicRes", "YeyeyeRes"}},
+        {GAME_NIUNIU2, 112, {"Niuniu2Res", "CardRes", "PublicRes"}},
+        {GAME_SSGOO, 115, {"FruitRes", "PublicRes"}},
+        {GAME_UUPAN, 117, {"UUpanRes", "PublicRes"}},
+        {GAME_LOGIN, 119, {"LoginRes"}},
+    };
+    return cases;
+}
+
+TEST_F(LoadingSceneTest, EveryTargetHasItsRunOfTheSheetTable) {
+    EXPECT_EQ(kLoadingSheetCount, 120);
+    for (const RunCase& c : runCases()) {
+        SCOPED_TRACE("target " + std::to_string(c.target));
+        const LoadingRun run = loadingRunOf(c.target);
+        EXPECT_EQ(run.first, c.first);
+        ASSERT_EQ(run.count, int(c.sheets.size()));
+        ASSERT_LE(run.first + run.count, kLoadingSheetCount);
+        for (int i = 0; i < run.count; ++i) EXPECT_EQ(LoadingSheetTable[size_t(run.first + i)], c.sheets[size_t(i)]) << i;
+    }
+    EXPECT_EQ(loadingRunOf(GAME_LOGIN).first + 1, kLoadingSheetCount) << "the login run ends the table";
+}
+
 // Every target loads its run, shows the climb of the percentage frame by frame and hands over to
 // its screen, with every sheet of the run in the frame cache.
 TEST_F(LoadingSceneTest, EveryTargetLoadsItsRunAndHandsOver) {
-    struct Case {
-        int target;
-        int count;
-    } const cases[] = {{GAME_HALL, 3},     {GAME_TEXAS, 3},    {GAME_SHOWHAND, 4}, {GAME_DIZHU, 4},
-                       {GAME_SHUIHU, 21},  {GAME_JINHUA, 4},   {GAME_NIUNIU, 3},   {GAME_FISHING, 52},
-                       {GAME_BACCARAT, 3}, {GAME_DDCHE, 13},   {GAME_FFNIAO, 13},  {GAME_YEYEYE, 3},
-                       {GAME_NIUNIU2, 3},  {GAME_SSGOO, 2},    {GAME_UUPAN, 2},    {GAME_LOGIN, 1}};
-    int nextEntry = 0;
-    for (const Case& c : cases) {
+    for (const RunCase& c : runCases()) {
         SCOPED_TRACE("target " + std::to_string(c.target));
-        const LoadingRun run = loadingRunOf(c.target);
-        EXPECT_EQ(run.count, c.count);
-        // The runs follow one another through the table; 9 and 10 share theirs.
-        if (c.target == GAME_FFNIAO) {
-            EXPECT_EQ(run.first, loadingRunOf(GAME_DDCHE).first);
-        } else {
-            EXPECT_EQ(run.first, nextEntry);
-            nextEntry = run.first + run.count;
-        }
-
         engine::Director::getInstance()->replaceScene(LoadingScene::createScene(c.target));
         ASSERT_TRUE(waitForPictures());
         // All pictures are in by the first frame: 3 more a frame up to 96, then 1 a frame.
@@ -68,16 +127,14 @@ TEST_F(LoadingSceneTest, EveryTargetLoadsItsRunAndHandsOver) {
         EXPECT_EQ(loading(), nullptr) << "the screen did not hand over";
 
         auto* frames = engine::SpriteFrameCache::getInstance();
-        for (int i = run.first; i < run.first + run.count; ++i)
-            EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded(std::string(LoadingSheetTable[i]) + ".plist"))
-                << LoadingSheetTable[i];
+        for (const std::string& sheet : c.sheets)
+            EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded(sheet + ".plist")) << sheet;
         if (c.target == GAME_HALL) {
             bool hall = false;
             for (engine::Node* child : running()->getChildren()) hall = hall || dynamic_cast<GameHallScene*>(child);
             EXPECT_TRUE(hall);
         }
     }
-    EXPECT_EQ(nextEntry, kLoadingSheetCount);
 }
 
 TEST_F(LoadingSceneTest, ShownPercentageClimbsTowardsTheProgress) {

@@ -11,7 +11,7 @@ class JHBipaiShowNodeTest : public seattest::SeatNodesTest {
 protected:
     void SetUp() override {
         SeatNodesTest::SetUp();
-        loadSheets({"JinhuaRes"});
+        loadSheets({"DZPokeRes"});
         provideSound("Sound/Jinhua/jinhua_Fight.mp3");
         show = JHBipaiShowNode::create();
         ASSERT_NE(show, nullptr);

@@ -50,7 +50,7 @@ class JHMainOperatorNodeTest : public seattest::SeatNodesTest {
 protected:
     void SetUp() override {
         SeatNodesTest::SetUp();
-        loadSheets({"JinhuaRes"});
+        loadSheets({"DZPokeRes"});
         bar = Bar::create();
         ASSERT_NE(bar, nullptr);
         bar->setDelegate(&d);

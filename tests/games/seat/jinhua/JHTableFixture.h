@@ -73,7 +73,7 @@ protected:
 
     // The sheets of jinhua's loading run (the loading screen of the hall drops the frames a left
     // table used).
-    static void loadTableSheets() { loadSheets({"DZPokeRes", "CardRes", "PublicRes", "JinhuaRes"}); }
+    static void loadTableSheets() { loadSheets({"DZPokeRes", "CardRes", "PublicRes"}); }
     void leaveGame() {
         SeatTableTest::leaveGame();
         loadTableSheets();
