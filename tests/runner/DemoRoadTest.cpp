@@ -40,6 +40,7 @@ using runner::ScriptPlayer;
 constexpr float kFrame = 1.0f / 60;
 constexpr double kLimit = 120;  // stepped seconds a road may take
 constexpr int kWaitMs = 10000;  // a bound for slow machines; waits end when their event comes
+constexpr int kSettleMs = 2000;  // a bound on each frame's wait for the game server to catch up
 
 // The leave messages each game sends when it leaves, in their order: the last texts the server
 // reads on the connection.
@@ -93,7 +94,11 @@ protected:
             demo.sendDueTexts();
             director->step(kFrame);
             if (player->onFrame(kFrame) != ScriptPlayer::State::Playing) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // The game server answers what this frame sent before the next frame reads, so a
+            // table's prompts come at the same stepped time on a slow machine (or under an
+            // emulator) as on a quick one.
+            demo.gameServer().waitUntilIdle(kSettleMs);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the HTTP replies' threads
         }
         return player->state();
     }

@@ -9,6 +9,7 @@
 
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -367,6 +368,27 @@ bool FakeGameServer::waitUntilSent(int timeoutMs, const Pump& pump) {
     std::unique_lock<std::mutex> lock(mutex_);
     return detail::waitUntil(lock, changed_, timeoutMs, pump, [this] {
         return std::all_of(connections_.begin(), connections_.end(), [](const auto& c) { return c->out.empty(); });
+    });
+}
+
+bool FakeGameServer::waitUntilIdle(int timeoutMs) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    // The server's thread answers under the lock, so while this thread holds it the state below
+    // is not half-way through a reply. The no-op pump makes the wait look again every millisecond.
+    return detail::waitUntil(lock, changed_, timeoutMs, [] {}, [this] {
+        if (stalled_) return true;
+        if (listenFd_ >= 0) {
+            pollfd listening{listenFd_, POLLIN, 0};
+            if (::poll(&listening, 1, 0) > 0) return false;
+        }
+        const auto now = Clock::now();
+        for (const auto& c : connections_) {
+            if (c->fd < 0) continue;
+            int unread = 0;
+            if (::ioctl(c->fd, FIONREAD, &unread) == 0 && unread > 0) return false;
+            if (!c->out.empty() && !c->wantWrite && c->out.front().due <= now) return false;
+        }
+        return true;
     });
 }
 

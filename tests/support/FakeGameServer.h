@@ -110,6 +110,11 @@ public:
     void splitWrites(int pieces, int pauseMs = 30);
     // Waits until every queued write of every connection is on the socket.
     bool waitUntilSent(int timeoutMs, const Pump& pump = {});
+    // Waits until the server has caught up with the client: nothing that has arrived is left
+    // unread or unanswered (no connection waiting to be accepted, no unread bytes, no write due
+    // now). A test on a stepped clock calls it after each step, so that the replies to what the
+    // client sent in a frame are there for the next frame however slowly this machine runs.
+    bool waitUntilIdle(int timeoutMs);
 
     // --- Faults ---
     // Closes the current connection now (queued writes are dropped); false when none is open.
