@@ -156,7 +156,7 @@ void GrabTableDelegate<Game>::onTableSnapshot(const NetMessage& m, const Place& 
 }
 
 // serial#nickname#card state#shown#cards#type#deciding card#stake#location; an empty record is
-// an empty seat, a taken seat's record without its stake is skipped.
+// an empty seat, a taken seat's record (one with a name) without its stake is skipped.
 template <class Game>
 void GrabTableDelegate<Game>::readSnapshotSeat(int seat, const char* record, const Place& where) {
     HandLayout layout{9, -1, 4, 5, 6, false};
@@ -165,7 +165,7 @@ void GrabTableDelegate<Game>::readSnapshotSeat(int seat, const char* record, con
     if (parts.isEmpty()) layout.parts = 1;
     Hand hand;
     if (!readHand(parts, layout, hand, place)) return;
-    if (!parts.isEmpty() && !hasMoney(parts, {{7, "stake"}}, place)) return;
+    if (*parts.text(1) != '\0' && !hasMoney(parts, {{7, "stake"}}, place)) return;
     PlayerInfo& p = players_[size_t(seat)];
     p.setSerialNo(parts.text(0));
     p.setNickName(parts.text(1));

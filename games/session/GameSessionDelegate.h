@@ -76,8 +76,8 @@ public:
 
 protected:
     // The game's check of a received message before anything acts on it: false drops it whole,
-    // the check having written its log line (a login reply without its money among them, as every
-    // game's check drops it). The base takes every message.
+    // the check having written its log line. Every game refuses here a login reply that lacks its
+    // fields or its money (readMoney). The base takes every message.
     virtual bool admits(const NetMessage& message);
     // The game's handling of the login reply and of its own messages; the base does nothing.
     virtual void onLoginReply(NetMessage& message);

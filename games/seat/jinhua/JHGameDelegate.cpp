@@ -168,13 +168,13 @@ void JHGameDelegate::onTableSnapshot(const NetMessage& m, const Place& where) {
     if (isResume()) scene_->onConnectBack();
 }
 
-// serial#nickname#hand chips#card state#cards,type#out chips#total out#looked#location; an empty
-// record is an empty seat, a taken seat's record without its chips is skipped.
+// serial#nickname#hand chips#card state#cards,type#out chips#total out#looked#location; a record
+// without a name is an empty seat, a taken seat's record without its chips is skipped.
 void JHGameDelegate::readSnapshotSeat(int seat, const char* record, const Place& where) {
     const Place place(where, "seat record", seat);
     FieldList parts(record, '#', place);
     Hand hand;
-    if (!parts.isEmpty() &&
+    if (*parts.text(1) != '\0' &&
         !hasMoney(parts, {{2, "hand chips"}, {5, "out chips"}, {6, "total out"}}, place)) {
         return;
     }

@@ -140,15 +140,14 @@ void SHGameDelegate::onTableSnapshot(const NetMessage& m, const Place& where) {
 }
 
 // serial#nickname#hand chips#card state#cards#chips this street#chips this round#location; an
-// empty record is an empty seat (one card, face down, as an empty list reads), a taken seat's
-// record without its chips is skipped.
+// empty record is an empty seat (one card, face down, as an empty list reads), a taken seat's (one
+// with a name) without its chips is skipped.
 void SHGameDelegate::readSnapshotSeat(int seat, const char* record, const Place& where) {
     const Place place(where, "seat record", seat);
     FieldList parts(record, '#', place);
-    if (parts.size() == 0) return;
-    if (!parts.isEmpty() &&
-        (!hasParts(parts, 8, place) ||
-         !hasMoney(parts, {{2, "hand chips"}, {5, "chips this street"}, {6, "chips this round"}}, place))) {
+    if (parts.size() == 0 || (!parts.isEmpty() && !hasParts(parts, 8, place))) return;
+    if (*parts.text(1) != '\0' &&
+        !hasMoney(parts, {{2, "hand chips"}, {5, "chips this street"}, {6, "chips this round"}}, place)) {
         return;
     }
     Cards cards;

@@ -135,8 +135,9 @@ void DZGameDelegate::onTableSnapshot(const NetMessage& m, const Place& where) {
     for (int seat = 0; seat < SeatMap::kSeatCount; ++seat) {
         const Place place(where, "seat record", seat);
         FieldList parts(records.text(seat), '#', place);
-        // An empty record is an empty seat; a taken one without its money keeps the seat as it was.
-        if (!parts.isEmpty() &&
+        // A record without a name is an empty seat; a taken one without its money keeps the seat
+        // as it was.
+        if (*parts.text(1) != '\0' &&
             !hasMoney(parts, {{2, "hand chips"}, {5, "round total"}, {6, "brought gold"}}, place)) {
             continue;
         }

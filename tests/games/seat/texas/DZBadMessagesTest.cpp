@@ -221,6 +221,18 @@ TEST_F(DZDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
 }
 
 
+// A record without a name is an empty seat, read as one whatever its money: the seat is emptied,
+// with no log line; only a taken seat's record must carry its chips and gold.
+TEST_F(DZDelegateTest, ARecordWithoutANameIsAnEmptySeatWhateverItsMoney) {
+    seatThree();
+    engine::LogCapture log;
+    EXPECT_EQ(callsOf(snapshot(1, seatRecord("101", "zed") + ";" + seatRecord("102", "me", 80, 1, 0, 20) + ";0#")),
+              (Calls{"onEnterRoom", "startHeartBeat 1"}));
+    EXPECT_TRUE(log.lines().empty()) << log.joined();
+    EXPECT_EQ(seat(2).getNickName(), "");
+    EXPECT_EQ(room().getPlayerCount(), 2);
+}
+
 // The delegate on the real connection: the hostile texts come from the fake game server, the
 // own actions go back to it.
 class DZBadMessagesTest : public DZOnlineTest {
