@@ -27,8 +27,8 @@
 // (message 20, or the room message in the result phase) lacks a part or its money; a banker record
 // without its coins or result is kept as before, an area's total or own bet that is missing
 // leaves that area as it was, and a queue record of mode 1 without its coins is skipped. Other
-// numbers that read as infinite or not a number are 0; integers of numbers are clamped. Each of these is one log line. Other missing
-// fields read as empty.
+// numbers that read as infinite or not a number are 0; integers of numbers are clamped. Each of
+// these is one log line. Other missing fields read as empty.
 //
 // The implementation is in BankerTableDelegate.inl, instantiated once by each game.
 #pragma once

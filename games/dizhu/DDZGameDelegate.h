@@ -12,10 +12,11 @@
 // message whose seat is missing or outside, or that needs a view while the own seat is unknown, is
 // dropped; so is one that lacks a field it reads. A money amount that is missing or empty is not 0
 // (readMoney): the login reply and the snapshot without the coins are dropped, a hand record
-// without its coins and a settlement record without its coin change are skipped. Card numbers are read as integers and must lie in
-// 0 to 54, else the message (or, in a list of records, the record) is dropped. Card lists are read
-// to at most 20 cards (3 for the bottom cards), lists of seat records to at most 3; where a count
-// travels beside its list, the list wins. Each of these is one log line naming the message.
+// without its coins and a settlement record without its coin change are skipped. Card numbers
+// are read as integers and must lie in 0 to 54, else the message (or, in a list of records, the
+// record) is dropped. Card lists are read to at most 20 cards (3 for the bottom cards), lists of
+// seat records to at most 3; where a count travels beside its list, the list wins. Each of these
+// is one log line naming the message.
 #pragma once
 
 #include <string>

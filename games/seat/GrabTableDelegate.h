@@ -10,8 +10,8 @@
 // The session part (SeatGameDelegate, GameSessionDelegate) takes every message around the game's
 // own handling: the round-over flag, the warnings and the notice before it, the heartbeat after
 // it. Messages that would set its rules going are checked here (admits) before it sees them: a
-// login reply or snapshot that is dropped, and a MsgGameOver without a settlement list, which asks for the next round and is no settlement (no round-over
-// flag, the heartbeat goes on).
+// login reply or snapshot that is dropped, and a MsgGameOver without a settlement list, which
+// asks for the next round and is no settlement (no round-over flag, the heartbeat goes on).
 //
 // Values from the server are checked before they index anything: a message whose seat is missing
 // or outside 0 to 4, or that lacks a field it reads, is dropped; a record of a list that lacks a

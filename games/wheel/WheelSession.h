@@ -5,8 +5,9 @@
 // The delegate base drops, with a log line naming the message, a message that lacks a field the
 // game's row of message rules names, whose number fields (read as float or double) are not finite,
 // or whose money (a balance, a stake total, a result, a win) is missing, empty or not finite
-// (readMoney), since a missing amount is not 0: the game then never sees it, so a dropped login reply starts no heartbeat. A
-// MsgBet reply is checked only when it is accepted (a refusal is the flag alone).
+// (readMoney), since a missing amount is not 0: the game then never sees it, so a dropped login
+// reply starts no heartbeat. A MsgBet reply is checked only when it is accepted (a refusal is the
+// flag alone).
 #pragma once
 
 #include <string>

@@ -23,11 +23,11 @@
 // empty is not 0 (readMoney): the login reply without its gold, a snapshot without the own coins
 // or the pot, a deal without the pot, a comparison or action without its amount, chips or pot are
 // dropped; a taken seat's snapshot record, a deal record, a show of hands record or a settlement
-// record without its chips, ante, winnings or amount is skipped. A banker other than -1 and 0 to 4 is read as -1; a hand
-// type of 0 or more other than 0 to 5 and 99 is stored as JH_Paixing_None (no picture); player
-// counts are used as 0 to 5 and lists are read to at most five records. Each is one log line
-// naming the message. In a card list the first three items are the cards (missing ones face
-// down) and a fourth, where there is one, is the hand type.
+// record without its chips, ante, winnings or amount is skipped. A banker other than -1 and 0 to 4
+// is read as -1; a hand type of 0 or more other than 0 to 5 and 99 is stored as JH_Paixing_None (no
+// picture); player counts are used as 0 to 5 and lists are read to at most five records. Each is
+// one log line naming the message. In a card list the first three items are the cards (missing
+// ones face down) and a fourth, where there is one, is the hand type.
 //
 // Seats are counted, not located: every per-seat loop runs over server seats 0 to PlayerCount - 1,
 // as the server fills its seats from 0 upward.

@@ -593,7 +593,8 @@ TEST_F(NiuniuStakeListTest, AnEmptyFirstRecordIsSkippedAndTheRestIsRead) {
     engine::LogCapture log;
     EXPECT_EQ(callsOf("16@;1#5"), Calls{"onBetResult 1"});
     EXPECT_FLOAT_EQ(seat(1).getOutChip(), 5);
-    EXPECT_TRUE(log.contains("niuniu message 16, stake record 0: the stake (part 1) is missing; skipped")) << log.joined();
+    EXPECT_TRUE(log.contains("niuniu message 16, stake record 0: the stake (part 1) is missing; skipped"))
+        << log.joined();
 }
 
 }  // namespace

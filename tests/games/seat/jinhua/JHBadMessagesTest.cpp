@@ -196,7 +196,8 @@ TEST_F(JHDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
              EXPECT_FLOAT_EQ(t.seat(1).getGold(), 549) << "no ante is taken";
              EXPECT_FLOAT_EQ(t.seat(0).getGold(), -2);
          }},
-        {"22@2##1,2,3,4;1#5#3,16,29,1", {"onBeforeGameOver"}, "hand record 0: the winnings (part 1) is missing; skipped",
+        {"22@2##1,2,3,4;1#5#3,16,29,1", {"onBeforeGameOver"},
+         "hand record 0: the winnings (part 1) is missing; skipped",
          [](const JHDelegateTest& t) { EXPECT_FLOAT_EQ(t.seat(1).getGold(), 554) << "only seat 1 is paid"; }},
         {"60@1#1002#1#;2#1003#0#-5;0#1001#1#5", {"onGameOver 2", "stopHeartBeat"},
          "settlement record 0: the amount (part 3) is missing; skipped",

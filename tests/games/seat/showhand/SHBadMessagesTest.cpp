@@ -200,7 +200,8 @@ TEST_F(SHDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
              EXPECT_FLOAT_EQ(t.seat(1).getGold(), 599) << "no second ante";
              EXPECT_FLOAT_EQ(t.room().getTotalChip(), 2);
          }},
-        {"12@1#0,14#99#;1#0,0#99#1;1#0,27#99#1", {"onChangeScenePreflop"}, "deal record 0: the chips this round (part 3) is missing",
+        {"12@1#0,14#99#;1#0,0#99#1;1#0,27#99#1", {"onChangeScenePreflop"},
+         "deal record 0: the chips this round (part 3) is missing",
          nullptr},
         {"22@x&8&1#3,16,17,18,19#2#1#;0#1,2,3,4,5#9#0#0", {"onBeforeGameOver"},
          "hand record 0: the bonus (part 4) is missing; skipped",
