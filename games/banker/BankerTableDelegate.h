@@ -21,12 +21,14 @@
 // whose area lies outside the areas or whose amount is not a number of 0 or more is dropped, count
 // records are read to the areas and six kinds, and a count or increment outside 0 to 100000
 // skips its record (a sum stops at 100000). Room parameters of fewer than 14 parts and banker
-// records of fewer than 4 are kept as before. A money part that is missing is not 0: a login
-// reply without its gold, result total (and banker niuniu's can-chip number) is dropped, so is a
-// message whose round result (message 20, or the room message in the result phase) lacks a part,
-// and a queue record of mode 1 without its coins is skipped. Numbers that read as infinite or not
-// a number are 0; integers of numbers are clamped. Each of these is one log line. Other missing
-// fields read as empty.
+// records of fewer than 4 are kept as before. Money that is missing, empty or not finite is not
+// 0 (readMoney): a login reply without its gold, result total (and banker niuniu's can-chip
+// number) is dropped, so is an accepted bet without its amount and a message whose round result
+// (message 20, or the room message in the result phase) lacks a part or its money; a banker record
+// without its coins or result is kept as before, an area's total or own bet that is missing
+// leaves that area as it was, and a queue record of mode 1 without its coins is skipped. Other
+// numbers that read as infinite or not a number are 0; integers of numbers are clamped. Each of
+// these is one log line. Other missing fields read as empty.
 //
 // The implementation is in BankerTableDelegate.inl, instantiated once by each game.
 #pragma once
@@ -87,6 +89,9 @@ public:
 protected:
     using Place = MessagePlace;
 
+    // The login reply without its fields or its money (the gold and result total, and the fields
+    // after them up to Game::kLoginFields) is dropped before the session part sees it.
+    bool admits(const NetMessage& message) override;
     void onLoginReply(NetMessage& message) override;
     void onGameMessage(NetMessage& message) override;
 
@@ -125,11 +130,18 @@ private:
     void onBankerList(const NetMessage& m, const Place& where);
     void onPlayerList(const NetMessage& m, bool replace);
 
-    // The round result in the field holds all Game::kResultParts parts; else false, with a log line.
+    // The round result in the field holds all Game::kResultParts parts and its money (the last six:
+    // banker win and commission, own win and commission, gold, result total); else false, with a
+    // log line.
     static bool hasResultParts(const NetMessage& m, int field, const Place& where);
+    // A "," list (`list`) of one amount per area (area totals, own bets), each handed to `store`:
+    // an amount (`what`) that is missing or empty leaves its area as it was (log line).
+    template <class Store>
+    void readAreaAmounts(const char* text, const char* list, const char* what, const Place& where, Store store);
     // Fourteen "#" parts; fewer keep the stored values.
     void readRoomParameters(const char* text, const Place& where);
-    // name#coins#rounds#result; fewer than four parts keep the stored values.
+    // name#coins#rounds#result; fewer than four parts, or coins or result missing, keep the stored
+    // values.
     void readBankerRecord(const char* text, const Place& where);
     // Chip counts: records of six counts, one per area; replace or add.
     void readChipCounts(const char* text, bool add, const Place& where);

@@ -77,8 +77,21 @@ std::string BankerTableDelegate<Game, Room>::reverseHistory(const std::string& w
 }
 
 template <class Game, class Room>
+bool BankerTableDelegate<Game, Room>::admits(const NetMessage& m) {
+    if (int(m.getMessageID()) != MsgBankerLogin) return true;
+    const Place where(Game::kName, MsgBankerLogin);
+    static const char* const kMoney[] = {"gold", "result total", "can-chip number"};
+    static_assert(Game::kLoginFields - 3 <= 3, "a name for every money field of the login reply");
+    if (!hasFields(m, unsigned(Game::kLoginFields), where)) return false;
+    float amount = 0;
+    for (int field = 3; field < Game::kLoginFields; ++field) {
+        if (!readMoney(m, field, kMoney[field - 3], amount, where)) return false;
+    }
+    return true;
+}
+
+template <class Game, class Room>
 void BankerTableDelegate<Game, Room>::onLoginReply(NetMessage& m) {
-    if (!hasFields(m, unsigned(Game::kLoginFields), Place(Game::kName, MsgBankerLogin))) return;
     resetGame();
     player_.setSerialNo(m.getObject(0));
     player_.setNickName(m.getObject(1));
@@ -136,17 +149,15 @@ void BankerTableDelegate<Game, Room>::onEnterRoom(const NetMessage& m, const Pla
     readBankerRecord(m.getObject(5), where);
     room_.setIsChangeBanker(false);
     readCanBet(m.getObject(6), where);
-    FieldList bets(m.getObject(7), ',', where);
-    const int n = boundedCount(bets.size(), kAreas, "own bets", where);
-    for (int area = 0; area < n; ++area) player_.setChipinValue(area, banker::floatOf(bets.text(area)));
+    readAreaAmounts(m.getObject(7), "own bets", "own bet", where,
+                    [this](int area, double bet) { player_.setChipinValue(area, float(bet)); });
     readRoomExtras(m, where);
     const std::string wire = m.getObject(history);
     room_.setLuziStr(reverseHistory(wire));
     room_.setLuziMaxLength(int(wire.size()) / Game::kHistoryEntry);
     if (phase == BeginBet || phase == BetWillEnd || phase == GameResult) {
-        FieldList totals(m.getObject(history + 1), ',', where);
-        const int t = boundedCount(totals.size(), kAreas, "area totals", where);
-        for (int area = 0; area < t; ++area) room_.setAreaHasChipIn(area, banker::numberOf(totals.text(area)));
+        readAreaAmounts(m.getObject(history + 1), "area totals", "area total", where,
+                        [this](int area, double total) { room_.setAreaHasChipIn(area, total); });
         readChipCounts(m.getObject(history + 2), false, where);
     }
     if (phase == GameResult) readRoundResult(m.getObject(history + 3), where);
@@ -174,8 +185,9 @@ void BankerTableDelegate<Game, Room>::onChipIn(const NetMessage& m, const Place&
     }
     int area = 0;
     if (!hasFields(m, 3, where) || !readTableIndex(m.getObject(1), kAreas, "area", area, where)) return;
-    const double amount = NetMessage::stringToDouble(m.getObject(2));
-    if (!std::isfinite(amount) || amount < 0 || amount > 3.0e38) {
+    double amount = 0;
+    if (!readMoney(m, 2, "amount", amount, where)) return;
+    if (amount < 0 || amount > 3.0e38) {
         engine::log("%s: amount \"%s\" is no bet; dropped", where.c_str(), m.getObject(2));
         return;
     }
@@ -233,15 +245,15 @@ void BankerTableDelegate<Game, Room>::onBankerList(const NetMessage& m, const Pl
     for (size_t i = 0; i < records.size(); ++i) {
         const std::vector<std::string> values = splitWhole(records[i], ',');
         if (values[0].empty()) continue;
-        if (mode == 1 && values.size() < 2) {
-            engine::log("%s: queue record %zu without its coins; skipped", where.c_str(), i);
-            continue;
-        }
         const std::string second = values.size() > 1 ? values[1] : std::string();
-        room_.setBankerList_NickName(values[0]);
         if (mode == 1) {
-            room_.setBankerList_Coin(banker::numberOf(second.c_str()));
+            const Place place(where, "queue record", int(i));
+            double coins = 0;
+            if (!readMoney(FieldList(records[i].c_str(), ',', place), 1, "coins", coins, place)) continue;
+            room_.setBankerList_NickName(values[0]);
+            room_.setBankerList_Coin(coins);
         } else {
+            room_.setBankerList_NickName(values[0]);
             room_.setBankerList_Address(second);
         }
     }
@@ -282,7 +294,24 @@ template <class Game, class Room>
 bool BankerTableDelegate<Game, Room>::hasResultParts(const NetMessage& m, int field, const Place& where) {
     const Place place(where, "round result in field", field);
     const FieldList parts(m.getObject(field), ';', place);
-    return hasParts(parts, Game::kResultParts, place);
+    constexpr int money = Game::kResultParts - 6;
+    return hasParts(parts, Game::kResultParts, place) &&
+           hasMoney(parts,
+                    {{money, "banker win"}, {money + 1, "banker commission"}, {money + 2, "own win"},
+                     {money + 3, "own commission"}, {money + 4, "gold"}, {money + 5, "result total"}},
+                    place);
+}
+
+template <class Game, class Room>
+template <class Store>
+void BankerTableDelegate<Game, Room>::readAreaAmounts(const char* text, const char* list, const char* what,
+                                                      const Place& where, Store store) {
+    FieldList amounts(text, ',', where);
+    const int n = boundedCount(amounts.size(), kAreas, list, where);
+    double amount = 0;
+    for (int area = 0; area < n; ++area) {
+        if (readMoney(amounts, area, what, amount, where)) store(area, amount);
+    }
 }
 
 template <class Game, class Room>
@@ -326,13 +355,17 @@ void BankerTableDelegate<Game, Room>::readBankerRecord(const char* text, const P
         engine::log("%s: banker record of %d parts where %d are read; kept as before", where.c_str(), parts.size(), kParts);
         return;
     }
+    double coins = 0, results = 0;
+    if (!readMoney(parts, 1, "banker coins", coins, where) || !readMoney(parts, 3, "banker result", results, where)) {
+        return;
+    }
     std::string name = parts.text(0);
     if (name == kSystemBanker) name = ChineseConfig::getInstance()->getValueByName("bjl_system_is_banker");
     room_.setIsChangeBanker(name != room_.getBankerNickName());
     room_.setBankerNickName(name);
-    room_.setBankerCoins(banker::numberOf(parts.text(1)));
+    room_.setBankerCoins(coins);
     room_.setBankerGameTimes(banker::integerOfFloatText(parts.text(2)));
-    room_.setBankerResults(banker::numberOf(parts.text(3)));
+    room_.setBankerResults(results);
 }
 
 template <class Game, class Room>

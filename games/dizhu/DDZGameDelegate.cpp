@@ -48,14 +48,6 @@ int listWins(int sent, int listed, const MessagePlace& where) {
     return listed;
 }
 
-// A money amount (coins, a coin change) must be there: a missing one is not 0, and the record or
-// message that lacks it is dropped.
-bool hasAmount(const char* text, const char* what, const MessagePlace& where) {
-    if (*text != '\0') return true;
-    engine::log("%s: the %s is missing; dropped", where.c_str(), what);
-    return false;
-}
-
 const GameSessionRules& dizhuRules() {
     static const GameSessionRules none;
     if (const GameSessionRules* rules = gameSessionRules(GAME_DIZHU)) return *rules;
@@ -327,15 +319,11 @@ int DDZGameDelegate::heldCards(int view) const {
 // ---------------------------------------------------------------------------------------------
 // Messages
 
-void DDZGameDelegate::onMessageReceived(NetMessage& message) {
-    const int id = int(message.getMessageID());
-    if (id == SessionMsg::MsgLogin) {
-        // A login reply without its fields or the player's coins is dropped before the session
-        // part acts on it.
-        const Place where(kName, id);
-        if (!hasFields(message, 8, where) || !hasAmount(message.getObject(3), "coins", where)) return;
-    }
-    GameSessionDelegate::onMessageReceived(message);
+bool DDZGameDelegate::admits(const NetMessage& m) {
+    const int id = int(m.getMessageID());
+    if (id != SessionMsg::MsgLogin) return true;
+    const Place where(kName, id);
+    return hasFields(m, 8, where) && hasMoney(m, {{3, "coins"}}, where);
 }
 
 // room#nickname#-#coins#room name#commission#base stake#cap: fields 0, 1, 3 to 7.
@@ -410,8 +398,9 @@ void DDZGameDelegate::onGameMessage(NetMessage& m) {
 // player#trustee count#seat records. A snapshot of 12 fields has no bottom cards.
 void DDZGameDelegate::onTableSnapshot(const NetMessage& m, const Place& where) {
     int own = 0;
+    double coins = 0;
     if (!hasFields(m, 12, where) || !readSeat(m.getObject(2), own, where, kSeats) ||
-        !hasAmount(m.getObject(3), "own coins", where)) {
+        !readMoney(m, 3, "own coins", coins, where)) {
         return;
     }
     const bool withBottom = m.getObjcetCount() >= 13;
@@ -424,7 +413,7 @@ void DDZGameDelegate::onTableSnapshot(const NetMessage& m, const Place& where) {
     room_.setSerialNumber(m.getObject(0));
     room_.setRoundNumber(m.getObject(1));
     room_.setUserSeatID(own);
-    players_[0].setPlayerGold(NetMessage::stringToDouble(m.getObject(3)));
+    players_[0].setPlayerGold(coins);
     room_.setCurrentScene(integerOf(m, 4));
     int landlord = kNoView;
     if (integerOf(m, 5) != -1 || *m.getObject(5) == '\0') {
@@ -642,11 +631,12 @@ void DDZGameDelegate::onHandsLeft(const NetMessage& m, const Place& where) {
         int view = 0;
         BYTE cards[kMaxCards] = {};
         int count = 0;
-        if (!hasParts(parts, 4, place) || !hasAmount(parts.text(1), "coins", place) ||
+        float coins = 0;
+        if (!hasParts(parts, 4, place) || !readMoney(parts, 1, "coins", coins, place) ||
             !readView(parts.text(0), view, place) || !readCardBytes(parts.text(3), kMaxCards, cards, count, place)) {
             continue;
         }
-        players_[view].setPlayerGold(double(parts.number(1)));
+        players_[view].setPlayerGold(double(coins));
         setHand(view, cards, listWins(parts.integer(2), count, place));
     }
     scene_->onOutGameEndV2();
@@ -691,11 +681,11 @@ void DDZGameDelegate::onGameOver(const NetMessage& m, const Place& where) {
         const Place place(where, "settlement record", i);
         FieldList parts(records.text(i), '#', place);
         int view = 0;
-        if (!hasParts(parts, 5, place) || !hasAmount(parts.text(4), "coin change", place) ||
+        float change = 0;
+        if (!hasParts(parts, 5, place) || !readMoney(parts, 4, "coin change", change, place) ||
             !readView(parts.text(0), view, place)) {
             continue;
         }
-        const float change = parts.number(4);
         const bool win = change >= 0;
         landlords.push_back(parts.flag(2));
         ids.push_back(unsigned(parts.integer(1)));

@@ -10,12 +10,13 @@
 // Values from the server are checked before they index anything. Seats lie in 0 to 2 (readSeat
 // with a table of three) and become views only while the own seat is known (after a snapshot): a
 // message whose seat is missing or outside, or that needs a view while the own seat is unknown, is
-// dropped; so is one that lacks a field it reads. A money amount that is missing is not 0: the
-// login reply and the snapshot without the coins, a hand record without its coins and a settlement
-// record without its coin change are dropped. Card numbers are read as integers and must lie in
-// 0 to 54, else the message (or, in a list of records, the record) is dropped. Card lists are read
-// to at most 20 cards (3 for the bottom cards), lists of seat records to at most 3; where a count
-// travels beside its list, the list wins. Each of these is one log line naming the message.
+// dropped; so is one that lacks a field it reads. A money amount that is missing or empty is not 0
+// (readMoney): the login reply and the snapshot without the coins are dropped, a hand record
+// without its coins and a settlement record without its coin change are skipped. Card numbers
+// are read as integers and must lie in 0 to 54, else the message (or, in a list of records, the
+// record) is dropped. Card lists are read to at most 20 cards (3 for the bottom cards), lists of
+// seat records to at most 3; where a count travels beside its list, the list wins. Each of these
+// is one log line naming the message.
 #pragma once
 
 #include <string>
@@ -114,12 +115,13 @@ public:
     void sendContinueGame() { sendContinue(); }
     void sendLeaveGame();
 
-    // A login reply that lacks its fields or the coins is dropped whole (log line).
-    void onMessageReceived(NetMessage& message) override;
     // A quiet drop at round over also stops the heartbeat (the reconnect's login starts it again).
     void onDisconnected() override;
 
 protected:
+    // A login reply that lacks its fields or the coins is dropped whole (log line) before the
+    // session part acts on it.
+    bool admits(const NetMessage& message) override;
     void onLoginReply(NetMessage& message) override;
     void onGameMessage(NetMessage& message) override;
 

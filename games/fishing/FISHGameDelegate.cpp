@@ -24,37 +24,23 @@ bool finiteFields(const NetMessage& m, std::initializer_list<int> fields, const 
     return true;
 }
 
-// The fields of coins (the balance, a catch's amounts, a deduction): each must be there, since a
-// missing amount is not 0, and finite. False with a log line.
-bool moneyFields(const NetMessage& m, std::initializer_list<int> fields, const MessagePlace& where) {
-    for (int field : fields) {
-        if (*m.getObject(field) != '\0') continue;
-        engine::log("%s: the coins of field %d are missing; dropped", where.c_str(), field);
-        return false;
-    }
-    return finiteFields(m, fields, where);
-}
-
 }  // namespace
 
 FISHGameDelegate::FISHGameDelegate(IFISHUISceneCallback* scene, IGameSessionCallback* session)
     : GameSessionDelegate(&relay_, *gameSessionRules(kGameId)), relay_(scene, session), scene_(scene) {}
 
-void FISHGameDelegate::onMessageReceived(NetMessage& message) {
-    if (admits(message, MessagePlace(kName, int(message.getMessageID())))) GameSessionDelegate::onMessageReceived(message);
-}
-
-bool FISHGameDelegate::admits(const NetMessage& m, const MessagePlace& where) const {
+bool FISHGameDelegate::admits(const NetMessage& m) {
+    const MessagePlace where(kName, int(m.getMessageID()));
     switch (int(m.getMessageID())) {
         case SessionMsg::MsgLogin:
-            return hasFields(m, 6, where) && moneyFields(m, {1}, where) && finiteFields(m, {5}, where);
+            return hasFields(m, 6, where) && hasMoney(m, {{1, "balance"}}, where) && finiteFields(m, {5}, where);
         case SessionMsg::MsgEnterRoom: {
             if (!hasFields(m, 4, where) || !finiteFields(m, {2}, where)) return false;
             return m.getObjcetCount() <= 4 || finiteFields(m, {4}, where);
         }
-        case MsgFishHit: return hasFields(m, 4, where) && moneyFields(m, {2, 3}, where);
+        case MsgFishHit: return hasFields(m, 4, where) && hasMoney(m, {{2, "amount A"}, {3, "amount B"}}, where);
         case MsgMemberCoin: {
-            if (!hasFields(m, 2, where) || !moneyFields(m, {1}, where)) return false;
+            if (!hasFields(m, 2, where) || !hasMoney(m, {{1, "deduction"}}, where)) return false;
             if (numberOf(m, 1) >= 0) return true;
             engine::log("%s: negative amount %s; dropped", where.c_str(), m.getObject(1));
             return false;

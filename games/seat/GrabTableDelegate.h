@@ -9,15 +9,18 @@
 //
 // The session part (SeatGameDelegate, GameSessionDelegate) takes every message around the game's
 // own handling: the round-over flag, the warnings and the notice before it, the heartbeat after
-// it. Messages that would set its rules going are checked here before it sees them: a login reply or snapshot that is dropped, and a MsgGameOver
-// without a settlement list, which asks for the next round and is no settlement (no round-over
-// flag, the heartbeat goes on).
+// it. Messages that would set its rules going are checked here (admits) before it sees them: a
+// login reply or snapshot that is dropped, and a MsgGameOver without a settlement list, which
+// asks for the next round and is no settlement (no round-over flag, the heartbeat goes on).
 //
 // Values from the server are checked before they index anything: a message whose seat is missing
 // or outside 0 to 4, or that lacks a field it reads, is dropped; a record of a list that lacks a
-// part it reads (the show-down's bonus or the settlement's amount among them: a missing amount is
-// not 0) or carries a seat, hand type or card code outside its table is skipped and the list goes
-// on; lists are read to at most five entries. Each drop is one log line.
+// part it reads or carries a seat, hand type or card code outside its table is skipped and the
+// list goes on; lists are read to at most five entries. Money that is missing or empty is not 0
+// (readMoney): the login reply without its gold, a snapshot without the own coins and a stake
+// without its amount are dropped; a taken seat's snapshot record without its stake, a stake
+// record, a show-down record without its bonus and a settlement record without its amount are
+// skipped. Each drop is one log line.
 //
 // The implementation is in GrabTableDelegate.inl, instantiated once by each game.
 #pragma once
@@ -73,8 +76,6 @@ public:
     // The record of a server seat 0 to 4; a blank record (with a log line) for any other number.
     const PlayerInfo& getPlayerInfo(int seat) const;
 
-    void onMessageReceived(NetMessage& message) override;
-
     // "1" to grab the banker's place, "0" not to.
     void sendQiangzhuang(bool grab);
     // The stake as "%0.2f".
@@ -83,6 +84,10 @@ public:
     void sendBainiu();
 
 protected:
+    // The login reply without its fields or its gold, a snapshot without its fields, the own seat
+    // or the own coins, and a settlement without its fields are dropped before the session part
+    // sees them; a settlement of no list runs the continue step here.
+    bool admits(const NetMessage& message) override;
     void onLoginReply(NetMessage& message) override;
     void onGameMessage(NetMessage& message) override;
 
@@ -112,15 +117,13 @@ private:
     // The cards, the hand type and the deciding card of a hand read by readHand.
     static void storeHand(PlayerInfo& p, const FieldList& parts, const HandLayout& layout, const Hand& hand);
 
-    // False for a message that is dropped, or handled here, before the session part sees it.
-    bool admits(const NetMessage& m, const Place& where);
     void onTableSnapshot(const NetMessage& m, const Place& where);
     void readSnapshotSeat(int seat, const char* record, const Place& where);
     void onGameBegin(const NetMessage& m, const Place& where);
     void onGrabPrompt(const NetMessage& m, const Place& where);
     void onGrabAnswer(const NetMessage& m, const Place& where);
     void onStakePrompt(const NetMessage& m, const Place& where);
-    void applyStake(const char* seatText, const char* amountText, const Place& where);
+    void applyStake(const char* seatText, float stake, const Place& where);
     void onStakeList(const NetMessage& m, const Place& where);
     void onShowOne(const NetMessage& m, const Place& where);
     void onShowAll(const NetMessage& m, const Place& where);

@@ -64,18 +64,14 @@ void GrabTableDelegate<Game>::storeHand(PlayerInfo& p, const FieldList& parts, c
 }
 
 template <class Game>
-void GrabTableDelegate<Game>::onMessageReceived(NetMessage& message) {
-    if (admits(message, Place(Game::kName, int(message.getMessageID())))) {
-        SeatGameDelegate::onMessageReceived(message);
-    }
-}
-
-template <class Game>
-bool GrabTableDelegate<Game>::admits(const NetMessage& m, const Place& where) {
+bool GrabTableDelegate<Game>::admits(const NetMessage& m) {
+    const Place where(Game::kName, int(m.getMessageID()));
     int seat = 0;
     switch (int(m.getMessageID())) {
-        case SeatMsg::MsgLogin: return hasFields(m, 7, where);
-        case SeatMsg::MsgTableSnapshot: return hasFields(m, 7, where) && readSeat(m.getObject(2), seat, where);
+        case SeatMsg::MsgLogin: return hasFields(m, 7, where) && hasMoney(m, {{3, "gold"}}, where);
+        case SeatMsg::MsgTableSnapshot:
+            return hasFields(m, 7, where) && readSeat(m.getObject(2), seat, where) &&
+                   hasMoney(m, {{3, "own coins"}}, where);
         case SeatMsg::MsgGameOver:
             if (!hasFields(m, 1, where)) return false;
             if (NetMessage::stringToInteger(m.getObject(0)) == 0) {
@@ -98,9 +94,13 @@ void GrabTableDelegate<Game>::onGameMessage(NetMessage& message) {
         case MsgGrabPrompt: onGrabPrompt(message, where); break;
         case MsgGrabAnswer: onGrabAnswer(message, where); break;
         case MsgStakePrompt: onStakePrompt(message, where); break;
-        case MsgStake:
-            if (hasFields(message, 2, where)) applyStake(message.getObject(0), message.getObject(1), where);
+        case MsgStake: {
+            float stake = 0;
+            if (hasFields(message, 2, where) && readMoney(message, 1, "stake", stake, where)) {
+                applyStake(message.getObject(0), stake, where);
+            }
             break;
+        }
         case MsgStakeList: onStakeList(message, where); break;
         case MsgDeal: scene_->onOutCard(); break;
         case MsgShowPhase:
@@ -156,7 +156,7 @@ void GrabTableDelegate<Game>::onTableSnapshot(const NetMessage& m, const Place& 
 }
 
 // serial#nickname#card state#shown#cards#type#deciding card#stake#location; an empty record is
-// an empty seat.
+// an empty seat, a taken seat's record (one with a name) without its stake is skipped.
 template <class Game>
 void GrabTableDelegate<Game>::readSnapshotSeat(int seat, const char* record, const Place& where) {
     HandLayout layout{9, -1, 4, 5, 6, false};
@@ -165,6 +165,7 @@ void GrabTableDelegate<Game>::readSnapshotSeat(int seat, const char* record, con
     if (parts.isEmpty()) layout.parts = 1;
     Hand hand;
     if (!readHand(parts, layout, hand, place)) return;
+    if (*parts.text(1) != '\0' && !hasMoney(parts, {{7, "stake"}}, place)) return;
     PlayerInfo& p = players_[size_t(seat)];
     p.setSerialNo(parts.text(0));
     p.setNickName(parts.text(1));
@@ -216,11 +217,11 @@ void GrabTableDelegate<Game>::onStakePrompt(const NetMessage& m, const Place& wh
 }
 
 template <class Game>
-void GrabTableDelegate<Game>::applyStake(const char* seatText, const char* amountText, const Place& where) {
+void GrabTableDelegate<Game>::applyStake(const char* seatText, float stake, const Place& where) {
     int seat = 0;
     if (!readSeat(seatText, seat, where)) return;
     PlayerInfo& p = players_[size_t(seat)];
-    p.setOutChip(NetMessage::stringToFloat(amountText));
+    p.setOutChip(stake);
     if (seat == room_.getSeatid()) p.setGold(p.getGold() - p.getOutChip());
     scene_->onBetResult(seat);
 }
@@ -240,11 +241,8 @@ void GrabTableDelegate<Game>::onStakeList(const NetMessage& m, const Place& wher
     for (int k = 0; k < n; ++k) {
         const Place place(where, "stake record", k);
         FieldList parts(records.text(k), '#', place);
-        if (parts.size() < 2) {
-            engine::log("%s: no stake; skipped", place.c_str());
-            continue;
-        }
-        applyStake(parts.text(0), parts.text(1), place);
+        float stake = 0;
+        if (readMoney(parts, 1, "stake", stake, place)) applyStake(parts.text(0), stake, place);
     }
 }
 
@@ -294,9 +292,10 @@ void GrabTableDelegate<Game>::onShowHands(const NetMessage& m, const Place& wher
         const Place place(where, "hand record", k);
         FieldList parts(records.text(k), '#', place);
         Hand hand;
-        if (!readHand(parts, kLayout, hand, place)) continue;
+        float bonus = 0;
+        if (!readHand(parts, kLayout, hand, place) || !readMoney(parts, 1, "bonus", bonus, place)) continue;
         PlayerInfo& p = players_[size_t(hand.seat)];
-        p.setGetCaijin(parts.number(1));
+        p.setGetCaijin(bonus);
         if (hand.seat == room_.getSeatid()) p.setGold(p.getGold() + p.getGetCaijin());
         storeHand(p, parts, kLayout, hand);
     }
@@ -334,11 +333,12 @@ void GrabTableDelegate<Game>::onGameOver(const NetMessage& m, const Place& where
         FieldList parts(records.text(k), '#', place);
         if (*parts.text(1) == '\0') break;
         int seat = 0, type = 0;
+        float amount = 0;
         if (!hasParts(parts, 6, place) || !readSeat(parts.text(0), seat, place) ||
+            !readMoney(parts, 4, "amount", amount, place) ||
             !readTableIndex(parts.text(5), Game::kCardTypeCount, "hand type", type, place)) {
             continue;
         }
-        const float amount = parts.number(4);
         players_[size_t(seat)].setWinOrLost(amount > 0);
         if (parts.text(1) == room_.getNickName()) {
             using seatsettlement::insertFront;

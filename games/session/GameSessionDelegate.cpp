@@ -15,6 +15,7 @@ GameSessionDelegate::GameSessionDelegate(IGameSessionCallback* scene, const Game
 GameSessionDelegate::~GameSessionDelegate() = default;
 
 void GameSessionDelegate::onMessageReceived(NetMessage& message) {
+    if (!admits(message)) return;
     const int id = int(message.getMessageID());
     if (rules_.hasRoundOverFlag) {
         if (id == MsgLogin || id == MsgTableReset) roundOver_ = false;
@@ -54,6 +55,8 @@ void GameSessionDelegate::applyHeartbeatRules(int id) {
     if (std::find(singles.begin(), singles.end(), id) != singles.end()) sendHeartPackage();
     if (rules_.heartbeatStopsAtSettlement && id == rules_.settlementId) session_->stopHeartBeat();
 }
+
+bool GameSessionDelegate::admits(const NetMessage&) { return true; }
 
 void GameSessionDelegate::onLoginReply(NetMessage&) {}
 

@@ -5,6 +5,8 @@
 // own messages in onGameMessage.
 //
 // A received message goes through these steps, in order:
+//   0. the game's check (admits): a message it refuses is dropped whole, as if it never came; so a
+//      login reply without its money clears no flag, asks for no notice and starts no heartbeat;
 //   1. flags: the login reply and MsgTableReset clear the round-over flag, the settlement sets it;
 //   2. 254 and 255 become a plain and a fatal box, 91 the notice (where the game shows it); these
 //      three end here;
@@ -73,6 +75,10 @@ public:
     static void parseMarquee(const std::string& field, std::string& text, int& passes);
 
 protected:
+    // The game's check of a received message before anything acts on it: false drops it whole,
+    // the check having written its log line. Every game refuses here a login reply that lacks its
+    // fields or its money (readMoney). The base takes every message.
+    virtual bool admits(const NetMessage& message);
     // The game's handling of the login reply and of its own messages; the base does nothing.
     virtual void onLoginReply(NetMessage& message);
     virtual void onGameMessage(NetMessage& message);

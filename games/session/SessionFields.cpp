@@ -1,5 +1,7 @@
 #include "games/session/SessionFields.h"
 
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "resources/ResourceTables.h"
 
@@ -44,6 +46,64 @@ bool hasParts(const FieldList& parts, int count, const MessagePlace& where) {
     if (parts.size() >= count) return true;
     engine::log("%s: %d parts where %d are read; skipped", where.c_str(), parts.size(), count);
     return false;
+}
+
+namespace {
+
+float numberIn(const char* text, float) { return NetMessage::stringToFloat(text); }
+double numberIn(const char* text, double) { return NetMessage::stringToDouble(text); }
+
+// `in` names where the text stands ("field", "part") and `verdict` what becomes of its message or
+// record ("dropped", "skipped").
+template <class Number>
+bool readAmount(const char* text, const char* what, const char* in, int index, const char* verdict, Number& amount,
+                const MessagePlace& where) {
+    if (*text == '\0') {
+        engine::log("%s: the %s (%s %d) is missing; %s", where.c_str(), what, in, index, verdict);
+        return false;
+    }
+    const Number read = numberIn(text, Number());
+    if (!std::isfinite(read)) {
+        engine::log("%s: the %s (%s %d) \"%s\" is not a finite number; %s", where.c_str(), what, in, index, text,
+                    verdict);
+        return false;
+    }
+    amount = read;
+    return true;
+}
+
+}  // namespace
+
+bool readMoney(const NetMessage& m, int field, const char* what, float& amount, const MessagePlace& where) {
+    return readAmount(m.getObject(field), what, "field", field, "dropped", amount, where);
+}
+
+bool readMoney(const NetMessage& m, int field, const char* what, double& amount, const MessagePlace& where) {
+    return readAmount(m.getObject(field), what, "field", field, "dropped", amount, where);
+}
+
+bool readMoney(const FieldList& parts, int part, const char* what, float& amount, const MessagePlace& where) {
+    return readAmount(parts.text(part), what, "part", part, "skipped", amount, where);
+}
+
+bool readMoney(const FieldList& parts, int part, const char* what, double& amount, const MessagePlace& where) {
+    return readAmount(parts.text(part), what, "part", part, "skipped", amount, where);
+}
+
+bool hasMoney(const NetMessage& m, std::initializer_list<MoneyAt> fields, const MessagePlace& where) {
+    float amount = 0;
+    for (const MoneyAt& field : fields) {
+        if (!readMoney(m, field.index, field.what, amount, where)) return false;
+    }
+    return true;
+}
+
+bool hasMoney(const FieldList& parts, std::initializer_list<MoneyAt> at, const MessagePlace& where) {
+    float amount = 0;
+    for (const MoneyAt& part : at) {
+        if (!readMoney(parts, part.index, part.what, amount, where)) return false;
+    }
+    return true;
 }
 
 bool hasFields(const NetMessage& m, unsigned count, const MessagePlace& where) {

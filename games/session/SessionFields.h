@@ -6,6 +6,7 @@
 // seat map in games/seat/SeatMap.h.)
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -62,3 +63,22 @@ int boundedCount(int size, int limit, const char* what, const MessagePlace& wher
 // True when a record cut into `parts` has at least `count` parts; else false, with a log line
 // naming the record: a record that lacks a part its reader reads is skipped.
 bool hasParts(const FieldList& parts, int count, const MessagePlace& where);
+
+// An amount of money: a gold, coins or a balance, a seat's chips, a win, a total, a stake total, a
+// result amount. A missing amount is not 0: field `field` of the message, or part `part` of the
+// record, that is missing or empty, or that does not read as a finite number in the precision of
+// `amount`, is refused, with one log line naming the place and what is missing ("the gold (field
+// 3) is missing; dropped"), and `amount` keeps its value. The caller drops the message that lacks
+// a field, or skips the record that lacks a part (inside a list, only that entry).
+bool readMoney(const NetMessage& m, int field, const char* what, float& amount, const MessagePlace& where);
+bool readMoney(const NetMessage& m, int field, const char* what, double& amount, const MessagePlace& where);
+bool readMoney(const FieldList& parts, int part, const char* what, float& amount, const MessagePlace& where);
+bool readMoney(const FieldList& parts, int part, const char* what, double& amount, const MessagePlace& where);
+// The same check of several amounts, for a handler that reads them itself (in single precision):
+// false at the first that is refused.
+struct MoneyAt {
+    int index;         // the field of the message, the part of the record
+    const char* what;  // "gold", "win" ...: named by the log line
+};
+bool hasMoney(const NetMessage& m, std::initializer_list<MoneyAt> fields, const MessagePlace& where);
+bool hasMoney(const FieldList& parts, std::initializer_list<MoneyAt> at, const MessagePlace& where);

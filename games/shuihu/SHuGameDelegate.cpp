@@ -20,41 +20,12 @@ constexpr int kDice = 2;
 constexpr int kDieFaces = 6;
 constexpr int kResults = 3;
 
-// A finite number of a field; false with a log line. Every number read through it is money (a
-// balance, a win, a total), so a missing one is not 0: an empty text is refused too.
-bool readNumber(const char* text, const char* what, double& value, const MessagePlace& where) {
-    if (*text == '\0') {
-        engine::log("%s: %s is missing; dropped", where.c_str(), what);
-        return false;
-    }
-    const double read = NetMessage::stringToDouble(text);
-    if (!std::isfinite(read)) {
-        engine::log("%s: %s \"%s\" is not a finite number; dropped", where.c_str(), what, text);
-        return false;
-    }
-    value = read;
-    return true;
-}
-
-// A number that is finite in single precision; false with a log line.
-bool readFloat(const char* text, const char* what, float& value, const MessagePlace& where) {
-    double read = 0;
-    if (!readNumber(text, what, read, where)) return false;
-    const float narrowed = NetMessage::stringToFloat(text);
-    if (!std::isfinite(narrowed)) {
-        engine::log("%s: %s %s out of range; dropped", where.c_str(), what, text);
-        return false;
-    }
-    value = narrowed;
-    return true;
-}
-
-// A finite single-precision win not below 0.
-bool readWin(const char* text, const char* what, float& value, const MessagePlace& where) {
+// A win: money (readMoney, in single precision) not below 0; false with a log line.
+bool readWin(const NetMessage& m, int field, const char* what, float& value, const MessagePlace& where) {
     float read = 0;
-    if (!readFloat(text, what, read, where)) return false;
+    if (!readMoney(m, field, what, read, where)) return false;
     if (read < 0) {
-        engine::log("%s: %s %s below 0; dropped", where.c_str(), what, text);
+        engine::log("%s: %s %s below 0; dropped", where.c_str(), what, m.getObject(field));
         return false;
     }
     value = read;
@@ -149,16 +120,11 @@ void SHuGameDelegate::sendExit() { sendMessage(MsgLeaveGame); }
 
 // --- received ---------------------------------------------------------------------------------
 
-void SHuGameDelegate::onMessageReceived(NetMessage& message) {
-    if (admits(message, Place(kName, int(message.getMessageID())))) GameSessionDelegate::onMessageReceived(message);
-}
-
-// The login reply is checked before the session part sends the marquee request and starts the
-// heartbeat with it.
-bool SHuGameDelegate::admits(const NetMessage& m, const Place& where) {
+bool SHuGameDelegate::admits(const NetMessage& m) {
     if (m.getMessageID() != MsgLogin) return true;
+    const Place where(kName, int(m.getMessageID()));
     double gold = 0;
-    return hasFields(m, 6, where) && readNumber(m.getObject(1), "balance", gold, where);
+    return hasFields(m, 6, where) && readMoney(m, 1, "balance", gold, where);
 }
 
 void SHuGameDelegate::onLoginReply(NetMessage& m) {
@@ -205,7 +171,7 @@ void SHuGameDelegate::onEnterRoom(const NetMessage& m, const Place& where) {
 
 void SHuGameDelegate::onSceneChange(const NetMessage& m, const Place& where) {
     double gold = 0;
-    if (!hasFields(m, 2, where) || !readNumber(m.getObject(1), "balance", gold, where)) return;
+    if (!hasFields(m, 2, where) || !readMoney(m, 1, "balance", gold, where)) return;
     room_.setSceneName(m.getObject(0));
     player_.setCreditWP(gold);
     scene_->onChangeScene();
@@ -215,8 +181,8 @@ bool SHuGameDelegate::readSpin(const NetMessage& m, const Place& where, int* gri
                                int& draws) {
     if (!hasFields(m, 4, where)) return false;
     if (!readValues(m.getObject(0), kCells, 0, kSymbolCount - 1, "symbols", grid, where)) return false;
-    if (!readWin(m.getObject(1), "win", win, where)) return false;
-    if (!readNumber(m.getObject(2), "balance", gold, where)) return false;
+    if (!readWin(m, 1, "win", win, where)) return false;
+    if (!readMoney(m, 2, "balance", gold, where)) return false;
     draws = readDraws(m.getObject(3), where);
     return true;
 }
@@ -246,8 +212,8 @@ void SHuGameDelegate::onBonusDraw(const NetMessage& m, const Place& where) {
     double gold = 0;
     if (!hasFields(m, 7, where) || !readValues(m.getObject(0), kBonusIcons, 0, kSymbolCount - 1, "icons", icons, where) ||
         !readTableIndex(m.getObject(2), kLamps, "stop lamp", stop, where) ||
-        !readWin(m.getObject(3), "draw win", win, where) || !readFloat(m.getObject(4), "bonus total", total, where) ||
-        !readNumber(m.getObject(5), "balance", gold, where)) {
+        !readWin(m, 3, "draw win", win, where) || !readMoney(m, 4, "bonus total", total, where) ||
+        !readMoney(m, 5, "balance", gold, where)) {
         return;
     }
     const float held = player_.getThisRoundIncome() + win;
@@ -279,7 +245,7 @@ void SHuGameDelegate::onDoubleUp(const NetMessage& m, const Place& where) {
     double gold = 0;
     if (!hasFields(m, 4, where) || !readValues(m.getObject(0), kDice, 1, kDieFaces, "dice", dice, where) ||
         !readTableIndex(m.getObject(1), kResults, "result", result, where) ||
-        !readWin(m.getObject(2), "held win", held, where) || !readNumber(m.getObject(3), "balance", gold, where)) {
+        !readWin(m, 2, "held win", held, where) || !readMoney(m, 3, "balance", gold, where)) {
         return;
     }
     bibei_.setDiceValue(0, dice[0]);

@@ -9,7 +9,7 @@
 // naming the message: every reply needs its listed field count; a grid is exactly 15 symbols 0 to
 // 8, bonus icons four symbols 0 to 8, a stop lamp 0 to 23, dice two values 1 to 6, a double-up
 // result 0 to 2; the money of a reply (balances, wins, the bonus total) must be there, since a
-// missing amount is not 0, and finite (the single-precision ones in a float's range, as must be
+// missing amount is not 0, and finite (readMoney) (the single-precision ones in a float's range, as must be
 // the held win a bonus draw adds to), and wins not below 0; a negative draw count reads as 0. A
 // bad spin reply is dropped and reported (onShuihuResultDropped) so the slot is ready again; other
 // bad replies are dropped whole. A MsgEnterRoom whose base stake is not finite or holds no whole
@@ -59,8 +59,6 @@ public:
     explicit SHuGameDelegate(Scene* scene)
         : SHuGameDelegate(static_cast<IShuihuSceneCallback*>(scene), static_cast<IGameSessionCallback*>(scene)) {}
 
-    void onMessageReceived(NetMessage& message) override;
-
     MaliGameInfo* getMaliGameInfo() { return &mali_; }
     ShuihuGameInfo* getShuihuGameInfo() { return &game_; }
     BibeiGameInfo* getBibeiGameInfo() { return &bibei_; }
@@ -92,6 +90,9 @@ public:
     static std::string rankTime(const char* text);
 
 protected:
+    // The login reply without its fields or its balance is dropped before the session part sends
+    // the notice request and starts the heartbeat with it.
+    bool admits(const NetMessage& m) override;
     void onLoginReply(NetMessage& message) override;
     void onGameMessage(NetMessage& message) override;
 
@@ -106,7 +107,6 @@ private:
 
     using Place = MessagePlace;
 
-    bool admits(const NetMessage& m, const Place& where);
     void onEnterRoom(const NetMessage& m, const Place& where);
     void onSceneChange(const NetMessage& m, const Place& where);
     void onSpin(const NetMessage& m, const Place& where);

@@ -20,7 +20,7 @@ WheelDelegate::WheelDelegate(IWheelSceneCallback* scene, IGameSessionCallback* s
       name_(name),
       rules_(std::move(rules)) {}
 
-bool WheelDelegate::admits(const NetMessage& m) const {
+bool WheelDelegate::admits(const NetMessage& m) {
     const int id = int(m.getMessageID());
     if (!carriesOutcome(m)) return true;
     const MessagePlace where(name_, id);
@@ -30,26 +30,20 @@ bool WheelDelegate::admits(const NetMessage& m) const {
             engine::log("%s: %u fields where %u are read; dropped", where.c_str(), m.getObjcetCount(), rule.fields);
             return false;
         }
-        for (int field : rule.money) {
-            if (*m.getObject(field) != '\0') continue;
-            engine::log("%s: the money of field %d is missing; dropped", where.c_str(), field);
-            return false;
+        // Money in single precision, so also finite as a double.
+        float amount = 0;
+        for (const MoneyAt& money : rule.money) {
+            if (!readMoney(m, money.index, money.what, amount, where)) return false;
         }
-        for (const std::vector<int>* fields : {&rule.numbers, &rule.money}) {
-            for (int field : *fields) {
-                if (!std::isfinite(NetMessage::stringToDouble(m.getObject(field))) ||
-                    !std::isfinite(NetMessage::stringToFloat(m.getObject(field)))) {
-                    engine::log("%s: field %d is not a finite number; dropped", where.c_str(), field);
-                    return false;
-                }
+        for (int field : rule.numbers) {
+            if (!std::isfinite(NetMessage::stringToDouble(m.getObject(field))) ||
+                !std::isfinite(NetMessage::stringToFloat(m.getObject(field)))) {
+                engine::log("%s: field %d is not a finite number; dropped", where.c_str(), field);
+                return false;
             }
         }
     }
     return true;
-}
-
-void WheelDelegate::onMessageReceived(NetMessage& message) {
-    if (admits(message)) GameSessionDelegate::onMessageReceived(message);
 }
 
 bool WheelDelegate::sendBet(const float* stakes, int count) {
@@ -65,9 +59,9 @@ bool WheelDelegate::sendBet(const float* stakes, int count) {
 
 std::vector<WheelMessageRule> carAndRingMessageRules() {
     return {
-        {MsgLogin, 6, {5}, {1}},
+        {MsgLogin, 6, {5}, {{1, "balance"}}},
         {MsgEnterRoom, 9, {2, 3, 5, 6, 8}, {}},
-        {MsgBet, 5, {}, {2, 3, 4}},
+        {MsgBet, 5, {}, {{2, "stake total"}, {3, "result"}, {4, "balance"}}},
     };
 }
 

@@ -4,9 +4,10 @@
 //
 // The delegate base drops, with a log line naming the message, a message that lacks a field the
 // game's row of message rules names, whose number fields (read as float or double) are not finite,
-// or whose money (a balance, a stake total, a result, a win) is missing or empty, since a missing
-// amount is not 0: the game then never sees it, so a dropped login reply starts no heartbeat. A
-// MsgBet reply is checked only when it is accepted (a refusal is the flag alone).
+// or whose money (a balance, a stake total, a result, a win) is missing, empty or not finite
+// (readMoney), since a missing amount is not 0: the game then never sees it, so a dropped login
+// reply starts no heartbeat. A MsgBet reply is checked only when it is accepted (a refusal is the
+// flag alone).
 #pragma once
 
 #include <string>
@@ -61,8 +62,8 @@ protected:
 struct WheelMessageRule {
     int id;
     unsigned fields;           // at least this many
-    std::vector<int> numbers;  // fields read as float or double: each must be finite
-    std::vector<int> money;    // fields that carry money: each must be there (not empty) and finite
+    std::vector<int> numbers;    // fields read as float or double: each must be finite
+    std::vector<MoneyAt> money;  // fields that carry money: each must be there and finite (readMoney)
 };
 
 class WheelDelegate : public GameSessionDelegate {
@@ -72,8 +73,6 @@ public:
     WheelDelegate(IWheelSceneCallback* scene, IGameSessionCallback* session, int gameId, const char* name,
                   std::vector<WheelMessageRule> rules);
 
-    void onMessageReceived(NetMessage& message) override;
-
     // One MsgBet with the stakes of `count` areas; false, with a log line, when the text does not
     // fit a message (nothing is sent then).
     bool sendBet(const float* stakes, int count);
@@ -81,10 +80,10 @@ public:
 
     const char* name() const { return name_; }
 
-    // The checks of onMessageReceived, for a message of any id: true when it may be read.
-    bool admits(const NetMessage& message) const;
-
 protected:
+    // The checks of the game's row of rules, which the session part asks first: true when the
+    // message may be read.
+    bool admits(const NetMessage& message) override;
     // Whether a reply carries the outcome whose fields the rules name (else it is a refusal's code
     // alone): a bet reply when it is accepted; every other message.
     virtual bool carriesOutcome(const NetMessage& m) const { return int(m.getMessageID()) != MsgBet || isAccepted(m); }

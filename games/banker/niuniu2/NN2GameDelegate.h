@@ -7,7 +7,7 @@
 // ends with the amount that may still be bet.
 //
 // Checked besides the base's checks (which drop a message whose result has fewer than eleven
-// parts), each with a log line: a hand of fewer than eight values, with a card code outside 0 to
+// parts or lacks its money), each with a log line: a hand of fewer than eight values, with a card code outside 0 to
 // 54 or a type outside 0 to 10 is skipped (shown empty).
 #pragma once
 

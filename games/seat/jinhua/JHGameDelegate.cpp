@@ -92,15 +92,14 @@ int JHGameDelegate::readBanker(const char* text, const Place& where) {
     return SeatMap::kNoSeat;
 }
 
-void JHGameDelegate::onMessageReceived(NetMessage& message) {
-    if (admits(message, Place(kName, int(message.getMessageID())))) SeatGameDelegate::onMessageReceived(message);
-}
-
-bool JHGameDelegate::admits(const NetMessage& m, const Place& where) {
+bool JHGameDelegate::admits(const NetMessage& m) {
+    const Place where(kName, int(m.getMessageID()));
     int seat = 0;
     switch (int(m.getMessageID())) {
-        case SeatMsg::MsgLogin: return hasFields(m, 9, where);
-        case SeatMsg::MsgTableSnapshot: return hasFields(m, 10, where) && readSeat(m.getObject(2), seat, where);
+        case SeatMsg::MsgLogin: return hasFields(m, 9, where) && hasMoney(m, {{3, "gold"}}, where);
+        case SeatMsg::MsgTableSnapshot:
+            return hasFields(m, 10, where) && readSeat(m.getObject(2), seat, where) &&
+                   hasMoney(m, {{3, "own coins"}, {8, "pot"}}, where);
         default: return true;
     }
 }
@@ -169,11 +168,16 @@ void JHGameDelegate::onTableSnapshot(const NetMessage& m, const Place& where) {
     if (isResume()) scene_->onConnectBack();
 }
 
-// serial#nickname#hand chips#card state#cards,type#out chips#total out#looked#location
+// serial#nickname#hand chips#card state#cards,type#out chips#total out#looked#location; a record
+// without a name is an empty seat, a taken seat's record without its chips is skipped.
 void JHGameDelegate::readSnapshotSeat(int seat, const char* record, const Place& where) {
     const Place place(where, "seat record", seat);
     FieldList parts(record, '#', place);
     Hand hand;
+    if (*parts.text(1) != '\0' &&
+        !hasMoney(parts, {{2, "hand chips"}, {5, "out chips"}, {6, "total out"}}, place)) {
+        return;
+    }
     if (!readHand(parts.text(4), hand, place)) return;
     JHPlayerInfo& p = players_[size_t(seat)];
     p.setSerialNo(parts.text(0));
@@ -204,9 +208,10 @@ void JHGameDelegate::onGameBegin(const NetMessage& m, const Place& where) {
     scene_->onGameBegin();
 }
 
-// banker&follow&max raise&pot&seat#card state#hand chips#ante;...
+// banker&follow&max raise&pot&seat#card state#hand chips#ante;... (a record without its chips or
+// ante is skipped)
 void JHGameDelegate::onDeal(const NetMessage& m, const Place& where) {
-    if (!hasFields(m, 5, where)) return;
+    if (!hasFields(m, 5, where) || !hasMoney(m, {{3, "pot"}}, where)) return;
     ownTurn_ = false;
     room_.setBanker(readBanker(m.getObject(0), where));
     room_.setGenzhuNum(numberOf(m, 1));
@@ -218,7 +223,9 @@ void JHGameDelegate::onDeal(const NetMessage& m, const Place& where) {
         const Place place(where, "deal record", k);
         FieldList parts(records.text(k), '#', place);
         int seat = 0;
-        if (!readSeat(parts.text(0), seat, place)) continue;
+        if (!readSeat(parts.text(0), seat, place) || !hasMoney(parts, {{2, "hand chips"}, {3, "ante"}}, place)) {
+            continue;
+        }
         JHPlayerInfo& p = players_[size_t(seat)];
         p.setCardState(JH_CardState(parts.integer(1)));
         p.setHandChip(parts.number(2));
@@ -227,6 +234,13 @@ void JHGameDelegate::onDeal(const NetMessage& m, const Place& where) {
         p.setGold(p.getGold() - p.getTotalOutChip());
     }
     scene_->onFapai();
+}
+
+bool JHGameDelegate::hasStake(const NetMessage& m, int first, const Place& where) {
+    return hasMoney(m,
+                    {{first, "amount"}, {first + 1, "out chips"}, {first + 2, "hand chips"},
+                     {first + 3, "total out"}, {first + 6, "pot"}},
+                    where);
 }
 
 // From field `first` on: the amount the seat put in (taken from its coins), its out chips, hand
@@ -247,7 +261,7 @@ void JHGameDelegate::readStake(JHPlayerInfo& p, const NetMessage& m, int first) 
 void JHGameDelegate::onCompareResult(const NetMessage& m, const Place& where) {
     int asking = 0, compared = 0;
     if (!hasFields(m, 10, where) || !readSeat(m.getObject(0), asking, where) ||
-        !readSeat(m.getObject(1), compared, where)) {
+        !readSeat(m.getObject(1), compared, where) || !hasStake(m, 3, where)) {
         return;
     }
     room_.setBipaiSeatid(asking);
@@ -295,7 +309,7 @@ void JHGameDelegate::onBetChoice(const NetMessage& m, const Place& where) {
 void JHGameDelegate::onBetResult(const NetMessage& m, const Place& where) {
     int action = 0, seat = 0;
     if (!hasFields(m, 9, where) || !readTableIndex(m.getObject(0), JH_BetResult_Count, "action", action, where) ||
-        !readSeat(m.getObject(1), seat, where)) {
+        !readSeat(m.getObject(1), seat, where) || !hasStake(m, 2, where)) {
         return;
     }
     room_.setBetResult(JH_BetResult(action));
@@ -318,12 +332,13 @@ void JHGameDelegate::onShowHands(const NetMessage& m, const Place& where) {
         FieldList parts(records.text(k), '#', place);
         int seat = 0;
         Hand hand;
+        float winnings = 0;
         if (!hasParts(parts, 3, place) || !readSeat(parts.text(0), seat, place) ||
-            !readHand(parts.text(2), hand, place)) {
+            !readMoney(parts, 1, "winnings", winnings, place) || !readHand(parts.text(2), hand, place)) {
             continue;
         }
         JHPlayerInfo& p = players_[size_t(seat)];
-        p.setGetCaijin(parts.number(1));
+        p.setGetCaijin(winnings);
         storeCards(p, hand);
         storeType(p, hand, place);
         if (isOwn(seat)) p.setGold(p.getGold() + p.getGetCaijin());
@@ -359,9 +374,12 @@ void JHGameDelegate::onGameOver(const NetMessage& m, const Place& where) {
         const unsigned id = readPlayerId(parts.text(1));
         if (id == 0) break;
         int seat = 0;
-        if (!hasParts(parts, 4, place) || !readSeat(parts.text(0), seat, place)) continue;
+        float amount = 0;
+        if (!hasParts(parts, 4, place) || !readSeat(parts.text(0), seat, place) ||
+            !readMoney(parts, 3, "amount", amount, place)) {
+            continue;
+        }
         const bool won = parts.flag(2);
-        const float amount = parts.number(3);
         players_[size_t(seat)].setWinOrLost(amount);
         if (isOwn(seat)) {
             using seatsettlement::insertFront;

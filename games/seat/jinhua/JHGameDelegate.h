@@ -19,12 +19,15 @@
 // drop and return), whose action is outside 0 to 2, whose own card codes lie outside 0 to 54, or
 // that lacks a field it reads, is dropped; a record of a list (deal, show of hands, settlement,
 // snapshot seat) with a seat or card code outside its table, and a show of hands or settlement
-// record that lacks a part it reads (its winnings or amount among them: a missing amount is not
-// 0), is skipped and the list goes on; a banker other than -1 and 0 to 4 is read as -1; a hand
-// type of 0 or more other than 0 to 5 and 99 is stored as JH_Paixing_None (no picture); player
-// counts are used as 0 to 5 and lists are read to at most five records. Each is one log line
-// naming the message. In a card list the first three items are the cards (missing ones face
-// down) and a fourth, where there is one, is the hand type.
+// record that lacks a part it reads, is skipped and the list goes on. Money that is missing or
+// empty is not 0 (readMoney): the login reply without its gold, a snapshot without the own coins
+// or the pot, a deal without the pot, a comparison or action without its amount, chips or pot are
+// dropped; a taken seat's snapshot record, a deal record, a show of hands record or a settlement
+// record without its chips, ante, winnings or amount is skipped. A banker other than -1 and 0 to 4
+// is read as -1; a hand type of 0 or more other than 0 to 5 and 99 is stored as JH_Paixing_None (no
+// picture); player counts are used as 0 to 5 and lists are read to at most five records. Each is
+// one log line naming the message. In a card list the first three items are the cards (missing
+// ones face down) and a fourth, where there is one, is the hand type.
 //
 // Seats are counted, not located: every per-seat loop runs over server seats 0 to PlayerCount - 1,
 // as the server fills its seats from 0 upward.
@@ -69,8 +72,6 @@ public:
     // earlier result over, so the result sound follows this one.
     int getOwnResult() const { return ownResult_; }
 
-    void onMessageReceived(NetMessage& message) override;
-
     // MsgJHCompare: the server seat to compare with, "%d".
     void sendBipai(int seat);
     // MsgJHLook, no fields.
@@ -79,6 +80,9 @@ public:
     void sendChipIn(float amount);
 
 protected:
+    // The login reply without its fields or its gold, and a snapshot without its fields, the own
+    // seat, the own coins or the pot, are dropped before the session part sees them.
+    bool admits(const NetMessage& message) override;
     void onLoginReply(NetMessage& message) override;
     void onGameMessage(NetMessage& message) override;
 
@@ -107,11 +111,11 @@ private:
     // A banker seat: -1 or 0 to 4; any other value is logged and read as -1.
     static int readBanker(const char* text, const Place& where);
 
-    // The stake report that a comparison and an action share, from field `first` on.
+    // The stake report that a comparison and an action share, from field `first` on: false, with
+    // a log line, when its money (the amount, the seat's chips, the pot) is missing.
+    static bool hasStake(const NetMessage& m, int first, const Place& where);
     void readStake(JHPlayerInfo& p, const NetMessage& m, int first);
 
-    // False for a message that is dropped before the session part sees it.
-    bool admits(const NetMessage& m, const Place& where);
     void onTableSnapshot(const NetMessage& m, const Place& where);
     void readSnapshotSeat(int seat, const char* record, const Place& where);
     void onGameBegin(const NetMessage& m, const Place& where);

@@ -56,25 +56,18 @@ void SHGameDelegate::raiseGameTurn(int cardNum) {
     if (cardNum - 1 > room_.getGameTurn()) room_.setGameTurn(cardNum - 1);
 }
 
-bool SHGameDelegate::hasParts(const FieldList& parts, int needed, const Place& where) {
-    if (parts.size() >= needed) return true;
-    engine::log("%s: %d parts where %d are read; skipped", where.c_str(), parts.size(), needed);
-    return false;
-}
-
 bool SHGameDelegate::readSeatHand(const FieldList& parts, int needed, int& seat, Cards& cards, const Place& where) {
     return hasParts(parts, needed, where) && readSeat(parts.text(0), seat, where) && readHand(parts.text(1), cards, where);
 }
 
-void SHGameDelegate::onMessageReceived(NetMessage& message) {
-    if (admits(message, Place(kName, int(message.getMessageID())))) SeatGameDelegate::onMessageReceived(message);
-}
-
-bool SHGameDelegate::admits(const NetMessage& m, const Place& where) {
+bool SHGameDelegate::admits(const NetMessage& m) {
+    const Place where(kName, int(m.getMessageID()));
     int seat = 0;
     switch (int(m.getMessageID())) {
-        case SeatMsg::MsgLogin: return hasFields(m, 8, where);
-        case SeatMsg::MsgTableSnapshot: return hasFields(m, 6, where) && readSeat(m.getObject(2), seat, where);
+        case SeatMsg::MsgLogin: return hasFields(m, 8, where) && hasMoney(m, {{3, "gold"}}, where);
+        case SeatMsg::MsgTableSnapshot:
+            return hasFields(m, 6, where) && readSeat(m.getObject(2), seat, where) &&
+                   hasMoney(m, {{3, "own coins"}}, where);
         default: return true;
     }
 }
@@ -147,11 +140,16 @@ void SHGameDelegate::onTableSnapshot(const NetMessage& m, const Place& where) {
 }
 
 // serial#nickname#hand chips#card state#cards#chips this street#chips this round#location; an
-// empty record is an empty seat (one card, face down, as an empty list reads).
+// empty record is an empty seat (one card, face down, as an empty list reads), a taken seat's (one
+// with a name) without its chips is skipped.
 void SHGameDelegate::readSnapshotSeat(int seat, const char* record, const Place& where) {
     const Place place(where, "seat record", seat);
     FieldList parts(record, '#', place);
     if (parts.size() == 0 || (!parts.isEmpty() && !hasParts(parts, 8, place))) return;
+    if (*parts.text(1) != '\0' &&
+        !hasMoney(parts, {{2, "hand chips"}, {5, "chips this street"}, {6, "chips this round"}}, place)) {
+        return;
+    }
     Cards cards;
     if (!readHand(parts.text(4), cards, place)) return;
     SHPlayerInfo& p = players_[size_t(seat)];
@@ -177,7 +175,7 @@ void SHGameDelegate::onGameBegin(const NetMessage& m, const Place& where) {
 }
 
 // Record i for seat i: card state#cards#hand chips#chips this round. The own cards come with
-// MsgOwnCards; the others' are the first two items.
+// MsgOwnCards; the others' are the first two items. A record without its chips is skipped.
 void SHGameDelegate::onFirstDeal(const NetMessage& m, const Place& where) {
     if (!hasFields(m, 1, where)) return;
     room_.setGameTurn(1);
@@ -189,7 +187,10 @@ void SHGameDelegate::onFirstDeal(const NetMessage& m, const Place& where) {
         FieldList parts(records.text(seat), '#', place);
         int codes[2] = {};
         int read = 0;
-        if (!hasParts(parts, 4, place) || (!isOwn(seat) && !readCards(parts.text(1), 2, codes, read, place))) continue;
+        if (!hasParts(parts, 4, place) || !hasMoney(parts, {{2, "hand chips"}, {3, "chips this round"}}, place) ||
+            (!isOwn(seat) && !readCards(parts.text(1), 2, codes, read, place))) {
+            continue;
+        }
         SHPlayerInfo& p = players_[size_t(seat)];
         p.setCardState(SH_CardState(parts.integer(0)));
         if (!isOwn(seat)) {
@@ -254,7 +255,8 @@ void SHGameDelegate::onBetResult(const NetMessage& m, const Place& where) {
     int action = 0, seat = 0;
     if (!hasFields(m, 3, where) ||
         !readTableIndex(m.getObject(0), ShowHandGame::kReceivedBetResults, "action", action, where) ||
-        !readSeat(m.getObject(1), seat, where) || (action != SH_BetResult_Fold && !hasFields(m, 6, where))) {
+        !readSeat(m.getObject(1), seat, where) || !hasMoney(m, {{2, "chips"}}, where) ||
+        (action != SH_BetResult_Fold && (!hasFields(m, 6, where) || !hasMoney(m, {{5, "chips this round"}}, where)))) {
         return;
     }
     room_.setBetResult(SH_BetResult(action));
@@ -281,8 +283,12 @@ void SHGameDelegate::onBetResult(const NetMessage& m, const Place& where) {
 // seat, (not read), the bonus
 void SHGameDelegate::onBonusBack(const NetMessage& m, const Place& where) {
     int seat = 0;
-    if (!hasFields(m, 3, where) || !readSeat(m.getObject(0), seat, where)) return;
-    if (isOwn(seat)) own().setGold(own().getGold() + numberOf(m, 2));
+    float bonus = 0;
+    if (!hasFields(m, 3, where) || !readSeat(m.getObject(0), seat, where) ||
+        !readMoney(m, 2, "bonus", bonus, where)) {
+        return;
+    }
+    if (isOwn(seat)) own().setGold(own().getGold() + bonus);
     scene_->onBackCaijin(seat);
 }
 
@@ -298,7 +304,7 @@ void SHGameDelegate::onShowHands(const NetMessage& m, const Place& where) {
         FieldList parts(records.text(k), '#', place);
         int seat = 0, type = 0;
         Cards cards;
-        if (!readSeatHand(parts, 5, seat, cards, place) ||
+        if (!readSeatHand(parts, 5, seat, cards, place) || !hasMoney(parts, {{4, "bonus"}}, place) ||
             !readTableIndex(parts.text(2), SH_CardType_Count, "hand type", type, place)) {
             continue;
         }
@@ -315,9 +321,13 @@ void SHGameDelegate::onShowHands(const NetMessage& m, const Place& where) {
 // winner, its bonus, (not read), seat#cards per seat in play
 void SHGameDelegate::onWonWithoutShowDown(const NetMessage& m, const Place& where) {
     int winner = 0;
-    if (!hasFields(m, 4, where) || !readSeat(m.getObject(0), winner, where)) return;
+    float bonus = 0;
+    if (!hasFields(m, 4, where) || !readSeat(m.getObject(0), winner, where) ||
+        !readMoney(m, 1, "bonus", bonus, where)) {
+        return;
+    }
     SHPlayerInfo& w = players_[size_t(winner)];
-    w.setGetCaijin(numberOf(m, 1));
+    w.setGetCaijin(bonus);
     w.setGold(w.getGold() + w.getGetCaijin());
     FieldList records(m.getObject(3), ';', where);
     const int n = recordsInPlay(records, "hand records", where);
@@ -378,12 +388,13 @@ void SHGameDelegate::onGameOver(const NetMessage& m, const Place& where) {
         const int id = parts.integer(1);
         if (id == 0) break;
         int seat = 0;
+        float amount = 0;
         if (!hasParts(parts, 3, place) || !readSeat(parts.text(0), seat, place)) continue;
         if (id < 0) {
             engine::log("%s: player id %d below 0; skipped", place.c_str(), id);
             continue;
         }
-        const float amount = parts.number(2);
+        if (!readMoney(parts, 2, "amount", amount, place)) continue;
         players_[size_t(seat)].setWinOrLost(amount);
         if (isOwn(seat)) {
             using seatsettlement::insertFront;

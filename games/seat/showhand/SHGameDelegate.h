@@ -12,8 +12,12 @@
 // or that lacks a field it reads, is dropped; a record of a list carrying a seat, card code or
 // hand type outside its table, or lacking a part, is skipped and the list goes on; lists are read
 // to at most five records and hands to at most five cards; a street's start seat outside -1 to 4
-// is taken as 0. Each of these is one log line. A list that holds fewer records than the loop
-// reads ends the loop at its last record.
+// is taken as 0. Money that is missing or empty is not 0 (readMoney): the login reply without its
+// gold, a snapshot without the own coins, an action without its chips, a bonus or a round won
+// without its bonus are dropped; a taken seat's snapshot record, a first-deal record, a show-down
+// record or a settlement record without its chips, bonus or amount is skipped. Each of these is
+// one log line. A list that holds fewer records than the loop reads ends the loop at its last
+// record.
 //
 // Seats are counted, not located: every per-seat loop runs over server seats 0 to PlayerCount - 1
 // (0 to 5), as the server fills its seats from 0 upward.
@@ -47,8 +51,6 @@ public:
     // The record of a server seat 0 to 4; a blank record (with a log line) for any other number.
     const SHPlayerInfo& getPlayerInfo(int seat) const;
 
-    void onMessageReceived(NetMessage& message) override;
-
     // The amount of an action as "%0.2f": -1 folds, 0 checks or opens, the amount to call calls,
     // more bets or raises, the player's chips (HandChip) show hand.
     void sendChipIn(float amount);
@@ -56,6 +58,9 @@ public:
     void sendChangeCard(bool change);
 
 protected:
+    // The login reply without its fields or its gold, and a snapshot without its fields, the own
+    // seat or the own coins, are dropped before the session part sees them.
+    bool admits(const NetMessage& message) override;
     void onLoginReply(NetMessage& message) override;
     void onGameMessage(NetMessage& message) override;
 
@@ -80,14 +85,10 @@ private:
     static void storeHand(SHPlayerInfo& p, const Cards& cards, bool keepHole = false);
     // GameTurn raised to the index of the highest card of a hand of `cardNum` cards.
     void raiseGameTurn(int cardNum);
-    // False, with a log line, for a record of fewer than `needed` parts.
-    static bool hasParts(const FieldList& parts, int needed, const Place& where);
     // A record of the form seat#cards#...: false, with a log line, when it lacks parts or its seat
     // or a card code is outside its table.
     static bool readSeatHand(const FieldList& parts, int needed, int& seat, Cards& cards, const Place& where);
 
-    // False for a message that is dropped before the session part sees it.
-    bool admits(const NetMessage& m, const Place& where);
     void onTableSnapshot(const NetMessage& m, const Place& where);
     void readSnapshotSeat(int seat, const char* record, const Place& where);
     void onGameBegin(const NetMessage& m, const Place& where);

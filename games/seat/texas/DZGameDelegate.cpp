@@ -56,14 +56,11 @@ bool DZGameDelegate::readCardList(const char* text, int* cards, int count, const
     return readCards(text, count, cards, read, where);
 }
 
-void DZGameDelegate::onMessageReceived(NetMessage& message) {
-    if (admits(message, Place(kGame, int(message.getMessageID())))) SeatGameDelegate::onMessageReceived(message);
-}
-
-bool DZGameDelegate::admits(const NetMessage& m, const Place& where) {
+bool DZGameDelegate::admits(const NetMessage& m) {
+    const Place where(kGame, int(m.getMessageID()));
     int seat = 0;
     switch (int(m.getMessageID())) {
-        case SeatMsg::MsgLogin: return hasFields(m, 5, where);
+        case SeatMsg::MsgLogin: return hasFields(m, 5, where) && hasMoney(m, {{0, "gold"}}, where);
         case SeatMsg::MsgTableSnapshot: return hasFields(m, 13, where) && readSeat(m.getObject(2), seat, where);
         case MsgTexasGameOver: return hasFields(m, 1, where);
         default: return true;
@@ -110,7 +107,7 @@ void DZGameDelegate::onLoginReply(NetMessage& m) {
 
 // Field 2 the own seat (checked by admits), 5 the bottom price, 7 to 9 dealer and blinds, 10 the
 // board, 12 one record per seat: serial#nickname#hand chips#card state#out chips#round total#
-// brought gold#location.
+// brought gold#location (a taken seat's record without its chips, round total or gold is skipped).
 void DZGameDelegate::onTableSnapshot(const NetMessage& m, const Place& where) {
     int ownSeat = 0;
     if (!readSeat(m.getObject(2), ownSeat, where)) return;
@@ -136,7 +133,14 @@ void DZGameDelegate::onTableSnapshot(const NetMessage& m, const Place& where) {
     boundedCount(records.size(), SeatMap::kSeatCount, "seat records", where);
     float pot = 0;
     for (int seat = 0; seat < SeatMap::kSeatCount; ++seat) {
-        FieldList parts(records.text(seat), '#', Place(where, "seat record", seat));
+        const Place place(where, "seat record", seat);
+        FieldList parts(records.text(seat), '#', place);
+        // A record without a name is an empty seat; a taken one without its money keeps the seat
+        // as it was.
+        if (*parts.text(1) != '\0' &&
+            !hasMoney(parts, {{2, "hand chips"}, {5, "round total"}, {6, "brought gold"}}, place)) {
+            continue;
+        }
         DZPlayerInfo& p = players_[size_t(seat)];
         p.setSerialNo(parts.text(0));
         p.setNickName(parts.text(1));
@@ -163,7 +167,8 @@ void DZGameDelegate::onGameBegin(const NetMessage& m, const Place& where) {
     for (int i = 0; i < count; ++i) players_[size_t(i)].setPlayerState(DZ_PlayerState(states.integer(i)));
 }
 
-// banker&small blind&big blind&card state#hand chips#round total;... (record i for seat i)
+// banker&small blind&big blind&card state#hand chips#round total;... (record i for seat i; one
+// without its chips or round total is skipped)
 void DZGameDelegate::onPreflop(const NetMessage& m, const Place& where) {
     if (!hasFields(m, 4, where)) return;
     room_.setBanker(readMarkSeat(m.getObject(0), "banker", where));
@@ -172,7 +177,9 @@ void DZGameDelegate::onPreflop(const NetMessage& m, const Place& where) {
     FieldList records(m.getObject(3), ';', where);
     boundedCount(records.size(), SeatMap::kSeatCount, "seat records", where);
     for (int i = 0; i < room_.getPlayerCount(); ++i) {
-        FieldList parts(records.text(i), '#', Place(where, "seat record", i));
+        const Place place(where, "seat record", i);
+        FieldList parts(records.text(i), '#', place);
+        if (!hasMoney(parts, {{1, "hand chips"}, {2, "round total"}}, place)) continue;
         DZPlayerInfo& p = players_[size_t(i)];
         p.setCardState(DZ_CardState(parts.integer(0)));
         p.setHandChip(parts.number(1));
@@ -204,11 +211,14 @@ void DZGameDelegate::onBetChoice(const NetMessage& m, const Place& where) {
     scene_->onBetChoice();
 }
 
-// action&seat&put in&turn total&hand chips&round total
+// action&seat&put in&turn total&hand chips&round total; the amount put in (but for a fold) and
+// the round total are money.
 void DZGameDelegate::onBetResult(const NetMessage& m, const Place& where) {
     int seat = 0, action = 0;
     if (!hasFields(m, 6, where) || !readSeat(m.getObject(1), seat, where) ||
-        !readTableIndex(m.getObject(0), DZ_BetResult_Count, "action", action, where)) {
+        !readTableIndex(m.getObject(0), DZ_BetResult_Count, "action", action, where) ||
+        (action != DZ_BetResult_Fold && !hasMoney(m, {{2, "amount put in"}}, where)) ||
+        !hasMoney(m, {{5, "round total"}}, where)) {
         return;
     }
     room_.setBetResult(DZ_BetResult(action));
@@ -230,9 +240,13 @@ void DZGameDelegate::onBetResult(const NetMessage& m, const Place& where) {
 // seat&-&bonus
 void DZGameDelegate::onBackCaijin(const NetMessage& m, const Place& where) {
     int seat = 0;
-    if (!hasFields(m, 3, where) || !readSeat(m.getObject(0), seat, where)) return;
+    float bonus = 0;
+    if (!hasFields(m, 3, where) || !readSeat(m.getObject(0), seat, where) ||
+        !readMoney(m, 2, "bonus", bonus, where)) {
+        return;
+    }
     DZPlayerInfo& p = players_[size_t(seat)];
-    p.setGold(p.getGold() + NetMessage::stringToFloat(m.getObject(2)));
+    p.setGold(p.getGold() + bonus);
     scene_->onBackCaijin(seat);
 }
 
@@ -271,7 +285,7 @@ void DZGameDelegate::onShowHands(const NetMessage& m, const Place& where) {
         FieldList parts(records.text(j), '#', place);
         FieldList dealt(parts.text(1), ',', place);
         if (dealt.integer(0) == 0 || dealt.integer(1) == 0) break;
-        if (!hasParts(parts, 6, place)) continue;
+        if (!hasParts(parts, 6, place) || !hasMoney(parts, {{5, "winnings"}}, place)) continue;
         int seat = 0, type = 0;
         int cards[DZPlayerInfo::kHoleCards] = {};
         if (!readSeat(parts.text(0), seat, place) ||
@@ -295,11 +309,15 @@ void DZGameDelegate::onShowHands(const NetMessage& m, const Place& where) {
 // seat&-&winnings&-&pot&card,card
 void DZGameDelegate::onSingleWinner(const NetMessage& m, const Place& where) {
     int seat = 0;
-    if (!hasFields(m, 6, where) || !readSeat(m.getObject(0), seat, where)) return;
+    float winnings = 0, pot = 0;
+    if (!hasFields(m, 6, where) || !readSeat(m.getObject(0), seat, where) ||
+        !readMoney(m, 2, "winnings", winnings, where) || !readMoney(m, 4, "pot", pot, where)) {
+        return;
+    }
     DZPlayerInfo& p = players_[size_t(seat)];
-    p.setGetCaijin(NetMessage::stringToFloat(m.getObject(2)));
+    p.setGetCaijin(winnings);
     p.setGold(p.getGold() + p.getGetCaijin());
-    room_.setTotalChip(NetMessage::stringToFloat(m.getObject(4)));
+    room_.setTotalChip(pot);
     // Cards that are no cards are left out; the win stands.
     int cards[DZPlayerInfo::kHoleCards] = {};
     if (readCardList(m.getObject(5), cards, DZPlayerInfo::kHoleCards, where)) {
@@ -323,8 +341,11 @@ void DZGameDelegate::onGameOver(const NetMessage& m, const Place& where) {
         const unsigned id = readPlayerId(parts.text(1));
         if (id == 0) break;
         int seat = 0;
-        if (!hasParts(parts, 3, place) || !readSeat(parts.text(0), seat, place)) continue;
-        const float amount = parts.number(2);
+        float amount = 0;
+        if (!hasParts(parts, 3, place) || !readSeat(parts.text(0), seat, place) ||
+            !readMoney(parts, 2, "amount", amount, place)) {
+            continue;
+        }
         if (seat == room_.getSeatid()) {
             ownResult_ = amount > 0 ? 1 : amount < 0 ? -1 : 0;
             if (ownResult_ != 0) room_.setIsWin(ownResult_);

@@ -15,10 +15,14 @@
 // Values from the server are checked before they index anything: a message whose seat is missing
 // or outside 0 to 4, whose action is outside 0 to 5, whose hand type is outside 0 to 9, whose card
 // code is outside 0 to 54, or that lacks a field it reads, is dropped; a record of a list with such
-// a value, or without a part it reads (a show-down's winnings, a settlement's amount: a missing
-// amount is not 0), is skipped and the list goes on; a dealer or blind other than -1 and 0 to 4 is taken as
-// -1 (no mark); player counts are used as 0 to 5 and lists are read to at most five entries. Each
-// is one log line naming the message.
+// a value, or without a part it reads, is skipped and the list goes on; a dealer or blind other
+// than -1 and 0 to 4 is taken as -1 (no mark); player counts are used as 0 to 5 and lists are read
+// to at most five entries. Money that is missing or empty is not 0 (readMoney): the login reply
+// without its gold, an action without its amount (but for a fold) or round total, a bonus, a single
+// winner without its winnings or pot are dropped; a taken seat's snapshot record without its chips,
+// round total or brought gold, a preflop record without its chips or round total, a show-down
+// record without its winnings and a settlement record without its amount are skipped. Each is one
+// log line naming the message.
 #pragma once
 
 #include <vector>
@@ -51,12 +55,13 @@ public:
     // result over, so the result sound follows this one.
     int getOwnResult() const { return ownResult_; }
 
-    void onMessageReceived(NetMessage& message) override;
-
     // Every betting action: the amount as "%0.2f"; -1 folds, 0 checks.
     void sendChipIn(float amount);
 
 protected:
+    // The login reply without its fields or its gold, and a snapshot without its fields or the own
+    // seat, are dropped before the session part sees them.
+    bool admits(const NetMessage& message) override;
     void onLoginReply(NetMessage& message) override;
     void onGameMessage(NetMessage& message) override;
 
@@ -64,8 +69,6 @@ private:
     using Place = MessagePlace;
 
     DZPlayerInfo& own() { return players_[size_t(room_.getSeatid())]; }
-    // False for a message that is dropped before the session part sees it.
-    bool admits(const NetMessage& m, const Place& where);
     // A dealer or blind seat: -1 or 0 to 4; any other value is logged and read as -1.
     static int readMarkSeat(const char* text, const char* what, const Place& where);
     // A "," list of card codes into `cards` (missing items read as 0); false, with a log line,

@@ -15,11 +15,13 @@ namespace {
 
 std::vector<wheel::WheelMessageRule> fruitRules() {
     return {
-        {wheel::MsgLogin, 6, {5}, {1}},
-        {wheel::MsgEnterRoom, 11, {2, 3, 5, 6, 9, 10}, {}},
-        {wheel::MsgBet, 9, {}, {4, 5, 6, 8}},  // and a win for every lit lamp (onBetReply)
-        {SSGooDelegate::MsgGuess, 8, {}, {3, 4, 5, 6, 7}},
-        {SSGooDelegate::MsgJackpot, 1, {}, {0}},
+        {wheel::MsgLogin, 6, {5}, {{1, "balance"}}},
+        {wheel::MsgEnterRoom, 11, {2, 3, 5, 6, 9}, {{10, "jackpot"}}},
+        // and a win for every lit lamp (onBetReply)
+        {wheel::MsgBet, 9, {}, {{4, "stake total"}, {5, "result"}, {6, "balance"}, {8, "largest double"}}},
+        {SSGooDelegate::MsgGuess, 8, {},
+         {{3, "stake"}, {4, "result"}, {5, "balance"}, {6, "win"}, {7, "largest double"}}},
+        {SSGooDelegate::MsgJackpot, 1, {}, {{0, "jackpot"}}},
     };
 }
 

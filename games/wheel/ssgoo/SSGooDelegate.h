@@ -4,10 +4,11 @@
 //
 // The frame (WheelDelegate) drops a login reply of fewer than 6 fields, a room of fewer than 11,
 // an accepted bet reply of fewer than 9, an accepted guess reply of fewer than 8 and a jackpot
-// reply without its field, and any of them whose number fields are not finite or whose money is
-// missing; here also a room whose rate is not above 0, a bet reply whose wins are not finite
-// numbers or that runs a lit lamp without its win (a missing win is not 0), and a guess reply
-// whose drawn number lies outside 1 to 13 (the win stays pending: state 3 again). A bet reply
+// reply without its field, and any of them whose number fields are not finite or whose money (the
+// room's jackpot among it) is missing; here also a room whose rate is not above 0, a bet reply
+// whose wins are not finite numbers or that runs a lit lamp without its win (a missing win is not
+// 0), and a guess reply whose drawn number lies outside 1 to 13 (the win stays pending: state 3
+// again). A bet reply
 // whose stop or lit lamp lies outside 0 to 23 (99, all lamps, only in a bonus of type 99) or that
 // lights more than 24 lamps is settled without a run: the presses are spent, the usable units come
 // from its balance, the state is 1. A refused bet or guess (flag 0) shows its text and goes back

@@ -8,10 +8,10 @@ namespace {
 
 std::vector<wheel::WheelMessageRule> rouletteRules() {
     return {
-        {wheel::MsgLogin, 6, {5}, {1}},
+        {wheel::MsgLogin, 6, {5}, {{1, "balance"}}},
         {wheel::MsgEnterRoom, 9, {3, 5, 6, 8}, {}},
-        {wheel::MsgBet, 5, {}, {2, 3, 4}},
-        {UPGameDelegate::MsgGoldUpdate, 2, {}, {0, 1}},
+        {wheel::MsgBet, 5, {}, {{2, "stake total"}, {3, "result"}, {4, "balance"}}},
+        {UPGameDelegate::MsgGoldUpdate, 2, {}, {{0, "balance"}, {1, "fee"}}},
     };
 }
 

@@ -85,6 +85,10 @@ const std::vector<Hostile>& seatedTexts() {
         {"27@1#900#17;0#;2##1#" + w("T"), {"onOutGameEndV2"}, true},
         {"1@77&me&-&&Room A&0.05&0.5&200", {}, true},
         {"10@SN&R&1&&3&-1&1&2&0.5&&1&4&" + seatRecord("a") + ";" + seatRecord("me") + ";" + seatRecord("b"), {}, true},
+        // nor are coins that are no finite number
+        {"1@77&me&-&nan&Room A&0.05&0.5&200", {}, true},
+        {"27@1#inf#17;0#1e39#1#" + w("T"), {"onOutGameEndV2"}, true},
+        {"60@1&1#2#0#0#0#0#2&1#77#1#1#inf;0#88#0#0#-6", {"onGameResult 1"}},
         {"91@", {"onMarquee  0"}},
         // accepted, with the surplus cut or the bad entry skipped
         {"12@5&1&2#17;2#17;2#17;2#17;2#17", {"onSendCard"}},

@@ -19,24 +19,24 @@ struct Hostile {
 
 const Hostile kDropped[] = {
     {"1@x&100&nemo&y&Reef", "fishing message 1: 5 fields where 6 are read", {}},
-    {"1@x&nan&nemo&y&Reef&0", "fishing message 1: field 1 \"nan\" is not a finite number", {}},
+    {"1@x&nan&nemo&y&Reef&0", "fishing message 1: the balance (field 1) \"nan\" is not a finite number", {}},
     {"1@x&5&nemo&y&Reef&inf", "field 5 \"inf\" is not a finite number", {}},
-    {"1@x&1e39&nemo&y&Reef&0", "field 1 \"1e39\" is not a finite number", {}},
+    {"1@x&1e39&nemo&y&Reef&0", "the balance (field 1) \"1e39\" is not a finite number", {}},
     {"5@1&R&1", "fishing message 5: 3 fields where 4 are read", {}},
     {"5@1&R&nan&4", "field 2 \"nan\" is not a finite number", {}},
     {"5@1&R&1&4&-inf", "field 4 \"-inf\" is not a finite number", {}},
     {"10@1&17&5", "fishing message 10: 3 fields where 4 are read", {}},
-    {"10@1&17&nan&3", "field 2 \"nan\" is not a finite number", {}},
-    {"10@1&17&5&inf", "field 3 \"inf\" is not a finite number", {}},
+    {"10@1&17&nan&3", "the amount A (field 2) \"nan\" is not a finite number", {}},
+    {"10@1&17&5&inf", "the amount B (field 3) \"inf\" is not a finite number", {}},
     {"10@1&17&3e38&3e38", "the win 3e38 + 3e38 is not a finite number", {}},
     {"15@x", "fishing message 15: 1 fields where 2 are read", {}},
     {"15@x&-3", "fishing message 15: negative amount -3; dropped", {}},
-    {"15@x&nan", "field 1 \"nan\" is not a finite number", {}},
+    {"15@x&nan", "the deduction (field 1) \"nan\" is not a finite number", {}},
     // coins missing: not 0
-    {"1@x&&nemo&y&Reef&0", "fishing message 1: the coins of field 1 are missing; dropped", {}},
-    {"10@1&17&&3", "fishing message 10: the coins of field 2 are missing; dropped", {}},
-    {"10@1&17&5&", "fishing message 10: the coins of field 3 are missing; dropped", {}},
-    {"15@x&", "fishing message 15: the coins of field 1 are missing; dropped", {}},
+    {"1@x&&nemo&y&Reef&0", "fishing message 1: the balance (field 1) is missing; dropped", {}},
+    {"10@1&17&&3", "fishing message 10: the amount A (field 2) is missing; dropped", {}},
+    {"10@1&17&5&", "fishing message 10: the amount B (field 3) is missing; dropped", {}},
+    {"15@x&", "fishing message 15: the deduction (field 1) is missing; dropped", {}},
 };
 
 TEST_F(FishDelegateTest, HostileMessagesAreDroppedWithALogLine) {

@@ -388,6 +388,10 @@ TYPED_TEST(GrabTableDelegateTest, BadMessagesAreDroppedWithALogLine) {
         {"119@5", "seat 5 outside 0..4"},
         {"120@-3", "seat -3 outside 0..4"},
         {"119@", "the seat is missing"},
+        // money that is there in count but empty
+        {"1@r&me&k&&Hall&0.1&2", "the gold (field 3) is missing"},
+        {"10@x&y&1&&0&0&" + T::seatRecord("zed"), "the own coins (field 3) is missing"},
+        {"15@2&", "the stake (field 1) is missing"},
     };
     for (const auto& c : cases) {
         this->seatThree();
@@ -416,7 +420,8 @@ TYPED_TEST(GrabTableDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
     } cases[] = {
         {"16@9#5;2#5", {"onBetResult 2"}, "seat 9 outside 0..4",
          [](const TestFixture& t) { EXPECT_FLOAT_EQ(t.seat(2).getOutChip(), 5); }},
-        {"16@1#5;;2#5", {"onBetResult 1", "onBetResult 2"}, "stake record 1: no stake", nullptr},
+        {"16@1#5;;2#5", {"onBetResult 1", "onBetResult 2"}, "stake record 1: the stake (part 1) is missing; skipped",
+         nullptr},
         {"16@0#1;1#1;2#1;0#2;1#2;2#3",
          {"onBetResult 0", "onBetResult 1", "onBetResult 2", "onBetResult 0", "onBetResult 1"},
          "6 stake records where at most 5",
@@ -476,6 +481,19 @@ TYPED_TEST(GrabTableDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
         {"10@x&y&1&100&0&0&" + TestFixture::seatRecord("zed") + ";" + TestFixture::seatRecord("me") + ";;;;" + TestFixture::seatRecord("extra"),
          kEntered, "6 seat records where at most 5",
          [](const TestFixture& t) { EXPECT_EQ(t.room().getPlayerCount(), 2); }},
+        // records whose money is there in count but empty: only they are skipped
+        {"10@x&y&1&100&0&0&" + T::seatRecord("zed", 1, "") + ";" + T::seatRecord("me", 1, "4"), kEntered,
+         "seat record 0: the stake (part 7) is missing; skipped", [](const TestFixture& t) {
+             EXPECT_EQ(t.seat(0).getNickName(), "zed") << "the seat keeps what it had";
+             EXPECT_FLOAT_EQ(t.seat(1).getOutChip(), 4);
+             EXPECT_EQ(t.room().getPlayerCount(), 2);
+         }},
+        {"22@0##" + T::hand("1,2,3,4,5") + "#1#5;2#1#" + T::hand("6,7,8,9,10") + "#3#10", {"onBeforeGameOver"},
+         "hand record 0: the bonus (part 1) is missing; skipped",
+         [](const TestFixture& t) { EXPECT_FLOAT_EQ(t.seat(2).getGetCaijin(), 1); }},
+        {"60@1&0#zed#1#1##3;1#me#0#2#6#10", {"onGameOver 1", "stopHeartBeat"},
+         "settlement record 0: the amount (part 4) is missing; skipped",
+         [](const TestFixture& t) { EXPECT_EQ(t.scene.settlement.names, std::vector<std::string>{"me"}); }},
     };
     for (const auto& c : cases) {
         this->seatThree();
@@ -575,7 +593,8 @@ TEST_F(NiuniuStakeListTest, AnEmptyFirstRecordIsSkippedAndTheRestIsRead) {
     engine::LogCapture log;
     EXPECT_EQ(callsOf("16@;1#5"), Calls{"onBetResult 1"});
     EXPECT_FLOAT_EQ(seat(1).getOutChip(), 5);
-    EXPECT_TRUE(log.contains("niuniu message 16, stake record 0: no stake; skipped")) << log.joined();
+    EXPECT_TRUE(log.contains("niuniu message 16, stake record 0: the stake (part 1) is missing; skipped"))
+        << log.joined();
 }
 
 }  // namespace

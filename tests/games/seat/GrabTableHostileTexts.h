@@ -55,6 +55,12 @@ std::vector<std::string> grabTableHostileTexts() {
         // records without their money (the show-down's bonus)
         "22@1;0#3",
         "22@1",
+        // money that is there in count but empty
+        "1@r&me&k&&Hall&0.1&2",
+        "10@x&y&1&&0&-1&",
+        "15@1&",
+        "16@1#;2#",
+        "22@1##" + hand + "#3#5",
         // seats outside 0 to 4
         "10@x&y&9&100&0&-1&sz#zed#1#0#0#0#0#0#",
         "10@x&y&-1&100&0&-1&sz#zed#1#0#0#0#0#0#",

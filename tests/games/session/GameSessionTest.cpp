@@ -198,6 +198,23 @@ TEST_F(SessionTest, HeartbeatStartsAndStopsAsEachGameSays) {
     }
 }
 
+// Every game drops a login reply whose gold (or balance) is empty before anything acts on it: no
+// notice request, no heartbeat, however long the player waits.
+TEST_F(SessionTest, ALoginReplyWithoutItsMoneyIsDroppedByEveryGame) {
+    const int goldField[] = {0, 3, 3, 3, 3, 1, 3, 1, 1, 1, 3, 3, 1, 1};  // of game i + 1
+    for (int game = 1; game <= 14; ++game) {
+        SCOPED_TRACE("game " + std::to_string(game));
+        ASSERT_NE(enterAndLogin(game), nullptr);
+        std::vector<std::string> fields = seatFields(1);
+        fields[size_t(goldField[game - 1])] = "";
+        const size_t from = mark();
+        serverSends(1, fields);
+        advance(12);
+        EXPECT_EQ(sentSince(from), std::vector<std::string>{});
+        leaveGame();
+    }
+}
+
 TEST_F(SessionTest, HeartbeatRestartsReplaceTheTimerAndSinglesLeaveItAlone) {
     // Dou dizhu: the table reset starts the heartbeat anew with one at once.
     ASSERT_NE(enterAndLogin(GAME_DIZHU), nullptr);

@@ -143,6 +143,69 @@ TEST(SessionFieldsTest, RecordsShortOfPartsAreSkippedWithALogLine) {
     EXPECT_FALSE(hasParts(FieldList("", '#', record), 2, record)) << "an empty record is one empty part";
 }
 
+// An amount of money that is missing, empty or no finite number is refused with one log line
+// naming the place and the amount, and the value is left as it was: a missing gold is not 0.
+TEST(SessionFieldsTest, MoneyMissingEmptyOrNotFiniteIsRefusedAndNothingWritten) {
+    const struct {
+        const char* field;  // field 1 of the message, part 1 of the record
+        bool read;
+        double value;
+        const char* logged;  // after "the gold (field 1)" or "(part 1)"
+    } cases[] = {
+        {"12.5", true, 12.5, nullptr},
+        {"0", true, 0, nullptr},
+        {"-3", true, -3, nullptr},
+        {"abc", true, 0, nullptr},  // a text that is there reads as a number reads
+        {"", false, 0, " is missing"},
+        {"inf", false, 0, " \"inf\" is not a finite number"},
+        {"nan", false, 0, " \"nan\" is not a finite number"},
+    };
+    const MessagePlace record(kPlace, "seat record", 2);
+    for (const auto& c : cases) {
+        NetMessage m;
+        m.addObject("x");
+        m.addObject(c.field);
+        const FieldList parts((std::string("x#") + c.field).c_str(), '#', record);
+        engine::LogCapture log;
+        float single = 7;
+        double wide = 7;
+        EXPECT_EQ(readMoney(m, 1, "gold", single, kPlace), c.read) << c.field;
+        EXPECT_EQ(readMoney(parts, 1, "gold", wide, record), c.read) << c.field;
+        EXPECT_FLOAT_EQ(single, c.read ? float(c.value) : 7) << c.field;
+        EXPECT_DOUBLE_EQ(wide, c.read ? c.value : 7) << c.field;
+        EXPECT_EQ(hasMoney(m, {{0, "name"}, {1, "gold"}}, kPlace), c.read) << c.field;
+        if (!c.logged) {
+            EXPECT_TRUE(log.lines().empty()) << c.field << ": " << log.joined();
+            continue;
+        }
+        const std::string what = c.logged;
+        EXPECT_TRUE(log.contains("test game message 17: the gold (field 1)" + what + "; dropped")) << log.joined();
+        EXPECT_TRUE(log.contains("test game message 17, seat record 2: the gold (part 1)" + what + "; skipped"))
+            << log.joined();
+    }
+}
+
+// Past the end is missing; the precision of the value decides what is finite; several amounts
+// stop at the first refused.
+TEST(SessionFieldsTest, MoneyPastTheEndOrOutOfItsPrecisionIsRefused) {
+    NetMessage m;
+    m.addObject("1e39");
+    engine::LogCapture log;
+    double wide = 0;
+    float single = 5;
+    EXPECT_TRUE(readMoney(m, 0, "balance", wide, kPlace));
+    EXPECT_DOUBLE_EQ(wide, 1e39);
+    EXPECT_FALSE(readMoney(m, 0, "balance", single, kPlace)) << "beyond a float's range";
+    EXPECT_FLOAT_EQ(single, 5);
+    EXPECT_FALSE(readMoney(m, 3, "win", wide, kPlace));
+    EXPECT_TRUE(log.contains("test game message 17: the win (field 3) is missing; dropped")) << log.joined();
+    const FieldList parts("5#", '#', kPlace);
+    log.clear();
+    EXPECT_FALSE(hasMoney(parts, {{0, "chips"}, {1, "total"}, {2, "gold"}}, kPlace));
+    EXPECT_EQ(log.lines().size(), 1u) << log.joined();
+    EXPECT_TRUE(log.contains("the total (part 1) is missing; skipped")) << log.joined();
+}
+
 // The relay hands the session's reports to a game's own callback interface and the heartbeat to
 // the session scene.
 struct GameScene {

@@ -78,8 +78,17 @@ const std::vector<Hostile>& hostileTexts() {
         {"29@0&A", {"onUpdateBankList 0"}},
         {"93@1&;A;,", {"onUpDataPlayerList"}},
         {"94@1", {"onUpDataPlayerListAdd"}},
-        // A login reply without its result total.
+        // A login reply without its result total, or with its money empty.
         {"1@s1&me&x&1", {}},
+        {"1@s1&me&x&&5", {}},
+        {"1@s1&me&x&1000&", {}},
+        // Money there in count but empty: an accepted bet, a result, a banker record, a queue record.
+        {"14@1&1&", {}},
+        {"20@1&a0&55&1,2;3,4;30;1.5;;2;1040;55", {}},
+        {"5@0&20&1&R&" + std::string(kParams) + "&" + kBanker + "&1&0&&a0&1&1&1,2;3,4;30;1.5;40;2;;55",
+         {"startHeartBeat 1"}},
+        {"12@5&R&" + std::string(kParams) + "&-9##3#&1", {"onGameBegin"}},
+        {"29@1&A,;B,", {"onUpdateBankList 1"}},
         // No message of this game.
         {"0@", {}},
         {"77@1&2&3", {}},

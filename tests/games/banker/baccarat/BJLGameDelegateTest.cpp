@@ -276,7 +276,10 @@ TEST_F(BJLDelegateTest, AnEmptyRoadGrowsAndShortCodesOrBadPointsChangeNothing) {
 // road stay as they were.
 TEST_F(BJLDelegateTest, AResultWithoutItsMoneyPartsDropsItsMessage) {
     inRoom();
-    for (const char* result : {"1,2;3,4;30;1.5;40", "1,2,3;14,15;30;1.5;40;2;1040", "1,2,3", ""}) {
+    for (const char* result : {"1,2;3,4;30;1.5;40", "1,2,3;14,15;30;1.5;40;2;1040", "1,2,3", "",
+                               // all eight parts, one amount of money empty or no number
+                               "1,2,3;14,15;30;1.5;;2;1040;55", "1,2,3;14,15;30;1.5;40;2;;55",
+                               "1,2,3;14,15;30;1.5;40;2;1040;", "1,2,3;14,15;inf;1.5;40;2;1040;55"}) {
         SCOPED_TRACE(result);
         EXPECT_EQ(callsOf(std::string("20@12&f2&36&") + result), Calls{});
         EXPECT_EQ(callsOf(roomMessageWith(GameResult, "36", "f2", result)), Calls{"startHeartBeat 1"});
@@ -293,6 +296,34 @@ TEST_F(BJLDelegateTest, AResultWithoutItsMoneyPartsDropsItsMessage) {
     EXPECT_EQ(player().getGold(), 1040);
 }
 
+// The other money of the table: a login reply and an accepted bet without it are dropped, a
+// banker record without its coins or result keeps the banker as it was, and an area total or own
+// bet that is missing leaves its area as it was; the rest of the message is read.
+TEST_F(BJLDelegateTest, MoneyMissingIsNotZero) {
+    inRoom();
+    for (const char* login : {"1@s1&me&x&&5", "1@s1&me&x&1000&", "1@s1&me&x&inf&5"}) {
+        EXPECT_EQ(callsOf(login), Calls{}) << login;
+        EXPECT_EQ(player().getGold(), 1000) << login;
+    }
+    EXPECT_EQ(callsOf("14@1&1&"), Calls{});
+    EXPECT_EQ(player().getChipinValue(1), 10) << "the own bet of the room message stays";
+    EXPECT_EQ(player().getGold(), 1000);
+
+    EXPECT_EQ(callsOf("12@5&R2&" + std::string(kParams) + "&Bob##3#250.5&1,2,3,4,5,6,7"), Calls{"onGameBegin"});
+    EXPECT_EQ(room().getBankerCoins(), 100000) << "the banker record is kept as before";
+    EXPECT_EQ(room().getPaiJuHao(), "R2") << "the rest is read";
+    EXPECT_EQ(callsOf("12@5&R3&" + std::string(kParams) + "&Bob#900#3#&1,2,3,4,5,6,7"), Calls{"onGameBegin"});
+    EXPECT_EQ(room().getBankerResults(), 250.5);
+
+    const std::string room5 = "5@1&15&8.7&R4&" + std::string(kParams) + "&" + kBanker + "&1,2,3,4,5,6,7&0,,0,0,0,0,9&" +
+                              "9807&a0e1&1,,3,4,5,6,7&" + kCounts;
+    EXPECT_EQ(callsOf(room5), (Calls{"onEnterRoom", "startHeartBeat 1"}));
+    EXPECT_EQ(player().getChipinValue(1), 10) << "an empty own bet is none of 0";
+    EXPECT_EQ(player().getChipinValue(6), 9);
+    EXPECT_EQ(room().getAreaHasChipIn(1), 40.5) << "an empty total is none of 0";
+    EXPECT_EQ(room().getAreaHasChipIn(2), 3);
+}
+
 TEST_F(BJLDelegateTest, QueueAndPlayerLists) {
     inRoom();
     EXPECT_EQ(callsOf("24@1"), Calls{"onApplyBankerResult"});
@@ -305,6 +336,8 @@ TEST_F(BJLDelegateTest, QueueAndPlayerLists) {
     EXPECT_EQ(callsOf("29@1&A;B,20;C"), Calls{"onUpdateBankList 1"}) << "coins missing: the record is skipped";
     EXPECT_EQ(room().getBankerListNickName(), (std::vector<std::string>{"B"}));
     EXPECT_EQ(room().getBankerListCoin(), (std::vector<double>{20}));
+    EXPECT_EQ(callsOf("29@1&A,;B,20;C,nan"), Calls{"onUpdateBankList 1"}) << "empty coins too";
+    EXPECT_EQ(room().getBankerListNickName(), (std::vector<std::string>{"B"}));
     EXPECT_EQ(callsOf("29@0&A"), Calls{"onUpdateBankList 0"}) << "an address missing reads as empty";
     EXPECT_EQ(room().getBankerListAddress(), (std::vector<std::string>{""}));
     EXPECT_EQ(callsOf("29@2&C,here"), Calls{"onUpdateBankList 2"});

@@ -31,6 +31,10 @@ const std::vector<std::string>& hostileTexts() {
         "20@1&f&" + result().substr(0, result().rfind(';')), "20@1&f&" + repeated(result().substr(0, 20), 5, ";"),
         roomMessage(GameResult).substr(0, roomMessage(GameResult).size() - result().size()) + "1;2;3",
         "29@1&A;B;C", "1@s1&me&x&5000&5",
+        // Money there in count but empty or no number: the login's, a bet's, a result's, a queue
+        // record's, a banker record's.
+        "1@s1&me&x&&5&300", "1@s1&me&x&5000&5&", "1@s1&me&x&5000&nan&300", "14@1&0&", "20@1&f&" + result(""),
+        "29@1&A,;B,inf", "12@5&R&" + std::string(kParams) + "&-9##3#1&500",
         "5@0&15&1&R&x&y&1&0", "5@0&20&1&R&" + std::string(kParams) + "&" + kBanker + "&1&0&&0&0", "5",
         "5@0&17&1e40&R&a#b&c&nan&nan,inf&Q&nan&" + repeated("1", 30, ";"),
         "29@1&;;,;A", "29@0&A", "93@1&;A;,", "94@1", "0@", "77@1&2&3",

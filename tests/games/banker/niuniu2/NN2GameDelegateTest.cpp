@@ -50,6 +50,7 @@ TEST_F(NN2DelegateTest, TheCanChipNumberThroughARound) {
     EXPECT_EQ(player().getGold(), 800);
     EXPECT_EQ(player().getCanChipNum(), 300);
     EXPECT_EQ(callsOf("1@s1&me&x&5000&5"), Calls{}) << "without its can-chip number the reply is dropped";
+    EXPECT_EQ(callsOf("1@s1&me&x&5000&5&"), Calls{}) << "an empty one is no 0 either";
     EXPECT_EQ(player().getGold(), 800);
     EXPECT_EQ(player().getCanChipNum(), 300);
     feed(roomMessage(BeginBet));
@@ -177,7 +178,12 @@ TEST_F(NN2DelegateTest, BadResultsAndHandsAreDroppedOrSkipped) {
     std::string noTotal = result();
     noTotal.erase(noTotal.rfind(';'));
     const std::string room20 = roomMessage(GameResult);
-    for (const std::string& shortResult : {std::string("1;2;3"), noTotal, std::string()}) {
+    // All eleven parts with one amount of money empty or no number: the same.
+    std::string emptyGold = result(), emptyTotal = result();
+    emptyGold.replace(emptyGold.rfind(";840;"), 5, ";;");
+    emptyTotal.erase(emptyTotal.rfind(';') + 1);
+    for (const std::string& shortResult : {std::string("1;2;3"), noTotal, std::string(), result(""), result("nan"),
+                                           emptyGold, emptyTotal}) {
         SCOPED_TRACE(shortResult);
         EXPECT_EQ(callsOf("20@10&f&" + shortResult), Calls{});
         EXPECT_EQ(callsOf(room20.substr(0, room20.size() - result().size()) + shortResult), Calls{"startHeartBeat 1"});

@@ -61,6 +61,14 @@ TEST_F(JHDelegateTest, BadMessagesAreDroppedWithALogLine) {
         {"119@5", "seat 5 outside 0..4"},
         {"120@-3", "seat -3 outside 0..4"},
         {"119@", "the seat is missing"},
+        // money that is there in count but empty
+        {"1@r&me&k&&Hall&0.05&10&1000&200", "the gold (field 3) is missing"},
+        {"10@x&y&1&&0&0&10&40&6&" + records, "the own coins (field 3) is missing"},
+        {"10@x&y&1&500&0&0&10&40&&" + records, "the pot (field 8) is missing"},
+        {"12@0&1&4&&0#1#49#1", "the pot (field 3) is missing"},
+        {"14@1&2&1&&3&46&5&2&8&11", "the amount (field 3) is missing"},
+        {"18@1&1&2&3&&3&2&8&5", "the hand chips (field 4) is missing"},
+        {"18@1&1&2&3&47&3&2&8&", "the pot (field 8) is missing"},
     };
     for (const auto& c : cases) {
         dealThree();
@@ -176,6 +184,27 @@ TEST_F(JHDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
          }},
         {"60@" + repeated("0#1#1#1;", 6), {"onGameOver 3", "stopHeartBeat"}, "7 settlement records where at most 5",
          [](const JHDelegateTest& t) { EXPECT_TRUE(t.delegate.isRoundOver()); }},
+        // records whose money is there in count but empty: only they are skipped
+        {snap({p0, me, "sbob#bob##1#0,0,0,-1#2#2#0#at bob"}), kEntered,
+         "seat record 2: the hand chips (part 2) is missing; skipped",
+         [](const JHDelegateTest& t) {
+             EXPECT_EQ(t.seat(2).getNickName(), "p2") << "the seat keeps what it had";
+             EXPECT_EQ(t.seat(1).getNickName(), "me");
+         }},
+        {"12@0&1&4&3&0#1#49#1;1#1#49#;2#1#49#1", {"onFapai"}, "deal record 1: the ante (part 3) is missing; skipped",
+         [](const JHDelegateTest& t) {
+             EXPECT_FLOAT_EQ(t.seat(1).getGold(), 549) << "no ante is taken";
+             EXPECT_FLOAT_EQ(t.seat(0).getGold(), -2);
+         }},
+        {"22@2##1,2,3,4;1#5#3,16,29,1", {"onBeforeGameOver"},
+         "hand record 0: the winnings (part 1) is missing; skipped",
+         [](const JHDelegateTest& t) { EXPECT_FLOAT_EQ(t.seat(1).getGold(), 554) << "only seat 1 is paid"; }},
+        {"60@1#1002#1#;2#1003#0#-5;0#1001#1#5", {"onGameOver 2", "stopHeartBeat"},
+         "settlement record 0: the amount (part 3) is missing; skipped",
+         [](const JHDelegateTest& t) {
+             EXPECT_EQ(t.table.settlement.seats, (std::vector<int>{2, 0})) << "an empty amount is not 0";
+             EXPECT_EQ(t.delegate.getOwnResult(), 0);
+         }},
     };
     for (const auto& c : cases) {
         dealThree();
@@ -230,6 +259,16 @@ const std::vector<std::string> kBadTexts = {
     // records without their money
     "22@1;2#3;0",
     "60@1#1002#1;2#1003;0#1001#1",
+    "1@r&me&k&&Hall&0.05&10&1000&200",
+    "10@x&y&1&&0&0&10&40&6&s#zed#1#1#0,0,0#0#0#0#",
+    "10@x&y&1&500&0&0&10&40&&s#zed#1#1#0,0,0#0#0#0#",
+    "12@0&1&4&&0#1#49#1",
+    "14@1&2&1&&3&46&5&2&8&11",
+    "18@1&1&2&3&47&3&2&8&",
+    "12@0&1&4&3&0#1##1;1#1#49#",
+    "22@0##4,17,30,0",
+    "60@1#1002#1#;0#1001#1#",
+    "10@x&y&1&500&0&0&10&40&6&s#zed##1#0,0,0#0#0#0#",
     // banker and counts outside their ranges
     "10@x&y&1&500&0&7&10&40&6&s#zed#1#1#0,0,0#0#0#0#",
     "12@-5&1&4&3&0#1#49#1",

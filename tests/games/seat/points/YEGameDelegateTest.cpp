@@ -122,7 +122,7 @@ TEST_F(YEGameDelegateTest, AStakeListWithAnEmptyFirstRecordChangesNothing) {
         {"16@;1#5", {}, "points message 16: the first stake record is empty; nothing staked"},
         {"16@;", {}, "the first stake record is empty"},
         {"16@;1#5;2#7", {}, "the first stake record is empty"},
-        {"16@1#5;;2#7", {"onBetResult 1", "onBetResult 2"}, "stake record 1: no stake; skipped"},
+        {"16@1#5;;2#7", {"onBetResult 1", "onBetResult 2"}, "stake record 1: the stake (part 1) is missing; skipped"},
     };
     for (const Case& c : cases) {
         seatThree();

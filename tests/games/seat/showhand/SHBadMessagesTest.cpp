@@ -62,6 +62,14 @@ TEST_F(SHDelegateTest, BadMessagesAreDroppedWithALogLine) {
         {"119@5", "seat 5 outside 0..4"},
         {"120@-3", "seat -3 outside 0..4"},
         {"119@", "the seat is missing"},
+        // money that is there in count but empty
+        {"1@r&me&k&&Hall&0.1&2&9", "the gold (field 3) is missing"},
+        {"10@x&y&1&&0&" + seatRecord("zed"), "the own coins (field 3) is missing"},
+        {"17@2&1&&6&93&7", "the chips (field 2) is missing"},
+        {"17@0&1&", "the chips (field 2) is missing"},
+        {"17@2&1&6&6&93&", "the chips this round (field 5) is missing"},
+        {"19@1&x&", "the bonus (field 2) is missing"},
+        {"24@2&&x&2#0,27,30", "the bonus (field 1) is missing"},
     };
     for (const auto& c : cases) {
         dealThree();
@@ -176,6 +184,34 @@ TEST_F(SHDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
         {"60@0#1001;1#1003#-5", {"onGameOver 1", "stopHeartBeat"}, "settlement record 0: 2 parts where 3", nullptr},
         {"60@" + repeated("0#1#1;", 6), {"onGameOver 3", "stopHeartBeat"}, "7 settlement records where at most 5",
          [](const SHDelegateTest& t) { EXPECT_TRUE(t.delegate.isRoundOver()); }},
+        // records whose money is there in count but empty: only they are skipped
+        {"10@x&y&1&500&0&" + zed + ";" + me + ";sbob#bob##1#0#0#5#at bob", kEntered,
+         "seat record 2: the hand chips (part 2) is missing; skipped",
+         [](const SHDelegateTest& t) {
+             EXPECT_FLOAT_EQ(t.seat(2).getTotalOutChip(), 1) << "the seat keeps what it had";
+             EXPECT_FLOAT_EQ(t.seat(1).getGold(), 600);
+         }},
+        {"10@x&y&1&500&0&" + zed + ";sme#me#100#1#0##2#at me", kEntered,
+         "seat record 1: the chips this street (part 5) is missing; skipped",
+         [](const SHDelegateTest& t) { EXPECT_FLOAT_EQ(t.seat(1).getGold(), 500) << "no hand chips are added"; }},
+        {"12@1#0,14#99#1;1#0,0##1;1#0,27#99#1", {"onChangeScenePreflop"},
+         "deal record 1: the hand chips (part 2) is missing; skipped",
+         [](const SHDelegateTest& t) {
+             EXPECT_FLOAT_EQ(t.seat(1).getGold(), 599) << "no second ante";
+             EXPECT_FLOAT_EQ(t.room().getTotalChip(), 2);
+         }},
+        {"12@1#0,14#99#;1#0,0#99#1;1#0,27#99#1", {"onChangeScenePreflop"},
+         "deal record 0: the chips this round (part 3) is missing",
+         nullptr},
+        {"22@x&8&1#3,16,17,18,19#2#1#;0#1,2,3,4,5#9#0#0", {"onBeforeGameOver"},
+         "hand record 0: the bonus (part 4) is missing; skipped",
+         [](const SHDelegateTest& t) {
+             EXPECT_FLOAT_EQ(t.seat(1).getGold(), 599) << "an empty bonus is not a bonus of 0";
+             EXPECT_EQ(t.seat(0).getMaxPaixing(), 9);
+         }},
+        {"60@0#1001#;1#1003#-5", {"onGameOver 1", "stopHeartBeat"},
+         "settlement record 0: the amount (part 2) is missing; skipped",
+         [](const SHDelegateTest& t) { EXPECT_EQ(t.scene.settlement.seats, std::vector<int>{1}); }},
     };
     for (const auto& c : cases) {
         dealThree();
@@ -219,6 +255,16 @@ const std::vector<std::string> kBadTexts = {
     "24@2",
     "22@x&8&1#3,16,17,18,19#2#1;0#1,2,3,4,5#9",
     "60@1#1002;0#1001",
+    "1@r&me&k&&Hall&0.1&2&9",
+    "10@x&y&1&&0&s#zed#1#1#0#0#1#",
+    "17@2&1&&6&93&7",
+    "17@0&1&",
+    "17@2&1&6&6&93&",
+    "19@1&x&",
+    "24@2&&x&2#0,27,30",
+    "12@1#0,14##1;1#0,0#99#",
+    "22@x&8&1#3,16,17,18,19#2#1#",
+    "60@1#1002#;0#1001#",
     // seats outside 0 to 4
     "10@x&y&9&100&0&s#zed#1#1#0#0#0#",
     "10@x&y&-1&100&0&s#zed#1#1#0#0#0#",

@@ -58,6 +58,13 @@ TEST_F(DZDelegateTest, BadMessagesAreDroppedWithALogLine) {
         {"119@5", "seat 5 outside 0..4"},
         {"120@-1", "seat -1 outside 0..4"},
         {"119@", "the seat is missing"},
+        // money that is there in count but empty
+        {"1@&me&k&Hall&0.1", "the gold (field 0) is missing"},
+        {"17@2&1&&2&78&2", "the amount put in (field 2) is missing"},
+        {"17@0&1&2&2&78&", "the round total (field 5) is missing"},
+        {"19@1&x&", "the bonus (field 2) is missing"},
+        {"24@1&x&&y&40&1,2", "the winnings (field 2) is missing"},
+        {"24@1&x&10&y&inf&1,2", "the pot (field 4) \"inf\" is not a finite number"},
     };
     for (const auto& c : cases) {
         seatThree();
@@ -175,6 +182,33 @@ TEST_F(DZDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
          [](const DZDelegateTest& t) { EXPECT_EQ(t.scene.settlement.seats, std::vector<int>{0}); }},
         {"25@" + repeated("0#10#1;", 6), {"onGameOver 3", "stopHeartBeat"}, "7 settlement records where at most 5",
          nullptr},
+        // records whose money is there in count but empty: only they are skipped
+        {snapshot(1, seatRecord("101", "zed", 50, 1, 0, 100) + ";102#me#80#1#0#0##at me;" +
+                         seatRecord("103", "bob", 60, 1, 0, 40)),
+         entered, "seat record 1: the brought gold (part 6) is missing; skipped",
+         [](const DZDelegateTest& t) {
+             EXPECT_FLOAT_EQ(t.seat(1).getGold(), 100) << "the own seat keeps its gold, not 0 + 80";
+             EXPECT_EQ(t.seat(2).getNickName(), "bob");
+             EXPECT_EQ(t.room().getPlayerCount(), 3);
+         }},
+        {snapshot(1, seatRecord("101", "zed") + ";102#me##1#0#0#20#at me"), entered,
+         "seat record 1: the hand chips (part 2) is missing; skipped", nullptr},
+        {"12@0&1&2&1#50#1;1##2;1#60#0", preflop, "seat record 1: the hand chips (part 1) is missing; skipped",
+         [](const DZDelegateTest& t) {
+             EXPECT_FLOAT_EQ(t.seat(1).getGold(), 100) << "no round total is taken from the gold";
+             EXPECT_FLOAT_EQ(t.seat(2).getGold(), 100);
+             EXPECT_FLOAT_EQ(t.seat(0).getGold(), 149);
+         }},
+        {"12@0&1&2&1#50#1;1#80#;1#60#0", preflop, "seat record 1: the round total (part 2) is missing; skipped",
+         [](const DZDelegateTest& t) { EXPECT_FLOAT_EQ(t.seat(1).getGold(), 100); }},
+        {"22@&&3&&1,1,1,1,1&0#1,2#0,0#1#0#;2#3,4#0,0#1#0#5", {"onBeforeGameOver"},
+         "hand record 0: the winnings (part 5) is missing; skipped",
+         [](const DZDelegateTest& t) {
+             EXPECT_FLOAT_EQ(t.seat(0).getGold(), 150) << "empty winnings are no winnings of 0";
+             EXPECT_FLOAT_EQ(t.seat(2).getGold(), 105);
+         }},
+        {"25@1#11#;0#10#4", settled1, "settlement record 0: the amount (part 2) is missing; skipped",
+         [](const DZDelegateTest& t) { EXPECT_EQ(t.scene.settlement.seats, std::vector<int>{0}); }},
     };
     for (const auto& c : cases) {
         seatThree();
@@ -186,6 +220,18 @@ TEST_F(DZDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
     }
 }
 
+
+// A record without a name is an empty seat, read as one whatever its money: the seat is emptied,
+// with no log line; only a taken seat's record must carry its chips and gold.
+TEST_F(DZDelegateTest, ARecordWithoutANameIsAnEmptySeatWhateverItsMoney) {
+    seatThree();
+    engine::LogCapture log;
+    EXPECT_EQ(callsOf(snapshot(1, seatRecord("101", "zed") + ";" + seatRecord("102", "me", 80, 1, 0, 20) + ";0#")),
+              (Calls{"onEnterRoom", "startHeartBeat 1"}));
+    EXPECT_TRUE(log.lines().empty()) << log.joined();
+    EXPECT_EQ(seat(2).getNickName(), "");
+    EXPECT_EQ(room().getPlayerCount(), 2);
+}
 
 // The delegate on the real connection: the hostile texts come from the fake game server, the
 // own actions go back to it.

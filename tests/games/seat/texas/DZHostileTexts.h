@@ -38,6 +38,12 @@ inline const std::vector<std::string> kDroppedTexts = {
     "17@2&1&2&2&78",
     "19@1&x",
     "24@1&x&10&y&40",
+    "1@&me&k&Hall&0.1",
+    "17@2&1&&2&78&2",
+    "17@2&1&2&2&78&",
+    "19@1&x&",
+    "24@1&x&&y&40&1,2",
+    "24@1&x&10&y&&1,2",
     // seats outside 0 to 4
     snapshot(9, threeSeats()),
     snapshot(-1, threeSeats()),
@@ -68,6 +74,9 @@ inline const std::vector<std::string> kSkippedTexts = {
     // records without their money
     "22@&&3&&1,1,1,1,1&1#1,2#0,0#1#0;0#5,6#0,0#1",
     "25@1#11;0#10",
+    "25@1#11#;0#10#",
+    "12@0&1&2&1##1;1#80#",
+    snapshot(1, "101#zed#50#1#0#0##at zed;102#me##1#0#0#20#at me"),
     "12@9&-5&12&1#50#1;1#80#2;1#60#0",
     "11@99&9,9,9,9,9,9,9,9,9",
     "11@-4&9",
