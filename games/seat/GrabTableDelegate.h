@@ -7,6 +7,10 @@
 //   Game::kCardTypeCount   hand types 0 to kCardTypeCount - 1
 //   Game::kStakeList       how a stake list (MsgStakeList) whose first record is empty is read
 //
+// The table part (SeatTableDelegate) holds the records and the scene and handles what every seat
+// table handles alike: the login reply's room fields, MsgTableReset, the heartbeat count and a
+// player's drop and return.
+//
 // The session part (SeatGameDelegate, GameSessionDelegate) takes every message around the game's
 // own handling: the round-over flag, the warnings and the notice before it, the heartbeat after
 // it. Messages that would set its rules going are checked here (admits) before it sees them: a
@@ -31,11 +35,7 @@
 #include "core/net/NetMessage.h"
 #include "games/seat/GrabTableRecords.h"
 #include "games/seat/GrabTableSceneCallback.h"
-#include "games/seat/PlayerCount.h"
-#include "games/seat/SeatGameDelegate.h"
-#include "games/seat/SeatMap.h"
-#include "games/session/SessionFields.h"
-#include "games/session/SessionRelay.h"
+#include "games/seat/SeatTableDelegate.h"
 
 // The game's own message ids; shared by the grab-the-bank games.
 enum GrabTableMessageID {
@@ -58,7 +58,8 @@ enum class StakeListRule {
 };
 
 template <class Game>
-class GrabTableDelegate : public SeatGameDelegate {
+class GrabTableDelegate
+    : public SeatTableDelegate<IGrabTableSceneCallback<Game>, GrabTableRoomInfo<Game>, GrabTablePlayerInfo<Game>> {
 public:
     using RoomInfo = GrabTableRoomInfo<Game>;
     using PlayerInfo = GrabTablePlayerInfo<Game>;
@@ -68,14 +69,6 @@ public:
     // The table scene implements both interfaces; both are borrowed.
     GrabTableDelegate(SceneCallback* scene, IGameSessionCallback* session);
 
-    // The resume flag false, the room's and the five seats' round fields reset. (The login reply
-    // and MsgTableReset, which run it, also clear the session's round-over flag.)
-    void resetGame();
-
-    const RoomInfo& getRoomInfo() const { return room_; }
-    // The record of a server seat 0 to 4; a blank record (with a log line) for any other number.
-    const PlayerInfo& getPlayerInfo(int seat) const;
-
     // "1" to grab the banker's place, "0" not to.
     void sendQiangzhuang(bool grab);
     // The stake as "%0.2f".
@@ -84,15 +77,22 @@ public:
     void sendBainiu();
 
 protected:
-    // The login reply without its fields or its gold, a snapshot without its fields, the own seat
-    // or the own coins, and a settlement without its fields are dropped before the session part
-    // sees them; a settlement of no list runs the continue step here.
+    // The login reply without its fields or its gold (SeatTableDelegate), a snapshot without its
+    // fields, the own seat or the own coins, and a settlement without its fields are dropped before
+    // the session part sees them; a settlement of no list runs the continue step here.
     bool admits(const NetMessage& message) override;
-    void onLoginReply(NetMessage& message) override;
     void onGameMessage(NetMessage& message) override;
 
 private:
+    using Table = SeatTableDelegate<SceneCallback, RoomInfo, PlayerInfo>;
     using Place = MessagePlace;
+    // -&nickname&-&coins&room name&commission&bottom price
+    static constexpr SeatLoginFields kLogin{7, 3, 1, 4, 5, 6};
+    using Table::own;
+    using Table::players_;
+    using Table::recordsInPlay;
+    using Table::room_;
+    using Table::scene_;
 
     // Where a record that carries a hand keeps its parts (-1: not in the record).
     struct HandLayout {
@@ -110,7 +110,6 @@ private:
         int type = 0;
     };
 
-    PlayerInfo& own() { return players_[size_t(room_.getSeatid())]; }
     // False, with a log line, for a record that lacks parts or carries a seat, card code or hand
     // type outside its table.
     static bool readHand(const FieldList& parts, const HandLayout& layout, Hand& hand, const Place& where);
@@ -118,7 +117,7 @@ private:
     static void storeHand(PlayerInfo& p, const FieldList& parts, const HandLayout& layout, const Hand& hand);
 
     void onTableSnapshot(const NetMessage& m, const Place& where);
-    void readSnapshotSeat(int seat, const char* record, const Place& where);
+    void readSnapshotSeat(int seat, const FieldList& parts, const Place& place);
     void onGameBegin(const NetMessage& m, const Place& where);
     void onGrabPrompt(const NetMessage& m, const Place& where);
     void onGrabAnswer(const NetMessage& m, const Place& where);
@@ -130,11 +129,4 @@ private:
     void onShowHands(const NetMessage& m, const Place& where);
     void onOwnCards(const NetMessage& m, const Place& where);
     void onGameOver(const NetMessage& m, const Place& where);
-    void onPlayerLink(const NetMessage& m, bool connected, const Place& where);
-
-    SessionRelay<SceneCallback> relay_;
-    SceneCallback* scene_;
-    SeatRecords<PlayerInfo> players_;
-    RoomInfo room_;
-    PlayerInfo blank_;
 };

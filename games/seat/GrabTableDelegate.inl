@@ -11,34 +11,21 @@
 
 template <class Game>
 GrabTableDelegate<Game>::GrabTableDelegate(SceneCallback* scene, IGameSessionCallback* session)
-    : SeatGameDelegate(&relay_, Game::kGameId), relay_(scene, session), scene_(scene) {}
-
-template <class Game>
-void GrabTableDelegate<Game>::resetGame() {
-    clearResume();
-    room_.resetData();
-    for (PlayerInfo& p : players_) p.resetData();
-}
-
-template <class Game>
-const typename GrabTableDelegate<Game>::PlayerInfo& GrabTableDelegate<Game>::getPlayerInfo(int seat) const {
-    if (!SeatMap::checkSeat(seat, Game::kName)) return blank_;
-    return players_[size_t(seat)];
-}
+    : Table(scene, session, Game::kGameId, Game::kName, kLogin) {}
 
 template <class Game>
 void GrabTableDelegate<Game>::sendQiangzhuang(bool grab) {
-    sendFields(MsgGrabPrompt, {grab ? "1" : "0"});
+    this->sendFields(MsgGrabPrompt, {grab ? "1" : "0"});
 }
 
 template <class Game>
 void GrabTableDelegate<Game>::sendChipIn(float amount) {
-    sendAmount(MsgStake, amount);
+    this->sendAmount(MsgStake, amount);
 }
 
 template <class Game>
 void GrabTableDelegate<Game>::sendBainiu() {
-    sendMessage(MsgShowOne);
+    this->sendMessage(MsgShowOne);
 }
 
 template <class Game>
@@ -68,7 +55,6 @@ bool GrabTableDelegate<Game>::admits(const NetMessage& m) {
     const Place where(Game::kName, int(m.getMessageID()));
     int seat = 0;
     switch (int(m.getMessageID())) {
-        case SeatMsg::MsgLogin: return hasFields(m, 7, where) && hasMoney(m, {{3, "gold"}}, where);
         case SeatMsg::MsgTableSnapshot:
             return hasFields(m, 7, where) && readSeat(m.getObject(2), seat, where) &&
                    hasMoney(m, {{3, "own coins"}}, where);
@@ -79,7 +65,7 @@ bool GrabTableDelegate<Game>::admits(const NetMessage& m) {
                 return false;
             }
             return hasFields(m, 2, where);
-        default: return true;
+        default: return Table::admits(m);
     }
 }
 
@@ -88,7 +74,6 @@ void GrabTableDelegate<Game>::onGameMessage(NetMessage& message) {
     const int id = int(message.getMessageID());
     const Place where(Game::kName, id);
     switch (id) {
-        case SeatMsg::MsgTableReset: resetGame(); break;
         case SeatMsg::MsgTableSnapshot: onTableSnapshot(message, where); break;
         case SeatMsg::MsgGameBegin: onGameBegin(message, where); break;
         case MsgGrabPrompt: onGrabPrompt(message, where); break;
@@ -111,57 +96,31 @@ void GrabTableDelegate<Game>::onGameMessage(NetMessage& message) {
         case SeatMsg::MsgShowHands: onShowHands(message, where); break;
         case SeatMsg::MsgOwnCards: onOwnCards(message, where); break;
         case SeatMsg::MsgGameOver: onGameOver(message, where); break;
-        case SeatMsg::MsgPlayerDisconnect: onPlayerLink(message, false, where); break;
-        case SeatMsg::MsgPlayerReconnect: onPlayerLink(message, true, where); break;
-        case SeatMsg::MsgHeartbeat:
-            if (hasFields(message, 1, where)) room_.setOnlineNums(NetMessage::stringToInteger(message.getObject(0)));
-            break;
-        default: break;
+        default: Table::onGameMessage(message); break;
     }
-}
-
-// Checked by admits.
-template <class Game>
-void GrabTableDelegate<Game>::onLoginReply(NetMessage& m) {
-    resetGame();
-    room_.setNickName(m.getObject(1));
-    room_.setGold(NetMessage::stringToFloat(m.getObject(3)));
-    room_.setRoomName(m.getObject(4));
-    room_.setCommision(NetMessage::stringToFloat(m.getObject(5)));
-    room_.setBetBottomPrice(NetMessage::stringToFloat(m.getObject(6)));
-    scene_->onLogin();
 }
 
 template <class Game>
 void GrabTableDelegate<Game>::onTableSnapshot(const NetMessage& m, const Place& where) {
-    int ownSeat = 0;
-    if (!readSeat(m.getObject(2), ownSeat, where)) return;  // checked by admits
-    room_.setSeatid(ownSeat);
-    const float gold = NetMessage::stringToFloat(m.getObject(3));
-    room_.setGold(gold);
-    own().setIsSelf(true);
-    own().setGold(gold);
-    if (NetMessage::stringToInteger(m.getObject(4)) > 10) setResume();
+    if (!this->readOwnSeat(m, where)) return;  // checked by admits
+    this->readOwnCoins(m);
 
     const int banker = NetMessage::stringToInteger(m.getObject(5));
     if (banker == -1 || SeatMap::checkSeat(banker, where.c_str())) room_.setBanker(banker);
 
-    FieldList records(m.getObject(6), ';', where);
-    boundedCount(records.size(), SeatMap::kSeatCount, "seat records", where);
-    for (int seat = 0; seat < SeatMap::kSeatCount; ++seat) readSnapshotSeat(seat, records.text(seat), where);
+    this->readSeatRecords(m.getObject(6), SnapshotSeats::All, where,
+                          [this](int seat, const FieldList& parts, const Place& place) {
+                              readSnapshotSeat(seat, parts, place);
+                          });
     room_.setPlayerCount(countOccupied(players_));
-
-    scene_->onEnterRoom();
-    if (isResume()) scene_->onConnectBack();
+    this->showTable();
 }
 
 // serial#nickname#card state#shown#cards#type#deciding card#stake#location; an empty record is
 // an empty seat, a taken seat's record (one with a name) without its stake is skipped.
 template <class Game>
-void GrabTableDelegate<Game>::readSnapshotSeat(int seat, const char* record, const Place& where) {
+void GrabTableDelegate<Game>::readSnapshotSeat(int seat, const FieldList& parts, const Place& place) {
     HandLayout layout{9, -1, 4, 5, 6, false};
-    const Place place(where, "seat record", seat);
-    FieldList parts(record, '#', place);
     if (parts.isEmpty()) layout.parts = 1;
     Hand hand;
     if (!readHand(parts, layout, hand, place)) return;
@@ -286,8 +245,7 @@ void GrabTableDelegate<Game>::onShowHands(const NetMessage& m, const Place& wher
     static constexpr HandLayout kLayout{5, 0, 2, 3, 4, true};
     if (!hasFields(m, 1, where)) return;
     FieldList records(m.getObject(0), ';', where);
-    const int n = std::min(room_.getPlayerCount(),
-                           boundedCount(records.size(), SeatMap::kSeatCount, "hand records", where));
+    const int n = recordsInPlay(records, "hand records", where);
     for (int k = 0; k < n; ++k) {
         const Place place(where, "hand record", k);
         FieldList parts(records.text(k), '#', place);
@@ -326,8 +284,7 @@ void GrabTableDelegate<Game>::onGameOver(const NetMessage& m, const Place& where
     std::vector<bool> bankers;
     std::vector<float> stakes, amounts;
     FieldList records(m.getObject(1), ';', where);
-    const int n = std::min(room_.getPlayerCount(),
-                           boundedCount(records.size(), SeatMap::kSeatCount, "settlement records", where));
+    const int n = recordsInPlay(records, "settlement records", where);
     for (int k = 0; k < n; ++k) {
         const Place place(where, "settlement record", k);
         FieldList parts(records.text(k), '#', place);
@@ -362,9 +319,4 @@ void GrabTableDelegate<Game>::onGameOver(const NetMessage& m, const Place& where
     for (float amount : amounts) wins.push_back(amount > 0);
     scene_->onGameOver(std::move(seats), std::move(names), std::move(bankers), std::move(stakes), std::move(amounts),
                        std::move(wins), std::move(types));
-}
-
-template <class Game>
-void GrabTableDelegate<Game>::onPlayerLink(const NetMessage& m, bool connected, const Place& where) {
-    reportPlayerLink(scene_, m, connected, where);
 }

@@ -6,39 +6,24 @@
 //   Game::CardType, Game::CardState, Game::PlayerState   the game's enumerations
 //
 // Plain value records: one virtual getter and setter per field (getter first, in field order), a
-// resetData for the round's fields, no base class. The delegate owns them; the scene reads copies.
+// resetData for the round's fields, no virtual destructor. The room record's fields are the seat
+// tables' shared ones (games/seat/SeatRoomInfo.h); the seat record has no base class. The delegate
+// owns them; the scene reads copies.
 #pragma once
 
 #include <string>
 #include <utility>
 
+#include "games/seat/SeatRoomInfo.h"
+
+// The room record: the seat tables' room fields (SeatRoomInfo; the banker is the seat that
+// grabbed the bank, the own name finds the own entry of the settlement list) and the five stakes.
 template <class Game>
-class GrabTableRoomInfo {
+class GrabTableRoomInfo : public SeatRoomInfo {
 public:
     static constexpr int kStakeCount = 5;
 
     GrabTableRoomInfo() { resetData(); }
-
-    virtual float getCommision() const { return commision_; }
-    virtual void setCommision(float v) { commision_ = v; }
-    virtual std::string getRoomName() const { return roomName_; }
-    virtual void setRoomName(std::string v) { roomName_ = std::move(v); }
-    virtual std::string getNoticeInfo() const { return noticeInfo_; }
-    virtual void setNoticeInfo(std::string v) { noticeInfo_ = std::move(v); }
-    virtual int getPlayerCount() const { return playerCount_; }
-    virtual void setPlayerCount(int v) { playerCount_ = v; }
-    virtual float getBetBottomPrice() const { return betBottomPrice_; }
-    virtual void setBetBottomPrice(float v) { betBottomPrice_ = v; }
-    virtual int getOnlineNums() const { return onlineNums_; }
-    virtual void setOnlineNums(int v) { onlineNums_ = v; }
-    virtual std::string getNickName() const { return nickName_; }
-    virtual void setNickName(std::string v) { nickName_ = std::move(v); }
-    virtual float getGold() const { return gold_; }
-    virtual void setGold(float v) { gold_ = v; }
-    virtual int getSeatid() const { return seatid_; }
-    virtual void setSeatid(int v) { seatid_ = v; }
-    virtual int getBanker() const { return banker_; }
-    virtual void setBanker(int v) { banker_ = v; }
 
     // The amounts of the five stake buttons, i from 0 to 4 (0 and no change outside).
     float getChipsValue(int i) const { return inStakes(i) ? chipsValue_[i] : 0.0f; }
@@ -56,16 +41,6 @@ public:
 private:
     static bool inStakes(int i) { return i >= 0 && i < kStakeCount; }
 
-    float commision_ = 0;
-    std::string roomName_;
-    std::string noticeInfo_;
-    int playerCount_ = 0;
-    float betBottomPrice_ = 0;
-    int onlineNums_ = 0;
-    std::string nickName_;
-    float gold_ = 0;
-    int seatid_ = 0;
-    int banker_ = -1;
     float chipsValue_[kStakeCount] = {};
 };
 

@@ -1,7 +1,8 @@
 // The delegate part that the five seat card games share, on top of the session part of every
 // game (login, heartbeat, lost-link boxes with the round-over exception, warnings, continue and
 // leave): the resume flag and the leave senders by name. A seat game routes the session's reports
-// to its own scene-callback interface through a SessionRelay (games/session/SessionRelay.h).
+// to its own scene-callback interface through a SessionRelay (games/session/SessionRelay.h); its
+// records, scene and the messages every table handles alike are in SeatTableDelegate.h.
 //
 // Resume flag: set by a snapshot of a round in progress (the scene then restores the round);
 // cleared with the round-over flag by the login reply and MsgTableReset.
@@ -44,19 +45,6 @@ protected:
     // True when the message carries at least `count` fields; else false, with a log line naming
     // the message: a message that lacks a field a handler reads is dropped.
     static bool hasFields(const NetMessage& m, unsigned count, const MessagePlace& where);
-
-    // MsgPlayerDisconnect and MsgPlayerReconnect: field 0 the seat whose player dropped or came
-    // back, checked; the scene hears onPlayerDisConnect or onPlayerConnect with it.
-    template <class Scene>
-    static void reportPlayerLink(Scene* scene, const NetMessage& m, bool connected, const MessagePlace& where) {
-        int seat = 0;
-        if (!hasFields(m, 1, where) || !readSeat(m.getObject(0), seat, where)) return;
-        if (connected) {
-            scene->onPlayerConnect(seat);
-        } else {
-            scene->onPlayerDisConnect(seat);
-        }
-    }
 
 private:
     bool resume_ = false;

@@ -17,6 +17,9 @@ int integerOf(const NetMessage& m, int field) { return NetMessage::stringToInteg
 float numberOf(const NetMessage& m, int field) { return NetMessage::stringToFloat(m.getObject(field)); }
 bool flagOf(const NetMessage& m, int field) { return NetMessage::stringToBool(m.getObject(field)); }
 
+// -&nickname&-&coins&room name&commission&bottom price&top limit&top stake
+constexpr SeatLoginFields kLogin{9, 3, 1, 4, 5, 6};
+
 // A settlement record's player id; anything that is not a whole number from 1 to the largest
 // unsigned reads as 0, which ends the list.
 unsigned readPlayerId(const char* text) {
@@ -27,19 +30,12 @@ unsigned readPlayerId(const char* text) {
 }  // namespace
 
 JHGameDelegate::JHGameDelegate(IJHUISceneCallback* scene, IGameSessionCallback* session)
-    : SeatGameDelegate(&relay_, JinhuaGame::kGameId), relay_(scene, session), scene_(scene) {}
+    : SeatTableDelegate(scene, session, JinhuaGame::kGameId, kName, kLogin) {}
 
 void JHGameDelegate::resetGame() {
-    clearResume();
+    SeatTableDelegate::resetGame();
     ownTurn_ = false;
     ownResult_ = 0;
-    room_.resetData();
-    for (JHPlayerInfo& p : players_) p.resetData();
-}
-
-const JHPlayerInfo& JHGameDelegate::getPlayerInfo(int seat) const {
-    if (!SeatMap::checkSeat(seat, kName)) return blank_;
-    return players_[size_t(seat)];
 }
 
 void JHGameDelegate::sendBipai(int seat) { sendFields(MsgJHCompare, {std::to_string(seat).c_str()}); }
@@ -47,10 +43,6 @@ void JHGameDelegate::sendBipai(int seat) { sendFields(MsgJHCompare, {std::to_str
 void JHGameDelegate::sendKanpai() { sendMessage(MsgJHLook); }
 
 void JHGameDelegate::sendChipIn(float amount) { sendAmount(MsgJHChipIn, amount); }
-
-int JHGameDelegate::recordsInPlay(const FieldList& records, const char* what, const Place& where) const {
-    return std::min(room_.getPlayerCount(), boundedCount(records.size(), SeatMap::kSeatCount, what, where));
-}
 
 bool JHGameDelegate::readHand(const char* text, Hand& hand, const Place& where) {
     FieldList items(text, ',', where);
@@ -96,11 +88,10 @@ bool JHGameDelegate::admits(const NetMessage& m) {
     const Place where(kName, int(m.getMessageID()));
     int seat = 0;
     switch (int(m.getMessageID())) {
-        case SeatMsg::MsgLogin: return hasFields(m, 9, where) && hasMoney(m, {{3, "gold"}}, where);
         case SeatMsg::MsgTableSnapshot:
             return hasFields(m, 10, where) && readSeat(m.getObject(2), seat, where) &&
                    hasMoney(m, {{3, "own coins"}, {8, "pot"}}, where);
-        default: return true;
+        default: return SeatTableDelegate::admits(m);
     }
 }
 
@@ -108,7 +99,6 @@ void JHGameDelegate::onGameMessage(NetMessage& message) {
     const int id = int(message.getMessageID());
     const Place where(kName, id);
     switch (id) {
-        case SeatMsg::MsgTableReset: resetGame(); break;
         case SeatMsg::MsgTableSnapshot: onTableSnapshot(message, where); break;
         case SeatMsg::MsgGameBegin: onGameBegin(message, where); break;
         case MsgJHDeal: onDeal(message, where); break;
@@ -119,60 +109,39 @@ void JHGameDelegate::onGameMessage(NetMessage& message) {
         case SeatMsg::MsgShowHands: onShowHands(message, where); break;
         case SeatMsg::MsgOwnCards: onOwnCards(message, where); break;
         case SeatMsg::MsgGameOver: onGameOver(message, where); break;
-        case SeatMsg::MsgPlayerDisconnect: onPlayerLink(message, false, where); break;
-        case SeatMsg::MsgPlayerReconnect: onPlayerLink(message, true, where); break;
-        case SeatMsg::MsgHeartbeat:
-            if (hasFields(message, 1, where)) room_.setOnlineNums(integerOf(message, 0));
-            break;
-        default: break;
+        default: SeatTableDelegate::onGameMessage(message); break;
     }
 }
 
-// -&nickname&-&coins&room name&commission&bottom price&top limit&top stake; checked by admits.
-void JHGameDelegate::onLoginReply(NetMessage& m) {
-    resetGame();
-    room_.setNickName(m.getObject(1));
-    room_.setGold(numberOf(m, 3));
-    room_.setRoomName(m.getObject(4));
-    room_.setCommision(numberOf(m, 5));
-    room_.setBetBottomPrice(numberOf(m, 6));
+// The login reply's fields 7 and 8, the top limit and the top stake (checked by admits).
+void JHGameDelegate::readOwnLoginFields(const NetMessage& m) {
     room_.setTopLimit(numberOf(m, 7));
     room_.setBetTopPrice(numberOf(m, 8));
-    scene_->onLogin();
 }
 
 // -&-&own seat&coins&round state (above 10: in progress)&banker&follow&max raise&pot&five seat
 // records; the own seat and the field count are checked by admits.
 void JHGameDelegate::onTableSnapshot(const NetMessage& m, const Place& where) {
-    int ownSeat = 0;
-    if (!readSeat(m.getObject(2), ownSeat, where)) return;
+    if (!readOwnSeat(m, where)) return;
     ownTurn_ = false;
-    room_.setSeatid(ownSeat);
-    const float gold = numberOf(m, 3);
-    room_.setGold(gold);
-    own().setIsSelf(true);
-    own().setGold(gold);
-    if (integerOf(m, 4) > 10) setResume();
+    readOwnCoins(m);
     room_.setBanker(readBanker(m.getObject(5), where));
     room_.setGenzhuNum(numberOf(m, 6));
     room_.setMaxJiazhu(numberOf(m, 7));
     room_.setTotalChipin(numberOf(m, 8));
 
     // Record j is seat j; a missing record is an empty seat.
-    FieldList records(m.getObject(9), ';', where);
-    boundedCount(records.size(), SeatMap::kSeatCount, "seat records", where);
-    for (int seat = 0; seat < SeatMap::kSeatCount; ++seat) readSnapshotSeat(seat, records.text(seat), where);
+    readSeatRecords(m.getObject(9), SnapshotSeats::All, where,
+                    [this](int seat, const FieldList& parts, const Place& place) {
+                        readSnapshotSeat(seat, parts, place);
+                    });
     room_.setPlayerCount(countOccupied(players_));
-
-    scene_->onEnterRoom();
-    if (isResume()) scene_->onConnectBack();
+    showTable();
 }
 
 // serial#nickname#hand chips#card state#cards,type#out chips#total out#looked#location; a record
 // without a name is an empty seat, a taken seat's record without its chips is skipped.
-void JHGameDelegate::readSnapshotSeat(int seat, const char* record, const Place& where) {
-    const Place place(where, "seat record", seat);
-    FieldList parts(record, '#', place);
+void JHGameDelegate::readSnapshotSeat(int seat, const FieldList& parts, const Place& place) {
     Hand hand;
     if (*parts.text(1) != '\0' &&
         !hasMoney(parts, {{2, "hand chips"}, {5, "out chips"}, {6, "total out"}}, place)) {
@@ -397,8 +366,4 @@ void JHGameDelegate::onGameOver(const NetMessage& m, const Place& where) {
     }
     orderSettlement(amounts, seats, ids, wins);
     scene_->onGameOver(std::move(seats), std::move(ids), std::move(wins), std::move(amounts));
-}
-
-void JHGameDelegate::onPlayerLink(const NetMessage& m, bool connected, const Place& where) {
-    reportPlayerLink(scene_, m, connected, where);
 }

@@ -2,6 +2,10 @@
 // seat), the resume and own-turn flags, the senders, and the message switch that turns every
 // message into record changes and one call of the table scene through IJHUISceneCallback.
 //
+// The table part (SeatTableDelegate) holds the records and the scene and handles what every seat
+// table handles alike: the login reply's room fields, MsgTableReset, the heartbeat count and a
+// player's drop and return.
+//
 // The session part (SeatGameDelegate, GameSessionDelegate) takes every message around the game's
 // own handling: the round-over flag (set by the settlement, id 60), the warnings and the notice
 // before it, the heartbeat after it (one beat and a new 6 s timer on each snapshot, stopped by the
@@ -36,15 +40,11 @@
 #include <vector>
 
 #include "core/net/NetMessage.h"
-#include "games/seat/PlayerCount.h"
-#include "games/seat/SeatGameDelegate.h"
-#include "games/seat/SeatMap.h"
+#include "games/seat/SeatTableDelegate.h"
 #include "games/seat/jinhua/JHRecords.h"
 #include "games/seat/jinhua/JHSceneCallback.h"
-#include "games/session/SessionFields.h"
-#include "games/session/SessionRelay.h"
 
-class JHGameDelegate final : public SeatGameDelegate {
+class JHGameDelegate final : public SeatTableDelegate<IJHUISceneCallback, JHRoomInfo, JHPlayerInfo> {
 public:
     static constexpr int kHandCards = JinhuaGame::kHandCards;
 
@@ -58,11 +58,8 @@ public:
     // The resume and own-turn flags cleared, the own result 0, the room's and the five seats'
     // round fields reset. (The login reply and MsgTableReset, which run it, also clear the
     // session's round-over flag.)
-    void resetGame();
+    void resetGame() override;
 
-    const JHRoomInfo& getRoomInfo() const { return room_; }
-    // The record of a server seat 0 to 4; a blank record (with a log line) for any other number.
-    const JHPlayerInfo& getPlayerInfo(int seat) const;
     // The latest comparison as one value (the room record's three fields).
     JHCompare getCompare() const { return room_.getCompare(); }
     // See "Own turn" above.
@@ -80,15 +77,14 @@ public:
     void sendChipIn(float amount);
 
 protected:
-    // The login reply without its fields or its gold, and a snapshot without its fields, the own
-    // seat, the own coins or the pot, are dropped before the session part sees them.
+    // The login reply without its fields or its gold (SeatTableDelegate), and a snapshot without
+    // its fields, the own seat, the own coins or the pot, are dropped before the session part sees
+    // them.
     bool admits(const NetMessage& message) override;
-    void onLoginReply(NetMessage& message) override;
+    void readOwnLoginFields(const NetMessage& message) override;
     void onGameMessage(NetMessage& message) override;
 
 private:
-    using Place = MessagePlace;
-
     // The items of a card list: three codes, and the hand type when the list has a fourth item.
     struct Hand {
         int codes[kHandCards] = {};
@@ -96,11 +92,6 @@ private:
         int type = 0;
     };
 
-    JHPlayerInfo& own() { return players_[size_t(room_.getSeatid())]; }
-    bool isOwn(int seat) const { return seat == room_.getSeatid(); }
-    // The records a per-seat list is read to: PlayerCount, or fewer when the list is shorter; a
-    // list of more than five records is read to five (with a log line).
-    int recordsInPlay(const FieldList& records, const char* what, const Place& where) const;
     // False, with a log line, when a card code lies outside 0 to 54 or the list was refused; items
     // beyond the fourth are ignored with a log line.
     static bool readHand(const char* text, Hand& hand, const Place& where);
@@ -117,7 +108,7 @@ private:
     void readStake(JHPlayerInfo& p, const NetMessage& m, int first);
 
     void onTableSnapshot(const NetMessage& m, const Place& where);
-    void readSnapshotSeat(int seat, const char* record, const Place& where);
+    void readSnapshotSeat(int seat, const FieldList& parts, const Place& place);
     void onGameBegin(const NetMessage& m, const Place& where);
     void onDeal(const NetMessage& m, const Place& where);
     void onCompareResult(const NetMessage& m, const Place& where);
@@ -127,13 +118,7 @@ private:
     void onShowHands(const NetMessage& m, const Place& where);
     void onOwnCards(const NetMessage& m, const Place& where);
     void onGameOver(const NetMessage& m, const Place& where);
-    void onPlayerLink(const NetMessage& m, bool connected, const Place& where);
 
-    SessionRelay<IJHUISceneCallback> relay_;
-    IJHUISceneCallback* scene_;
-    SeatRecords<JHPlayerInfo> players_;
-    JHRoomInfo room_;
-    JHPlayerInfo blank_;
     bool ownTurn_ = false;
     int ownResult_ = 0;
 };

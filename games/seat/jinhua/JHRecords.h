@@ -1,11 +1,13 @@
 // Jinhua's room and seat records: plain value classes with one virtual getter and setter per field
-// (getter first, in field order) and a resetData for the round's fields, no base class and no
-// virtual destructor. The delegate owns them; the table scene and the action bar read copies.
+// (getter first, in field order) and a resetData for the round's fields, no virtual destructor.
+// The room record's shared fields are in games/seat/SeatRoomInfo.h; the seat record has no base
+// class. The delegate owns them; the table scene and the action bar read copies.
 #pragma once
 
 #include <string>
 #include <utility>
 
+#include "games/seat/SeatRoomInfo.h"
 #include "games/seat/jinhua/JHTypes.h"
 
 // One comparison as MsgJHCompareResult reported it: the seat that asked, the seat it was compared
@@ -21,40 +23,18 @@ struct JHCompare {
     int loser() const { return askingWon ? compared : asking; }
 };
 
-class JHRoomInfo {
+// The room record: the seat tables' room fields (SeatRoomInfo; the bottom price is the raise
+// step, the banker the dealer of this game, whose deal runs from PlayerCount - 1 down while there
+// is none) and jinhua's own.
+class JHRoomInfo : public SeatRoomInfo {
 public:
     JHRoomInfo() { resetData(); }
 
-    virtual float getCommision() const { return commision_; }  // house cut, 0.05 = 5 %
-    virtual void setCommision(float v) { commision_ = v; }
-    virtual std::string getRoomName() const { return roomName_; }
-    virtual void setRoomName(std::string v) { roomName_ = std::move(v); }
-    // Never set by a message.
-    virtual std::string getNoticeInfo() const { return noticeInfo_; }
-    virtual void setNoticeInfo(std::string v) { noticeInfo_ = std::move(v); }
-    virtual int getOnlineNums() const { return onlineNums_; }
-    virtual void setOnlineNums(int v) { onlineNums_ = v; }
-    // Seats in play, 0 to 5: every per-seat loop runs over server seats 0 to count - 1.
-    virtual int getPlayerCount() const { return playerCount_; }
-    virtual void setPlayerCount(int v) { playerCount_ = v; }
-    // The room's base stake: the raise step. It may be 0 or less; nothing divides by it unchecked.
-    virtual float getBetBottomPrice() const { return betBottomPrice_; }
-    virtual void setBetBottomPrice(float v) { betBottomPrice_ = v; }
     // The room's upper limit and top stake, shown only.
     virtual float getTopLimit() const { return topLimit_; }
     virtual void setTopLimit(float v) { topLimit_ = v; }
     virtual float getBetTopPrice() const { return betTopPrice_; }
     virtual void setBetTopPrice(float v) { betTopPrice_ = v; }
-    virtual std::string getNickName() const { return nickName_; }  // own name
-    virtual void setNickName(std::string v) { nickName_ = std::move(v); }
-    virtual float getGold() const { return gold_; }  // own coins from the login reply and snapshot
-    virtual void setGold(float v) { gold_ = v; }
-    virtual int getSeatid() const { return seatid_; }  // own server seat 0 to 4
-    virtual void setSeatid(int v) { seatid_ = v; }
-    // The dealer of this game: a server seat 0 to 4, or -1 for none (no mark; the deal then runs
-    // from PlayerCount - 1 down).
-    virtual int getBanker() const { return banker_; }
-    virtual void setBanker(int v) { banker_ = v; }
     // The unit stake of a player who has not looked (the follow amount), the highest unit stake
     // allowed now, and the pot.
     virtual float getGenzhuNum() const { return genzhuNum_; }
@@ -96,18 +76,8 @@ public:
     }
 
 private:
-    float commision_ = 0;
-    std::string roomName_;
-    std::string noticeInfo_;
-    int onlineNums_ = 0;
-    int playerCount_ = 0;
-    float betBottomPrice_ = 0;
     float topLimit_ = 0;
     float betTopPrice_ = 0;
-    std::string nickName_;
-    float gold_ = 0;
-    int seatid_ = 0;
-    int banker_ = -1;
     float genzhuNum_ = 0;
     float maxJiazhu_ = 0;
     float totalChipin_ = 0;

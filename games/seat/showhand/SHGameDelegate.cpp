@@ -16,31 +16,19 @@ constexpr const char* kName = ShowHandGame::kName;
 int integerOf(const NetMessage& m, int field) { return NetMessage::stringToInteger(m.getObject(field)); }
 float numberOf(const NetMessage& m, int field) { return NetMessage::stringToFloat(m.getObject(field)); }
 
+// -&nickname&-&coins&room name&commission&bottom price&table limit
+constexpr SeatLoginFields kLogin{8, 3, 1, 4, 5, 6};
+
 }  // namespace
 
 SHGameDelegate::SHGameDelegate(ISHUISceneCallback* scene, IGameSessionCallback* session)
-    : SeatGameDelegate(&relay_, ShowHandGame::kGameId), relay_(scene, session), scene_(scene) {}
-
-void SHGameDelegate::resetGame() {
-    clearResume();
-    room_.resetData();
-    for (SHPlayerInfo& p : players_) p.resetData();
-}
-
-const SHPlayerInfo& SHGameDelegate::getPlayerInfo(int seat) const {
-    if (!SeatMap::checkSeat(seat, kName)) return blank_;
-    return players_[size_t(seat)];
-}
+    : SeatTableDelegate(scene, session, ShowHandGame::kGameId, kName, kLogin) {}
 
 void SHGameDelegate::sendChipIn(float amount) {
     sendAmount(MsgSHChipIn, amount);
 }
 
 void SHGameDelegate::sendChangeCard(bool change) { sendFields(MsgSHExchange, {change ? "1" : "0"}); }
-
-int SHGameDelegate::recordsInPlay(const FieldList& records, const char* what, const Place& where) const {
-    return std::min(room_.getPlayerCount(), boundedCount(records.size(), SeatMap::kSeatCount, what, where));
-}
 
 bool SHGameDelegate::readHand(const char* text, Cards& cards, const Place& where) {
     // A refused list reads as no cards; its log line says so. Every hand has at least one item.
@@ -64,11 +52,10 @@ bool SHGameDelegate::admits(const NetMessage& m) {
     const Place where(kName, int(m.getMessageID()));
     int seat = 0;
     switch (int(m.getMessageID())) {
-        case SeatMsg::MsgLogin: return hasFields(m, 8, where) && hasMoney(m, {{3, "gold"}}, where);
         case SeatMsg::MsgTableSnapshot:
             return hasFields(m, 6, where) && readSeat(m.getObject(2), seat, where) &&
                    hasMoney(m, {{3, "own coins"}}, where);
-        default: return true;
+        default: return SeatTableDelegate::admits(m);
     }
 }
 
@@ -76,7 +63,6 @@ void SHGameDelegate::onGameMessage(NetMessage& message) {
     const int id = int(message.getMessageID());
     const Place where(kName, id);
     switch (id) {
-        case SeatMsg::MsgTableReset: resetGame(); break;
         case SeatMsg::MsgTableSnapshot: onTableSnapshot(message, where); break;
         case SeatMsg::MsgGameBegin: onGameBegin(message, where); break;
         case MsgSHFirstDeal: onFirstDeal(message, where); break;
@@ -95,56 +81,33 @@ void SHGameDelegate::onGameMessage(NetMessage& message) {
         case MsgSHPlayersCards: onPlayersCards(message, where); break;
         case SeatMsg::MsgOwnCards: onOwnCards(message, where); break;
         case SeatMsg::MsgGameOver: onGameOver(message, where); break;
-        case SeatMsg::MsgPlayerDisconnect: onPlayerLink(message, false, where); break;
-        case SeatMsg::MsgPlayerReconnect: onPlayerLink(message, true, where); break;
-        case SeatMsg::MsgHeartbeat:
-            if (hasFields(message, 1, where)) room_.setOnlineNums(integerOf(message, 0));
-            break;
-        default: break;
+        default: SeatTableDelegate::onGameMessage(message); break;
     }
 }
 
-// Checked by admits. Fields 0 and 2 are not read.
-void SHGameDelegate::onLoginReply(NetMessage& m) {
-    resetGame();
-    room_.setNickName(m.getObject(1));
-    room_.setGold(numberOf(m, 3));
-    room_.setRoomName(m.getObject(4));
-    room_.setCommision(numberOf(m, 5));
-    room_.setBetBottomPrice(numberOf(m, 6));
-    room_.setTopBet(numberOf(m, 7));
-    scene_->onLogin();
-}
+// The login reply's field 7, the table limit (checked by admits).
+void SHGameDelegate::readOwnLoginFields(const NetMessage& m) { room_.setTopBet(numberOf(m, 7)); }
 
 // Field 2 the own seat, 3 the own coins, 4 above 10 for a round in progress, 5 the seat records.
 void SHGameDelegate::onTableSnapshot(const NetMessage& m, const Place& where) {
-    int ownSeat = 0;
-    if (!readSeat(m.getObject(2), ownSeat, where)) return;  // checked by admits
-    room_.setSeatid(ownSeat);
-    const float gold = numberOf(m, 3);
-    room_.setGold(gold);
-    own().setIsSelf(true);
-    own().setGold(gold);
-    if (integerOf(m, 4) > 10) setResume();
+    if (!readOwnSeat(m, where)) return;  // checked by admits
+    readOwnCoins(m);
 
-    FieldList records(m.getObject(5), ';', where);
-    const int n = boundedCount(records.size(), SeatMap::kSeatCount, "seat records", where);
-    for (int seat = 0; seat < n; ++seat) readSnapshotSeat(seat, records.text(seat), where);
+    readSeatRecords(m.getObject(5), SnapshotSeats::Listed, where,
+                    [this](int seat, const FieldList& parts, const Place& place) {
+                        readSnapshotSeat(seat, parts, place);
+                    });
     float pot = 0;
     for (const SHPlayerInfo& p : players_) pot += p.getTotalOutChip();
     room_.setTotalChip(pot);
     room_.setPlayerCount(countStaked(players_));
-
-    scene_->onEnterRoom();
-    if (isResume()) scene_->onConnectBack();
+    showTable();
 }
 
 // serial#nickname#hand chips#card state#cards#chips this street#chips this round#location; an
 // empty record is an empty seat (one card, face down, as an empty list reads), a taken seat's (one
 // with a name) without its chips is skipped.
-void SHGameDelegate::readSnapshotSeat(int seat, const char* record, const Place& where) {
-    const Place place(where, "seat record", seat);
-    FieldList parts(record, '#', place);
+void SHGameDelegate::readSnapshotSeat(int seat, const FieldList& parts, const Place& place) {
     if (parts.size() == 0 || (!parts.isEmpty() && !hasParts(parts, 8, place))) return;
     if (*parts.text(1) != '\0' &&
         !hasMoney(parts, {{2, "hand chips"}, {5, "chips this street"}, {6, "chips this round"}}, place)) {
@@ -409,8 +372,4 @@ void SHGameDelegate::onGameOver(const NetMessage& m, const Place& where) {
     }
     orderSettlement(amounts, seats, ids);
     scene_->onGameOver(std::move(seats), std::move(ids), std::move(amounts));
-}
-
-void SHGameDelegate::onPlayerLink(const NetMessage& m, bool connected, const Place& where) {
-    reportPlayerLink(scene_, m, connected, where);
 }

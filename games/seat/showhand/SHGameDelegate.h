@@ -2,6 +2,10 @@
 // message into record changes and one call of the table scene (ISHUISceneCallback), and sends the
 // player's choices: the amount of an action and the answer to a hole-card exchange offer.
 //
+// The table part (SeatTableDelegate) holds the records and the scene and handles what every seat
+// table handles alike: the login reply's room fields, MsgTableReset, the heartbeat count and a
+// player's drop and return.
+//
 // The session part (SeatGameDelegate, GameSessionDelegate) takes every message around the game's
 // own handling: the round-over flag, the warnings and the notice before it, the heartbeat after
 // it. A login reply or snapshot that is dropped never reaches it, so it neither clears the flags
@@ -24,15 +28,11 @@
 #pragma once
 
 #include "core/net/NetMessage.h"
-#include "games/seat/PlayerCount.h"
-#include "games/seat/SeatGameDelegate.h"
-#include "games/seat/SeatMap.h"
+#include "games/seat/SeatTableDelegate.h"
 #include "games/seat/showhand/SHRecords.h"
 #include "games/seat/showhand/SHSceneCallback.h"
-#include "games/session/SessionFields.h"
-#include "games/session/SessionRelay.h"
 
-class SHGameDelegate final : public SeatGameDelegate {
+class SHGameDelegate final : public SeatTableDelegate<ISHUISceneCallback, SHRoomInfo, SHPlayerInfo> {
 public:
     static constexpr int kHandCards = ShowHandGame::kHandCards;
 
@@ -43,14 +43,6 @@ public:
     explicit SHGameDelegate(Scene* scene)
         : SHGameDelegate(static_cast<ISHUISceneCallback*>(scene), static_cast<IGameSessionCallback*>(scene)) {}
 
-    // The resume flag false, the room's and the five seats' round fields reset. (The login reply
-    // and MsgTableReset, which run it, also clear the session's round-over flag.)
-    void resetGame();
-
-    const SHRoomInfo& getRoomInfo() const { return room_; }
-    // The record of a server seat 0 to 4; a blank record (with a log line) for any other number.
-    const SHPlayerInfo& getPlayerInfo(int seat) const;
-
     // The amount of an action as "%0.2f": -1 folds, 0 checks or opens, the amount to call calls,
     // more bets or raises, the player's chips (HandChip) show hand.
     void sendChipIn(float amount);
@@ -58,26 +50,19 @@ public:
     void sendChangeCard(bool change);
 
 protected:
-    // The login reply without its fields or its gold, and a snapshot without its fields, the own
-    // seat or the own coins, are dropped before the session part sees them.
+    // The login reply without its fields or its gold (SeatTableDelegate), and a snapshot without
+    // its fields, the own seat or the own coins, are dropped before the session part sees them.
     bool admits(const NetMessage& message) override;
-    void onLoginReply(NetMessage& message) override;
+    void readOwnLoginFields(const NetMessage& message) override;
     void onGameMessage(NetMessage& message) override;
 
 private:
-    using Place = MessagePlace;
-
     // The cards of one "," list, checked.
     struct Cards {
         int codes[kHandCards] = {};
         int count = 0;
     };
 
-    SHPlayerInfo& own() { return players_[size_t(room_.getSeatid())]; }
-    bool isOwn(int seat) const { return seat == room_.getSeatid(); }
-    // The seats whose records the per-seat loops read: PlayerCount, or fewer when the list is
-    // shorter; a list of more than five records is read to five (with a log line).
-    int recordsInPlay(const FieldList& records, const char* what, const Place& where) const;
     // False, with a log line, when a code lies outside 0 to 54 or the list was refused; a list of
     // more than five cards gives its first five (with a log line).
     static bool readHand(const char* text, Cards& cards, const Place& where);
@@ -90,7 +75,7 @@ private:
     static bool readSeatHand(const FieldList& parts, int needed, int& seat, Cards& cards, const Place& where);
 
     void onTableSnapshot(const NetMessage& m, const Place& where);
-    void readSnapshotSeat(int seat, const char* record, const Place& where);
+    void readSnapshotSeat(int seat, const FieldList& parts, const Place& place);
     void onGameBegin(const NetMessage& m, const Place& where);
     void onFirstDeal(const NetMessage& m, const Place& where);
     void onNextCard(const NetMessage& m, const Place& where);
@@ -103,11 +88,4 @@ private:
     void onPlayersCards(const NetMessage& m, const Place& where);
     void onOwnCards(const NetMessage& m, const Place& where);
     void onGameOver(const NetMessage& m, const Place& where);
-    void onPlayerLink(const NetMessage& m, bool connected, const Place& where);
-
-    SessionRelay<ISHUISceneCallback> relay_;
-    ISHUISceneCallback* scene_;
-    SeatRecords<SHPlayerInfo> players_;
-    SHRoomInfo room_;
-    SHPlayerInfo blank_;
 };

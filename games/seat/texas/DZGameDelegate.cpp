@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kGame = "texas";
 using SessionMsg::MsgTexasGameOver;
+// gold&nickname&-&room name&commission
+constexpr SeatLoginFields kLogin{5, 0, 1, 3, 4, -1};
 
 // A settlement record's player id; anything that is not a whole number from 1 to the largest
 // unsigned reads as 0, which ends the list.
@@ -24,18 +26,11 @@ unsigned readPlayerId(const char* text) {
 }  // namespace
 
 DZGameDelegate::DZGameDelegate(IDZUISceneCallback* scene, IGameSessionCallback* session)
-    : SeatGameDelegate(&relay_, GAME_TEXAS), relay_(scene, session), scene_(scene) {}
+    : SeatTableDelegate(scene, session, GAME_TEXAS, kGame, kLogin) {}
 
 void DZGameDelegate::resetGame() {
-    clearResume();
-    room_.resetData();
-    for (DZPlayerInfo& p : players_) p.resetData();
+    SeatTableDelegate::resetGame();
     ownResult_ = 0;
-}
-
-const DZPlayerInfo& DZGameDelegate::getPlayerInfo(int seat) const {
-    if (!SeatMap::checkSeat(seat, kGame)) return blank_;
-    return players_[size_t(seat)];
 }
 
 void DZGameDelegate::sendChipIn(float amount) {
@@ -60,10 +55,9 @@ bool DZGameDelegate::admits(const NetMessage& m) {
     const Place where(kGame, int(m.getMessageID()));
     int seat = 0;
     switch (int(m.getMessageID())) {
-        case SeatMsg::MsgLogin: return hasFields(m, 5, where) && hasMoney(m, {{0, "gold"}}, where);
         case SeatMsg::MsgTableSnapshot: return hasFields(m, 13, where) && readSeat(m.getObject(2), seat, where);
         case MsgTexasGameOver: return hasFields(m, 1, where);
-        default: return true;
+        default: return SeatTableDelegate::admits(m);
     }
 }
 
@@ -71,7 +65,6 @@ void DZGameDelegate::onGameMessage(NetMessage& message) {
     const int id = int(message.getMessageID());
     const Place where(kGame, id);
     switch (id) {
-        case SeatMsg::MsgTableReset: resetGame(); break;
         case SeatMsg::MsgTableSnapshot: onTableSnapshot(message, where); break;
         case SeatMsg::MsgGameBegin: onGameBegin(message, where); break;
         case MsgDZPreflop: onPreflop(message, where); break;
@@ -86,33 +79,15 @@ void DZGameDelegate::onGameMessage(NetMessage& message) {
         case MsgDZSingleWinner: onSingleWinner(message, where); break;
         case MsgTexasGameOver: onGameOver(message, where); break;
         case MsgDZOwnCards: onOwnCards(message, where); break;
-        case SeatMsg::MsgPlayerDisconnect: onPlayerLink(message, false, where); break;
-        case SeatMsg::MsgPlayerReconnect: onPlayerLink(message, true, where); break;
-        case SeatMsg::MsgHeartbeat:
-            if (hasFields(message, 1, where)) room_.setOnlineNums(NetMessage::stringToInteger(message.getObject(0)));
-            break;
-        default: break;
+        default: SeatTableDelegate::onGameMessage(message); break;
     }
-}
-
-// gold&nickname&-&room name&commission; checked by admits.
-void DZGameDelegate::onLoginReply(NetMessage& m) {
-    resetGame();
-    room_.setGold(NetMessage::stringToFloat(m.getObject(0)));
-    room_.setNickName(m.getObject(1));
-    room_.setRoomName(m.getObject(3));
-    room_.setCommision(NetMessage::stringToFloat(m.getObject(4)));
-    scene_->onLogin();
 }
 
 // Field 2 the own seat (checked by admits), 5 the bottom price, 7 to 9 dealer and blinds, 10 the
 // board, 12 one record per seat: serial#nickname#hand chips#card state#out chips#round total#
 // brought gold#location (a taken seat's record without its chips, round total or gold is skipped).
 void DZGameDelegate::onTableSnapshot(const NetMessage& m, const Place& where) {
-    int ownSeat = 0;
-    if (!readSeat(m.getObject(2), ownSeat, where)) return;
-    room_.setSeatid(ownSeat);
-    own().setIsSelf(true);
+    if (!readOwnSeat(m, where)) return;
     room_.setBanker(readMarkSeat(m.getObject(7), "banker", where));
     room_.setSmaller(readMarkSeat(m.getObject(8), "small blind", where));
     room_.setBigger(readMarkSeat(m.getObject(9), "big blind", where));
@@ -129,17 +104,13 @@ void DZGameDelegate::onTableSnapshot(const NetMessage& m, const Place& where) {
         }
     }
 
-    FieldList records(m.getObject(12), ';', where);
-    boundedCount(records.size(), SeatMap::kSeatCount, "seat records", where);
     float pot = 0;
-    for (int seat = 0; seat < SeatMap::kSeatCount; ++seat) {
-        const Place place(where, "seat record", seat);
-        FieldList parts(records.text(seat), '#', place);
+    const auto readRecord = [&](int seat, const FieldList& parts, const Place& place) {
         // A record without a name is an empty seat; a taken one without its money keeps the seat
         // as it was.
         if (*parts.text(1) != '\0' &&
             !hasMoney(parts, {{2, "hand chips"}, {5, "round total"}, {6, "brought gold"}}, place)) {
-            continue;
+            return;
         }
         DZPlayerInfo& p = players_[size_t(seat)];
         p.setSerialNo(parts.text(0));
@@ -151,7 +122,8 @@ void DZGameDelegate::onTableSnapshot(const NetMessage& m, const Place& where) {
         p.setGold(parts.number(6) + parts.number(2));
         p.setStrAddress(parts.text(7));
         pot += p.getTotalOutChip();
-    }
+    };
+    readSeatRecords(m.getObject(12), SnapshotSeats::All, where, readRecord);
     room_.setTotalChip(pot);
     room_.setPlayerCount(countLeadingSerials(players_));
     scene_->onEnterRoom();
@@ -368,8 +340,4 @@ void DZGameDelegate::onOwnCards(const NetMessage& m, const Place& where) {
     if (!hasFields(m, 1, where) || !readCardList(m.getObject(0), cards, DZPlayerInfo::kHoleCards, where)) return;
     for (int c = 0; c < DZPlayerInfo::kHoleCards; ++c) own().setHandCard(c, cards[c]);
     if (isResume()) scene_->onConnectBack();
-}
-
-void DZGameDelegate::onPlayerLink(const NetMessage& m, bool connected, const Place& where) {
-    reportPlayerLink(scene_, m, connected, where);
 }

@@ -2,6 +2,10 @@
 // seat), the hand-running and round-over flags, the senders, and the message switch that turns
 // every message into record changes and one call of the table scene through IDZUISceneCallback.
 //
+// The table part (SeatTableDelegate) holds the records and the scene and handles what every seat
+// table handles alike: the login reply's room fields, MsgTableReset, the heartbeat count and a
+// player's drop and return.
+//
 // The session part (SeatGameDelegate, GameSessionDelegate) takes every message around the game's
 // own handling: the round-over flag (set by the settlement, id 25), the warnings and the notice
 // before it, the heartbeat after it (started by each snapshot, stopped by the settlement). A login
@@ -28,14 +32,11 @@
 #include <vector>
 
 #include "core/net/NetMessage.h"
-#include "games/seat/PlayerCount.h"
-#include "games/seat/SeatGameDelegate.h"
+#include "games/seat/SeatTableDelegate.h"
 #include "games/seat/texas/DZRecords.h"
 #include "games/seat/texas/DZSceneCallback.h"
-#include "games/session/SessionFields.h"
-#include "games/session/SessionRelay.h"
 
-class DZGameDelegate final : public SeatGameDelegate {
+class DZGameDelegate final : public SeatTableDelegate<IDZUISceneCallback, DZRoomInfo, DZPlayerInfo> {
 public:
     // The table scene implements both interfaces; both are borrowed.
     DZGameDelegate(IDZUISceneCallback* scene, IGameSessionCallback* session);
@@ -44,12 +45,9 @@ public:
         : DZGameDelegate(static_cast<IDZUISceneCallback*>(scene), static_cast<IGameSessionCallback*>(scene)) {}
 
     // Both flags cleared (the round-over flag by the session part, on the messages that run it),
-    // the room's and the five seats' round fields reset.
-    void resetGame();
+    // the own result 0, the room's and the five seats' round fields reset.
+    void resetGame() override;
 
-    const DZRoomInfo& getRoomInfo() const { return room_; }
-    // The record of a server seat 0 to 4; a blank record (with a log line) for any other number.
-    const DZPlayerInfo& getPlayerInfo(int seat) const;
     // The own result of the latest settlement list, from its own entry alone: 1 won, -1 lost, 0 for
     // an own amount of 0 or no own entry. Unlike the room's IsWin it never carries an earlier
     // result over, so the result sound follows this one.
@@ -59,16 +57,13 @@ public:
     void sendChipIn(float amount);
 
 protected:
-    // The login reply without its fields or its gold, and a snapshot without its fields or the own
-    // seat, are dropped before the session part sees them.
+    // The login reply without its fields or its gold (SeatTableDelegate), a snapshot without its
+    // fields or the own seat, and a settlement without its list are dropped before the session part
+    // sees them.
     bool admits(const NetMessage& message) override;
-    void onLoginReply(NetMessage& message) override;
     void onGameMessage(NetMessage& message) override;
 
 private:
-    using Place = MessagePlace;
-
-    DZPlayerInfo& own() { return players_[size_t(room_.getSeatid())]; }
     // A dealer or blind seat: -1 or 0 to 4; any other value is logged and read as -1.
     static int readMarkSeat(const char* text, const char* what, const Place& where);
     // A "," list of card codes into `cards` (missing items read as 0); false, with a log line,
@@ -87,12 +82,6 @@ private:
     void onSingleWinner(const NetMessage& m, const Place& where);
     void onGameOver(const NetMessage& m, const Place& where);
     void onOwnCards(const NetMessage& m, const Place& where);
-    void onPlayerLink(const NetMessage& m, bool connected, const Place& where);
 
-    SessionRelay<IDZUISceneCallback> relay_;
-    IDZUISceneCallback* scene_;
-    SeatRecords<DZPlayerInfo> players_;
-    DZRoomInfo room_;
-    DZPlayerInfo blank_;
     int ownResult_ = 0;
 };
