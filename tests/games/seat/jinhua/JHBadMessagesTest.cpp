@@ -172,13 +172,13 @@ TEST_F(JHDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
          [](const JHDelegateTest& t) { EXPECT_FLOAT_EQ(t.seat(1).getGold(), 552) << "the seats in play: three"; }},
         // the settlement
         {"60@7#1001#1#5;2#1003#0#-5", {"onGameOver 1", "stopHeartBeat"}, "settlement record 0: seat 7 outside 0..4",
-         [](const JHDelegateTest& t) { EXPECT_EQ(t.table.settlement.seats, std::vector<int>{2}); }},
+         [](const JHDelegateTest& t) { EXPECT_EQ(t.scene.settlement.seats, std::vector<int>{2}); }},
         {"60@-1#1001#1#5;1#1003#1#5", {"onGameOver 1", "stopHeartBeat"}, "settlement record 0: seat -1",
          [](const JHDelegateTest& t) { EXPECT_EQ(t.delegate.getOwnResult(), 1); }},
         {"60@1#1002#1;2#1003#0#-5;0#1001#1#5", {"onGameOver 2", "stopHeartBeat"},
          "settlement record 0: 3 parts where 4 are read; skipped",
          [](const JHDelegateTest& t) {
-             EXPECT_EQ(t.table.settlement.seats, (std::vector<int>{2, 0})) << "no own entry: no amount is not 0";
+             EXPECT_EQ(t.scene.settlement.seats, (std::vector<int>{2, 0})) << "no own entry: no amount is not 0";
              EXPECT_EQ(t.delegate.getOwnResult(), 0);
              EXPECT_TRUE(t.delegate.isRoundOver());
          }},
@@ -201,7 +201,7 @@ TEST_F(JHDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
         {"60@1#1002#1#;2#1003#0#-5;0#1001#1#5", {"onGameOver 2", "stopHeartBeat"},
          "settlement record 0: the amount (part 3) is missing; skipped",
          [](const JHDelegateTest& t) {
-             EXPECT_EQ(t.table.settlement.seats, (std::vector<int>{2, 0})) << "an empty amount is not 0";
+             EXPECT_EQ(t.scene.settlement.seats, (std::vector<int>{2, 0})) << "an empty amount is not 0";
              EXPECT_EQ(t.delegate.getOwnResult(), 0);
          }},
     };
@@ -328,8 +328,8 @@ void playAHand(JHDelegateTest& t) {
     EXPECT_EQ(t.seat(0).getCardState(), JH_CardState_Out);
     EXPECT_EQ(t.seat(2).getCardState(), JH_CardState_Out);
     EXPECT_FLOAT_EQ(t.seat(1).getGold(), 555) << "550, the ante, the follow, the comparison, the winnings";
-    EXPECT_EQ(t.table.settlement.seats, (std::vector<int>{1, 2, 0}));
-    EXPECT_EQ(t.table.settlement.amounts, (std::vector<float>{5, -1, -4}));
+    EXPECT_EQ(t.scene.settlement.seats, (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(t.scene.settlement.amounts, (std::vector<float>{5, -1, -4}));
     EXPECT_EQ(t.delegate.getOwnResult(), 1);
     EXPECT_TRUE(t.delegate.isRoundOver());
 }
@@ -357,7 +357,7 @@ TEST_F(JHDelegateTest, BadMessagesLeaveTheTableUsableAndAHandIsStillPlayed) {
             for (int i = 0; i < 3; ++i) ASSERT_LE(unsigned(p.getHandCard(i)), 54u);
             ASSERT_TRUE(p.getPaixing() == JH_Paixing_None || jhPaixingSlot(p.getPaixing()) >= 0) << p.getPaixing();
         }
-        for (const std::string& call : table.calls) ASSERT_EQ(call.rfind("onWarning", 0), std::string::npos) << call;
+        for (const std::string& call : scene.calls) ASSERT_EQ(call.rfind("onWarning", 0), std::string::npos) << call;
     }
 
     // The table as the next round finds it: a reset, a snapshot, a whole hand.
