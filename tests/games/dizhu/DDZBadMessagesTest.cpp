@@ -8,16 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/games/HostileTable.h"
 #include "tests/games/dizhu/DDZDelegateFixture.h"
 
 namespace ddztest {
 namespace {
-
-struct Hostile {
-    std::string wire;
-    Calls calls;             // the scene calls it still makes (an entry skipped, the rest read)
-    bool coinsStay = false;  // no seat's coins change (every record that carries them is dropped)
-};
 
 std::string w(const char* text) { return wire(cards(text)); }
 
@@ -27,8 +22,8 @@ std::string many(int n, const char* item) {
     return text;
 }
 
-const std::vector<Hostile>& unseatedTexts() {
-    static const std::vector<Hostile> texts{
+const std::vector<hostile::Flooded>& unseatedTexts() {
+    static const std::vector<hostile::Flooded> texts{
         {"15@15&1&1&3", {}},
         {"16@0&1.5", {}},
         {"17@10&1", {}},
@@ -60,8 +55,8 @@ const std::vector<Hostile>& unseatedTexts() {
     return texts;
 }
 
-const std::vector<Hostile>& seatedTexts() {
-    static const std::vector<Hostile> texts{
+const std::vector<hostile::Flooded>& seatedTexts() {
+    static const std::vector<hostile::Flooded> texts{
         {"15@15", {}}, {"15@15&3&1&3", {}}, {"15@15&-1&1&3", {}}, {"15@15&&1&3", {}}, {"16@", {}}, {"16@5&1", {}},
         {"17@10", {}}, {"17@10&9", {}}, {"18@", {}}, {"18@3&1", {}}, {"22@7&1&1", {}}, {"22@", {}},
         {"119@", {}}, {"119@3", {}}, {"120@-1", {}}, {"11@", {}}, {"13", {"onReSendCard"}},
@@ -103,28 +98,27 @@ const std::vector<Hostile>& seatedTexts() {
 
 class DDZBadMessagesTest : public DDZDelegateTest {
 protected:
-    void checkBounds(const std::string& text) {
+    void checkBounds() const {
         for (int v = 0; v < 3; ++v) {
             const int n = delegate.getCardListCount(v);
-            EXPECT_TRUE(n >= 0 && n <= 20) << text << ": view " << v << " holds " << n;
+            EXPECT_TRUE(n >= 0 && n <= 20) << "view " << v << " holds " << n;
         }
-        EXPECT_TRUE(table().count >= 0 && table().count <= 20) << text;
-        EXPECT_TRUE(table().view >= -1 && table().view <= 2) << text;
-        EXPECT_TRUE(room().getDizhuID() >= -1 && room().getDizhuID() <= 2) << text;
+        EXPECT_TRUE(table().count >= 0 && table().count <= 20);
+        EXPECT_TRUE(table().view >= -1 && table().view <= 2);
+        EXPECT_TRUE(room().getDizhuID() >= -1 && room().getDizhuID() <= 2);
         const int pos = room().getFirstDizhuCardPos();
-        EXPECT_TRUE(pos == 0xFF || pos <= 2) << text;
-        EXPECT_TRUE(delegate.getCurrentOutCardID() >= -1 && delegate.getCurrentOutCardID() <= 2) << text;
-        EXPECT_TRUE(room().getUserSeatID() >= -1 && room().getUserSeatID() <= 2) << text;
+        EXPECT_TRUE(pos == 0xFF || pos <= 2);
+        EXPECT_TRUE(delegate.getCurrentOutCardID() >= -1 && delegate.getCurrentOutCardID() <= 2);
+        EXPECT_TRUE(room().getUserSeatID() >= -1 && room().getUserSeatID() <= 2);
     }
-    void flood(const std::vector<Hostile>& texts) {
-        for (const Hostile& h : texts) {
-            double coins[3];
-            for (int v = 0; v < 3; ++v) coins[v] = player(v).getPlayerGold();
-            EXPECT_EQ(callsOf(h.wire), h.calls) << h.wire;
-            checkBounds(h.wire);
-            if (!h.coinsStay) continue;
-            for (int v = 0; v < 3; ++v) EXPECT_EQ(player(v).getPlayerGold(), coins[v]) << h.wire << ": view " << v;
-        }
+    // The coins of the three views.
+    std::vector<double> coins() const {
+        std::vector<double> coins;
+        for (int v = 0; v < 3; ++v) coins.push_back(player(v).getPlayerGold());
+        return coins;
+    }
+    void flood(const std::vector<hostile::Flooded>& texts) {
+        hostile::flood(*this, texts, &DDZBadMessagesTest::checkBounds, &DDZBadMessagesTest::coins);
     }
     // A whole game from the snapshot to the settlement.
     void playAGame() {

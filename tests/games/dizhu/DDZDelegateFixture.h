@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "games/dizhu/DDZGameDelegate.h"
+#include "tests/games/RecordingScene.h"
 #include "tests/games/dizhu/DDZCardText.h"
 #include "tests/games/seat/SeatDelegateFixture.h"
 
@@ -27,7 +27,7 @@ struct Settlement {
     DDZ::DDZResultData figures;
 };
 
-class RecordingDDZScene : public DDZ::IDDZSceneCallback, public IGameSessionCallback {
+class RecordingDDZScene : public gctest::RecordingSceneOf<DDZ::IDDZSceneCallback> {
 public:
     void onLoginSuccess() override { record("onLoginSuccess"); }
     void onGameContinue() override { record("onGameContinue"); }
@@ -44,7 +44,7 @@ public:
     void onFirstRoundOutCard() override { record("onFirstRoundOutCard"); }
     void onOutCard(int view, float seconds) override { record("onOutCard", view, seconds); }
     void onOutCardResult(int view, std::vector<DDZ::BYTE> cards) override {
-        calls.push_back("onOutCardResult " + std::to_string(view) + " " + ranks(cards));
+        record("onOutCardResult", view, ranks(cards));
     }
     void onOutCardResultEx(int code) override { record("onOutCardResultEx", code); }
     void onOutGameEnd(int winner, bool spring, bool antiSpring) override {
@@ -57,44 +57,22 @@ public:
         settlement = {landlords, ids, wins, doubled, coins, figures};
         record("onGameResult", double(ids.size()));
     }
-    void onMarquee(std::string text, int passes) override {
-        calls.push_back("onMarquee " + text + " " + std::to_string(passes));
-    }
+    void onMarquee(std::string text, int passes) override { record("onMarquee", text, passes); }
     void onPlayerDisconnection(int view) override { record("onPlayerDisconnection", view); }
     void onPlayerReconnect(int view) override { record("onPlayerReconnect", view); }
     void onHeartbeat() override { record("onHeartbeat"); }
-    void onSystemMessage(std::string text) override { calls.push_back("onSystemMessage " + text); }
-    void onSystemDisconnect(std::string text) override { calls.push_back("onSystemDisconnect " + text); }
+    void onSystemMessage(std::string text) override { record("onSystemMessage", text); }
+    void onSystemDisconnect(std::string text) override { record("onSystemDisconnect", text); }
     void setUpCardList(int view, std::vector<DDZ::BYTE> cards) override {
         raised = cards;
-        calls.push_back("setUpCardList " + std::to_string(view) + " " + ranks(cards));
+        record("setUpCardList", view, ranks(cards));
     }
     void sortCardListBoard(int view, std::vector<DDZ::BYTE> cards) override {
-        calls.push_back("sortCardListBoard " + std::to_string(view) + " " + ranks(cards));
+        record("sortCardListBoard", view, ranks(cards));
     }
 
-    // Reached only through the game's own interface (the delegate relays them).
-    void onSessionWarning(const std::string& text, bool) override { calls.push_back("onSessionWarning " + text); }
-    void onSessionMarquee(const std::string& text, int) override { calls.push_back("onSessionMarquee " + text); }
-    void startHeartBeat(int beatsAtOnce) override { record("startHeartBeat", beatsAtOnce); }
-    void stopHeartBeat() override { record("stopHeartBeat"); }
-
-    Calls calls;
     Settlement settlement;
     Cards raised;
-
-private:
-    void record(const char* name) { calls.push_back(name); }
-    template <class... Args>
-    void record(const char* name, Args... args) {
-        std::string line = name;
-        for (double v : {double(args)...}) {
-            char text[32];
-            std::snprintf(text, sizeof text, " %g", v);
-            line += text;
-        }
-        calls.push_back(line);
-    }
 };
 
 // Texts of a table: logged in as "me" (base stake 0.5), own seat 1, so seat 1 is view 0, seat 2

@@ -153,9 +153,7 @@ TEST_F(DDZSessionTest, QuietDropAtRoundOverStopsTheHeartbeatAndContinueReconnect
     seated("3456789TJQKA2xX");
     deliver("60@1&0.5#3#0#0#0#0#2&1#77#1#0#3;0#88#0#0#-1.5;2#99#0#0#-1.5", "onGameResult 3");
     scene.calls.clear();
-    ASSERT_TRUE(server.dropClient());
-    ASSERT_TRUE(framesUntil([&] { return net->getSocketStatus() == SocketStatusClosed; }));
-    frame();
+    ASSERT_NO_FATAL_FAILURE(dropLink());
     EXPECT_EQ(scene.calls, Calls{"stopHeartBeat"}) << "no box";
 
     const size_t connections = server.connectionCount();
@@ -167,9 +165,7 @@ TEST_F(DDZSessionTest, QuietDropAtRoundOverStopsTheHeartbeatAndContinueReconnect
 
 TEST_F(DDZSessionTest, DropBeforeTheSettlementShowsTheBox) {
     seated("3456789TJQKA2xX");
-    ASSERT_TRUE(server.dropClient());
-    ASSERT_TRUE(framesUntil([&] { return net->getSocketStatus() == SocketStatusClosed; }));
-    frame();
+    ASSERT_NO_FATAL_FAILURE(dropLink());
     EXPECT_EQ(scene.calls, Calls{"onSystemDisconnect " + text("Disconnect")});
 }
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "games/seat/niuniu/NNGameDelegate.h"
 #include "games/seat/points/YEGameDelegate.h"
+#include "tests/games/HostileTable.h"
 #include "tests/games/seat/GrabTableHostileTexts.h"
 #include "tests/games/seat/RecordingGrabScene.h"
 #include "tests/games/seat/SeatDelegateFixture.h"
@@ -358,10 +358,7 @@ TYPED_TEST(GrabTableDelegateTest, SharedMessages) {
 TYPED_TEST(GrabTableDelegateTest, BadMessagesAreDroppedWithALogLine) {
     using T = TestFixture;
     const int past = T::Game::kCardTypeCount;
-    const struct {
-        std::string wire;
-        std::string logged;
-    } cases[] = {
+    const hostile::Dropped cases[] = {
         {"1@r&me", "2 fields where 7 are read"},
         {"10@x&y&5&100&0&-1&a#a#1", "seat 5 outside 0..4"},
         {"10@x&y&&100&0&-1&a#a#1", "the seat is missing"},
@@ -393,16 +390,7 @@ TYPED_TEST(GrabTableDelegateTest, BadMessagesAreDroppedWithALogLine) {
         {"10@x&y&1&&0&0&" + T::seatRecord("zed"), "the own coins (field 3) is missing"},
         {"15@2&", "the stake (field 1) is missing"},
     };
-    for (const auto& c : cases) {
-        this->seatThree();
-        const std::string before = this->table();
-        engine::LogCapture log;
-        EXPECT_EQ(this->callsOf(c.wire), Calls{}) << c.wire;
-        EXPECT_EQ(this->table(), before) << c.wire;
-        EXPECT_FALSE(this->delegate.isRoundOver()) << c.wire;
-        EXPECT_TRUE(log.contains(c.logged)) << c.wire << " logged: " << log.joined();
-        EXPECT_EQ(log.lines().size(), 1u) << c.wire << " logged: " << log.joined();
-    }
+    hostile::dropped(*this, &T::seatThree, &T::table, cases);
 }
 
 // A bad record of a list is skipped, the rest of the list goes on; a list longer than it may be
@@ -410,14 +398,8 @@ TYPED_TEST(GrabTableDelegateTest, BadMessagesAreDroppedWithALogLine) {
 TYPED_TEST(GrabTableDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
     using T = TestFixture;
     const int past = T::Game::kCardTypeCount;
-    using Check = std::function<void(const TestFixture&)>;
     const Calls kEntered{"onEnterRoom", "startHeartBeat 1"};
-    const struct {
-        std::string wire;
-        Calls calls;
-        std::string logged;
-        Check check;
-    } cases[] = {
+    const hostile::Skipped<TestFixture> cases[] = {
         {"16@9#5;2#5", {"onBetResult 2"}, "seat 9 outside 0..4",
          [](const TestFixture& t) { EXPECT_FLOAT_EQ(t.seat(2).getOutChip(), 5); }},
         {"16@1#5;;2#5", {"onBetResult 1", "onBetResult 2"}, "stake record 1: the stake (part 1) is missing; skipped",
@@ -495,15 +477,7 @@ TYPED_TEST(GrabTableDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
          "settlement record 0: the amount (part 4) is missing; skipped",
          [](const TestFixture& t) { EXPECT_EQ(t.scene.settlement.names, std::vector<std::string>{"me"}); }},
     };
-    for (const auto& c : cases) {
-        this->seatThree();
-        engine::LogCapture log;
-        EXPECT_EQ(this->callsOf(c.wire), c.calls) << c.wire;
-        EXPECT_NE(log.joined().find(c.logged), std::string::npos) << c.wire << " logged: " << log.joined();
-        EXPECT_EQ(log.lines().size(), size_t(std::count(c.logged.begin(), c.logged.end(), '\n') + 1))
-            << c.wire << " logged: " << log.joined();
-        if (c.check) c.check(*this);
-    }
+    hostile::skipped(*this, &T::seatThree, cases);
 }
 
 // Hostile texts (GrabTableHostileTexts.h, the ones the niuniu table is flooded with) written for the
@@ -514,21 +488,19 @@ TYPED_TEST(GrabTableDelegateTest, HostileTextsLeaveEveryValueInItsTableAndAHandP
     using T = TestFixture;
     this->seatThree();
     this->feed("11@3&1,1,1");
-    for (const std::string& text : gctest::grabTableHostileTexts<typename T::Game>()) {
-        NetMessage m;
-        if (!m.parseMessage(text.c_str(), '@', '&')) continue;
-        this->delegate.onMessageReceived(m);
-        const typename T::RoomInfo room = this->room();
-        ASSERT_TRUE(room.getPlayerCount() >= 0 && room.getPlayerCount() <= 5) << text;
-        ASSERT_TRUE(room.getBanker() >= -1 && room.getBanker() <= 4) << text;
-        ASSERT_TRUE(room.getSeatid() >= 0 && room.getSeatid() <= 4) << text;
+    const auto bounds = [](const T& t) {
+        const typename T::RoomInfo room = t.room();
+        ASSERT_TRUE(room.getPlayerCount() >= 0 && room.getPlayerCount() <= 5);
+        ASSERT_TRUE(room.getBanker() >= -1 && room.getBanker() <= 4);
+        ASSERT_TRUE(room.getSeatid() >= 0 && room.getSeatid() <= 4);
         for (int s = 0; s < 5; ++s) {
-            const typename T::PlayerInfo p = this->seat(s);
+            const typename T::PlayerInfo p = t.seat(s);
             const int type = int(p.getPlayerCardType());
-            ASSERT_TRUE(type >= 0 && type < T::Game::kCardTypeCount) << text;
-            for (int c = 0; c < T::kCards; ++c) ASSERT_TRUE(p.getHandCard(c) >= 0 && p.getHandCard(c) <= 54) << text;
+            ASSERT_TRUE(type >= 0 && type < T::Game::kCardTypeCount);
+            for (int c = 0; c < T::kCards; ++c) ASSERT_TRUE(p.getHandCard(c) >= 0 && p.getHandCard(c) <= 54);
         }
-    }
+    };
+    ASSERT_NO_FATAL_FAILURE(hostile::flood(*this, gctest::grabTableHostileTexts<typename T::Game>(), bounds));
     EXPECT_FALSE(this->delegate.isRoundOver());
 
     // The hand that follows, from the snapshot to the settlement.

@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/games/HostileTable.h"
+
 namespace gctest {
 
-inline std::string repeated(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
-    return text;
-}
+using hostile::repeated;
 
 // The cards 1, 2, ... of a hand of `cards`, the last one replaced by `last`.
 inline std::string handEndingIn(int cards, const std::string& last) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/net/SocketServer.h"
 #include "tests/games/seat/RecordingGrabScene.h"
 #include "tests/games/seat/SeatOnlineFixture.h"
 
@@ -78,9 +77,7 @@ TEST_F(NNSessionTest, LinkDroppedAfterTheSettlementShowsNothingAndContinueLogsIn
     deliver("60@1&1#me#0#2#6#10;0#zed#1#2#-6#3", "onGameOver 2");
     ASSERT_TRUE(delegate.isRoundOver());
 
-    ASSERT_TRUE(server.dropClient());
-    ASSERT_TRUE(framesUntil([&] { return net->getSocketStatus() == SocketStatusClosed; }));
-    frame();
+    ASSERT_NO_FATAL_FAILURE(dropLink());
     for (const auto& c : scene.calls) EXPECT_EQ(c.rfind("onWarning", 0), std::string::npos) << c;
 
     // The continue step over the closed link: no MsgContinue, a new connection and the login.

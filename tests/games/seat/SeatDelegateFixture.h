@@ -1,6 +1,7 @@
-// A seat game's message switch against a recording scene (one that keeps `calls`, the names of the
-// reports it got): wire texts fed to the delegate one by one, the scene calls that one text makes,
-// and copies of the delegate's records.
+// A game's message switch against a recording scene (one that keeps `calls`, the lines of the
+// reports it got, tests/games/RecordingScene.h): wire texts fed to the delegate one by one, the
+// scene calls that one text makes, and copies of the delegate's records; the tear-down drops the
+// connection and the stored settings. The seat games, dou dizhu, fishing and the wheel games use it.
 #pragma once
 
 #include <gtest/gtest.h>

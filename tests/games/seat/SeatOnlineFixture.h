@@ -1,7 +1,7 @@
 // A seat game's delegate alone on the real connection against the fake game server on 127.0.0.1,
 // with a recording scene (one that keeps `calls`, the names of the reports it got) in place of the
 // table: the connect with its login, the server's texts delivered until the scene has made a
-// report, and what the client sent on its last connection.
+// report, the link dropped by the server, and what the client sent on its last connection.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -45,6 +45,12 @@ protected:
     void deliver(const std::string& text, const std::string& call) {
         ASSERT_TRUE(server.send(text));
         ASSERT_TRUE(framesUntil([&] { return has(call); })) << text;
+    }
+    // The server drops the link; frames run until the client has seen it closed, and one more.
+    void dropLink() {
+        ASSERT_TRUE(server.dropClient());
+        ASSERT_TRUE(framesUntil([&] { return net->getSocketStatus() == SocketStatusClosed; }));
+        frame();
     }
     // What the client sent on its last connection, once it has sent `count` texts there.
     std::vector<std::string> receivedOnLast(size_t count) {

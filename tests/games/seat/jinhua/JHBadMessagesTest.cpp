@@ -5,31 +5,21 @@
 // wire indexes past an array.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
+#include "tests/games/HostileTable.h"
 #include "tests/games/seat/jinhua/JHDelegateFixture.h"
 
 namespace jhtest {
 namespace {
 
-std::string repeated(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
-    return text;
-}
+using hostile::repeated;
 
 // Each of these is dropped whole: no scene call, no change to the records, one log line.
 TEST_F(JHDelegateTest, BadMessagesAreDroppedWithALogLine) {
     const std::string records = ";" + seatRecord("me") + ";;;";
-    const struct {
-        std::string wire;
-        const char* logged;
-    } cases[] = {
+    const hostile::Dropped cases[] = {
         {"1@r&me&k&500&Hall&0.05&10&1000", "8 fields where 9 are read"},
         {"10@x&y&5&500&0&0&10&40&6&" + records, "seat 5 outside 0..4"},
         {"10@x&y&-1&500&0&0&10&40&6&" + records, "seat -1 outside 0..4"},
@@ -70,23 +60,13 @@ TEST_F(JHDelegateTest, BadMessagesAreDroppedWithALogLine) {
         {"18@1&1&2&3&&3&2&8&5", "the hand chips (field 4) is missing"},
         {"18@1&1&2&3&47&3&2&8&", "the pot (field 8) is missing"},
     };
-    for (const auto& c : cases) {
-        dealThree();
-        const std::string before = tableText();
-        engine::LogCapture log;
-        EXPECT_EQ(callsOf(c.wire), Calls{}) << c.wire;
-        EXPECT_EQ(tableText(), before) << c.wire;
-        EXPECT_FALSE(delegate.isRoundOver()) << c.wire;
-        EXPECT_TRUE(log.contains(c.logged)) << c.wire << " logged: " << log.joined();
-        EXPECT_EQ(log.lines().size(), 1u) << c.wire << " logged: " << log.joined();
-    }
+    hostile::dropped(*this, &JHDelegateTest::dealThree, &JHDelegateTest::tableText, cases);
 }
 
 // A bad record of a list is skipped and the rest of the list goes on; a list longer than it may be
 // is read to its limit; a count or banker outside its range is brought into it; a hand type
 // without a picture is stored as none. One log line each (two where two records are bad).
 TEST_F(JHDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
-    using Check = std::function<void(const JHDelegateTest&)>;
     const Calls kEntered{"onEnterRoom", "startHeartBeat 1"};
     const auto snap = [](const std::vector<std::string>& records, const std::string& banker = "0") {
         std::string text = "10@x&y&1&500&0&" + banker + "&10&40&6&";
@@ -94,12 +74,7 @@ TEST_F(JHDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
         return text;
     };
     const std::string p0 = seatRecord("p0"), me = seatRecord("me");
-    const struct {
-        std::string wire;
-        Calls calls;
-        const char* logged;
-        Check check;
-    } cases[] = {
+    const hostile::Skipped<JHDelegateTest> cases[] = {
         // snapshot records and values
         {snap({p0, me, seatRecord("bob", 1, "0,1,60,2")}), kEntered, "seat record 2: card code 60 outside 0..54",
          [](const JHDelegateTest& t) {
@@ -172,13 +147,13 @@ TEST_F(JHDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
          [](const JHDelegateTest& t) { EXPECT_FLOAT_EQ(t.seat(1).getGold(), 552) << "the seats in play: three"; }},
         // the settlement
         {"60@7#1001#1#5;2#1003#0#-5", {"onGameOver 1", "stopHeartBeat"}, "settlement record 0: seat 7 outside 0..4",
-         [](const JHDelegateTest& t) { EXPECT_EQ(t.table.settlement.seats, std::vector<int>{2}); }},
+         [](const JHDelegateTest& t) { EXPECT_EQ(t.scene.settlement.seats, std::vector<int>{2}); }},
         {"60@-1#1001#1#5;1#1003#1#5", {"onGameOver 1", "stopHeartBeat"}, "settlement record 0: seat -1",
          [](const JHDelegateTest& t) { EXPECT_EQ(t.delegate.getOwnResult(), 1); }},
         {"60@1#1002#1;2#1003#0#-5;0#1001#1#5", {"onGameOver 2", "stopHeartBeat"},
          "settlement record 0: 3 parts where 4 are read; skipped",
          [](const JHDelegateTest& t) {
-             EXPECT_EQ(t.table.settlement.seats, (std::vector<int>{2, 0})) << "no own entry: no amount is not 0";
+             EXPECT_EQ(t.scene.settlement.seats, (std::vector<int>{2, 0})) << "no own entry: no amount is not 0";
              EXPECT_EQ(t.delegate.getOwnResult(), 0);
              EXPECT_TRUE(t.delegate.isRoundOver());
          }},
@@ -202,19 +177,11 @@ TEST_F(JHDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
         {"60@1#1002#1#;2#1003#0#-5;0#1001#1#5", {"onGameOver 2", "stopHeartBeat"},
          "settlement record 0: the amount (part 3) is missing; skipped",
          [](const JHDelegateTest& t) {
-             EXPECT_EQ(t.table.settlement.seats, (std::vector<int>{2, 0})) << "an empty amount is not 0";
+             EXPECT_EQ(t.scene.settlement.seats, (std::vector<int>{2, 0})) << "an empty amount is not 0";
              EXPECT_EQ(t.delegate.getOwnResult(), 0);
          }},
     };
-    for (const auto& c : cases) {
-        dealThree();
-        engine::LogCapture log;
-        EXPECT_EQ(callsOf(c.wire), c.calls) << c.wire;
-        EXPECT_NE(log.joined().find(c.logged), std::string::npos) << c.wire << " logged: " << log.joined();
-        EXPECT_EQ(log.lines().size(), size_t(std::count(c.logged, c.logged + std::strlen(c.logged), '\n') + 1))
-            << c.wire << " logged: " << log.joined();
-        if (c.check) c.check(*this);
-    }
+    hostile::skipped(*this, &JHDelegateTest::dealThree, cases);
 }
 
 const std::vector<std::string> kBadTexts = {
@@ -329,37 +296,36 @@ void playAHand(JHDelegateTest& t) {
     EXPECT_EQ(t.seat(0).getCardState(), JH_CardState_Out);
     EXPECT_EQ(t.seat(2).getCardState(), JH_CardState_Out);
     EXPECT_FLOAT_EQ(t.seat(1).getGold(), 555) << "550, the ante, the follow, the comparison, the winnings";
-    EXPECT_EQ(t.table.settlement.seats, (std::vector<int>{1, 2, 0}));
-    EXPECT_EQ(t.table.settlement.amounts, (std::vector<float>{5, -1, -4}));
+    EXPECT_EQ(t.scene.settlement.seats, (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(t.scene.settlement.amounts, (std::vector<float>{5, -1, -4}));
     EXPECT_EQ(t.delegate.getOwnResult(), 1);
     EXPECT_TRUE(t.delegate.isRoundOver());
 }
 
+// What every value of the records keeps to whatever came: each seat, count, banker, action, card
+// code and hand type inside its table.
+void expectBounds(const JHDelegateTest& t) {
+    const JHRoomInfo r = t.room();
+    ASSERT_GE(r.getPlayerCount(), 0);
+    ASSERT_LE(r.getPlayerCount(), 5);
+    ASSERT_GE(r.getBanker(), -1);
+    ASSERT_LE(r.getBanker(), 4);
+    for (int s : {r.getSeatid(), r.getBetSeatID(), r.getRBetSeatID(), r.getKanpaiSeatid(), r.getBipaiSeatid(),
+                  r.getBeiBipaiSeatid()}) {
+        ASSERT_TRUE(SeatMap::isSeat(s)) << s;
+    }
+    ASSERT_GE(int(r.getBetResult()), 0);
+    ASSERT_LT(int(r.getBetResult()), 3);
+    for (int s = 0; s < 5; ++s) {
+        const JHPlayerInfo p = t.seat(s);
+        for (int i = 0; i < 3; ++i) ASSERT_LE(unsigned(p.getHandCard(i)), 54u);
+        ASSERT_TRUE(p.getPaixing() == JH_Paixing_None || jhPaixingSlot(p.getPaixing()) >= 0) << p.getPaixing();
+    }
+}
+
 TEST_F(JHDelegateTest, BadMessagesLeaveTheTableUsableAndAHandIsStillPlayed) {
     sitDown(1, 3);
-    engine::LogCapture log;
-    for (const std::string& text : kBadTexts) {
-        SCOPED_TRACE(text.substr(0, 40));
-        NetMessage m;
-        if (m.parseMessage(text.c_str(), '@', '&')) delegate.onMessageReceived(m);
-        const JHRoomInfo r = room();
-        ASSERT_GE(r.getPlayerCount(), 0);
-        ASSERT_LE(r.getPlayerCount(), 5);
-        ASSERT_GE(r.getBanker(), -1);
-        ASSERT_LE(r.getBanker(), 4);
-        for (int s : {r.getSeatid(), r.getBetSeatID(), r.getRBetSeatID(), r.getKanpaiSeatid(), r.getBipaiSeatid(),
-                      r.getBeiBipaiSeatid()}) {
-            ASSERT_TRUE(SeatMap::isSeat(s)) << s;
-        }
-        ASSERT_GE(int(r.getBetResult()), 0);
-        ASSERT_LT(int(r.getBetResult()), 3);
-        for (int s = 0; s < 5; ++s) {
-            const JHPlayerInfo p = seat(s);
-            for (int i = 0; i < 3; ++i) ASSERT_LE(unsigned(p.getHandCard(i)), 54u);
-            ASSERT_TRUE(p.getPaixing() == JH_Paixing_None || jhPaixingSlot(p.getPaixing()) >= 0) << p.getPaixing();
-        }
-        for (const std::string& call : table.calls) ASSERT_EQ(call.rfind("onWarning", 0), std::string::npos) << call;
-    }
+    ASSERT_NO_FATAL_FAILURE(hostile::flood(*this, kBadTexts, expectBounds));
 
     // The table as the next round finds it: a reset, a snapshot, a whole hand.
     feed("9@");

@@ -6,15 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "core/net/SocketServer.h"
 #include "games/seat/jinhua/JHGameDelegate.h"
-#include "tests/support/ClientSettingsReset.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/games/seat/RecordingSeatScene.h"
+#include "tests/games/seat/SeatDelegateFixture.h"
 
 namespace jhtest {
 
@@ -27,11 +26,8 @@ struct Settlement {
     std::vector<float> amounts;
 };
 
-class RecordingJHScene : public IJHUISceneCallback, public IGameSessionCallback {
+class RecordingJHScene : public gctest::RecordingSeatSceneOf<IJHUISceneCallback> {
 public:
-    void onLogin() override { record("onLogin"); }
-    void onGameContinue() override { record("onGameContinue"); }
-    void onEnterRoom() override { record("onEnterRoom"); }
     void onGameBegin() override { record("onGameBegin"); }
     void onFapai() override { record("onFapai"); }
     void onBipaiResult() override { record("onBipaiResult"); }
@@ -43,39 +39,9 @@ public:
         record("onGameOver", double(seats.size()));
         settlement = {std::move(seats), std::move(ids), std::move(wins), std::move(amounts)};
     }
-    void onPlayerDisConnect(int seat) override { record("onPlayerDisConnect", seat); }
-    void onPlayerConnect(int seat) override { record("onPlayerConnect", seat); }
-    void onBeforeGameOver() override { record("onBeforeGameOver"); }
-    void onGameMarquee(std::string& text, int passes) override {
-        calls.push_back("onGameMarquee " + text + " " + std::to_string(passes));
-    }
-    void onConnectBack() override { record("onConnectBack"); }
-    void onWarning(std::string& text, bool fatal) override {
-        calls.push_back("onWarning " + text + " " + std::to_string(fatal));
-    }
     void onUpdateMyCard() override { record("onUpdateMyCard"); }
 
-    // Reached only through the game's own interface (the delegate relays them).
-    void onSessionWarning(const std::string& text, bool) override { calls.push_back("onSessionWarning " + text); }
-    void onSessionMarquee(const std::string& text, int) override { calls.push_back("onSessionMarquee " + text); }
-    void startHeartBeat(int beatsAtOnce) override { record("startHeartBeat", beatsAtOnce); }
-    void stopHeartBeat() override { record("stopHeartBeat"); }
-
-    Calls calls;
     Settlement settlement;
-
-private:
-    void record(const char* name) { calls.push_back(name); }
-    template <class... Args>
-    void record(const char* name, Args... args) {
-        std::string line = name;
-        for (double v : {double(args)...}) {
-            char text[32];
-            std::snprintf(text, sizeof text, " %g", v);
-            line += text;
-        }
-        calls.push_back(line);
-    }
 };
 
 inline std::string cardsOf(const JHPlayerInfo& p) {
@@ -129,39 +95,22 @@ inline std::vector<std::string> takenSeats(int count) {
     return records;
 }
 
-class JHDelegateTest : public gctest::EngineTest {
-public:  // the checks of the case tables read the table through the fixture
-    void TearDown() override {
-        SocketServer::destroyInstance();
-        gctest::dropClientSettings();
-        EngineTest::TearDown();
-    }
-
-    void feed(const std::string& wire) {
-        NetMessage m;
-        ASSERT_TRUE(m.parseMessage(wire.c_str(), '@', '&')) << wire;
-        delegate.onMessageReceived(m);
-    }
-    // The scene calls that one message makes.
-    Calls callsOf(const std::string& wire) {
-        table.calls.clear();
-        feed(wire);
-        return table.calls;
-    }
+class JHDelegateTest : public seatdelegate::SeatDelegateTest<RecordingJHScene, JHGameDelegate> {
+public:
     // Logged in as "me" with 500 coins, seats 0 to count - 1 taken, own seat `own`, the game begun.
     void sitDown(int own, int count) {
         feed(kLogin);
         feed(snapshot(own, takenSeats(count)));
         feed("11@" + std::to_string(count) + "&1,1,1,1,1");
         ASSERT_EQ(room().getPlayerCount(), count);
-        table.calls.clear();
+        scene.calls.clear();
     }
     // Three seats in play, own seat 1, banker 0; the deal with an ante of 1 each and the own cards.
     void dealThree() {
         sitDown(1, 3);
         feed("12@0&1&4&3&0#1#49#1;1#1#49#1;2#1#49#1");
         feed("51@1#3,16,29");
-        table.calls.clear();
+        scene.calls.clear();
     }
     std::string tableText() const {
         std::string text = describe(delegate.getRoomInfo());
@@ -169,11 +118,6 @@ public:  // the checks of the case tables read the table through the fixture
         return text + "\nturn " + std::to_string(delegate.isOwnTurn()) + " result " +
                std::to_string(delegate.getOwnResult());
     }
-    JHRoomInfo room() const { return delegate.getRoomInfo(); }
-    JHPlayerInfo seat(int s) const { return delegate.getPlayerInfo(s); }
-
-    RecordingJHScene table;
-    JHGameDelegate delegate{&table};
 };
 
 }  // namespace jhtest

@@ -33,13 +33,13 @@ TEST_F(JHDelegateTest, TheIssuesWireTexts) {
          [](const JHDelegateTest& t) { EXPECT_FALSE(t.delegate.isResume()); }},
         {3, {}, "60@3#1003#1#5;1#1001#0#-2;4#1004#1#7", settled(3),
          [](const JHDelegateTest& t) {
-             EXPECT_EQ(t.table.settlement.seats, (std::vector<int>{3, 4, 1}));
+             EXPECT_EQ(t.scene.settlement.seats, (std::vector<int>{3, 4, 1}));
              EXPECT_TRUE(t.delegate.isRoundOver());
          }},
         {0, {}, "60@1#11#0#-2;3#13#1#5;4#14#1#7", settled(3),
-         [](const JHDelegateTest& t) { EXPECT_EQ(t.table.settlement.seats, (std::vector<int>{1, 4, 3})); }},
+         [](const JHDelegateTest& t) { EXPECT_EQ(t.scene.settlement.seats, (std::vector<int>{1, 4, 3})); }},
         {3, {}, "60@3#1003#1#5;1#0#0#0", settled(1),
-         [](const JHDelegateTest& t) { EXPECT_EQ(t.table.settlement.seats, std::vector<int>{3}); }},
+         [](const JHDelegateTest& t) { EXPECT_EQ(t.scene.settlement.seats, std::vector<int>{3}); }},
         {1, {}, "14@1&3&0&2&0&40&4&2&20&12", {"onBipaiResult"},
          [](const JHDelegateTest& t) {
              EXPECT_EQ(t.seat(1).getCardState(), JH_CardState_Out);
@@ -386,10 +386,10 @@ TEST_F(JHDelegateTest, SettlementPutsTheOwnEntryFirstAndTheRestByAmount) {
                   (Calls{"onGameOver " + std::to_string(c.seats.size()), "stopHeartBeat"}))
             << c.list;
         EXPECT_TRUE(delegate.isRoundOver());
-        EXPECT_EQ(table.settlement.seats, c.seats) << c.list;
-        EXPECT_EQ(table.settlement.ids, c.ids) << c.list;
-        EXPECT_EQ(table.settlement.wins, c.wins) << c.list;
-        EXPECT_EQ(table.settlement.amounts, c.amounts) << c.list;
+        EXPECT_EQ(scene.settlement.seats, c.seats) << c.list;
+        EXPECT_EQ(scene.settlement.ids, c.ids) << c.list;
+        EXPECT_EQ(scene.settlement.wins, c.wins) << c.list;
+        EXPECT_EQ(scene.settlement.amounts, c.amounts) << c.list;
         EXPECT_EQ(delegate.getOwnResult(), c.ownResult) << c.list << ": from this list's own entry only";
         for (size_t k = 0; k < c.seats.size(); ++k) {
             EXPECT_FLOAT_EQ(seat(c.seats[k]).getWinOrLost(), c.amounts[k]) << c.list << " seat " << c.seats[k];

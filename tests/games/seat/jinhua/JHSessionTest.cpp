@@ -7,65 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "core/net/SocketServer.h"
-#include "lobby/PlatformInfo.h"
+#include "tests/games/seat/SeatOnlineFixture.h"
 #include "tests/games/seat/jinhua/JHDelegateFixture.h"
-#include "tests/games/session/SessionFixture.h"
 
 namespace jhtest {
 namespace {
 
 using gcfake::clientText;
 
-class JHSessionTest : public sessiontest::SessionTest {
+class JHSessionTest : public seatonline::SeatOnlineTest<RecordingJHScene, JHGameDelegate> {
 protected:
-    void SetUp() override {
-        SessionTest::SetUp();
-        auto* info = PlatformInfo::getInstance();
-        net = SocketServer::sharedDelegate();
-        net->setInetAddress(InetAddress(info->getIp(), uint16_t(info->getPort())));
-        net->setDelegate(&delegate);
-    }
-
-    bool has(const std::string& call) const {
-        for (const auto& c : table.calls) {
-            if (c == call) return true;
-        }
-        return false;
-    }
-    void connect() {
-        const size_t before = server.receivedCount();
-        ASSERT_TRUE(net->connect());
-        ASSERT_TRUE(framesUntil([&] { return net->isConnected(); }));
-        ASSERT_TRUE(server.waitForMessage(gcfake::Match::id(1), kWaitMs, before, pump()));
-    }
-    void deliver(const std::string& text, const std::string& call) {
-        ASSERT_TRUE(server.send(text)) << text;
-        ASSERT_TRUE(framesUntil([&] { return has(call); })) << text;
-    }
     // Logged in, seated at a table of two (own seat 1), the game begun.
     void seatTwo() {
         deliver(kLogin, "onLogin");
         deliver(snapshot(1, takenSeats(2)), "onEnterRoom");
         deliver("11@2&1,1", "onGameBegin");
     }
-    std::vector<std::string> receivedOnLast(size_t count) {
-        const size_t last = server.connectionCount() - 1;
-        framesUntil([&] { return server.receivedOn(last).size() >= count; });
-        return server.receivedOn(last);
-    }
-    static std::string login() {
-        return clientText(1, {sessiontest::kRoom, sessiontest::kAccount, sessiontest::kLoginKey});
-    }
-    void dropLink() {
-        ASSERT_TRUE(server.dropClient());
-        ASSERT_TRUE(framesUntil([&] { return net->getSocketStatus() == SocketStatusClosed; }));
-        frame();
-    }
-
-    SocketServer* net = nullptr;
-    RecordingJHScene table;
-    JHGameDelegate delegate{&table};
 };
 
 TEST_F(JHSessionTest, SendersPutTheirWireTexts) {
@@ -100,9 +57,9 @@ TEST_F(JHSessionTest, LoginReplyAsksForTheNoticeAndEverySnapshotStartsTheHeartbe
     connect();
     seatTwo();
     EXPECT_TRUE(has("startHeartBeat 1"));
-    table.calls.clear();
+    scene.calls.clear();
     deliver(snapshot(1, takenSeats(2), 11), "onConnectBack");
-    EXPECT_EQ(table.calls, (Calls{"onEnterRoom", "onConnectBack", "startHeartBeat 1"}));
+    EXPECT_EQ(scene.calls, (Calls{"onEnterRoom", "onConnectBack", "startHeartBeat 1"}));
     EXPECT_EQ(receivedOnLast(2), (std::vector<std::string>{login(), clientText(91)}));
 }
 
@@ -112,11 +69,11 @@ TEST_F(JHSessionTest, LinkDroppedAfterTheSettlementShowsNothingAndContinueLogsIn
     deliver("60@1#1002#1#4;0#1001#0#-4", "onGameOver 2");
     ASSERT_TRUE(delegate.isRoundOver());
     EXPECT_TRUE(has("stopHeartBeat"));
-    dropLink();
-    for (const auto& c : table.calls) EXPECT_EQ(c.rfind("onWarning", 0), std::string::npos) << c;
+    ASSERT_NO_FATAL_FAILURE(dropLink());
+    for (const auto& c : scene.calls) EXPECT_EQ(c.rfind("onWarning", 0), std::string::npos) << c;
 
     // The continue step over the closed link: no MsgContinue, a new connection and the login.
-    table.calls.clear();
+    scene.calls.clear();
     const size_t before = server.receivedCount();
     delegate.sendContinue();
     ASSERT_TRUE(server.waitForConnection(kWaitMs, 2, pump()));

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/net/SocketServer.h"
 #include "engine/base/Log.h"
 #include "tests/games/seat/RecordingGrabScene.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/games/seat/SeatDelegateFixture.h"
 
 namespace {
 
@@ -21,19 +20,8 @@ std::string record(const std::string& name, const std::string& stake = "0") {
     return "s" + name + "#" + name + "#1#0#0,0,0#0#0#" + stake + "#at " + name;
 }
 
-class YEGameDelegateTest : public gctest::EngineTest {
+class YEGameDelegateTest : public seatdelegate::SeatDelegateTest<gctest::RecordingGrabScene<PointsGame>, YEGameDelegate> {
 protected:
-    void TearDown() override {
-        SocketServer::destroyInstance();
-        EngineTest::TearDown();
-    }
-    Calls callsOf(const std::string& wire) {
-        NetMessage m;
-        EXPECT_TRUE(m.parseMessage(wire.c_str(), '@', '&')) << wire;
-        scene.calls.clear();
-        delegate.onMessageReceived(m);
-        return scene.calls;
-    }
     // Logged in as "me", own seat 1, no banker; seats 0 to 2 taken by "zed", "me" and "bob".
     void seatThree() {
         callsOf("1@r&me&k&100&Hall&0.1&2");
@@ -60,9 +48,6 @@ protected:
         }
         return text;
     }
-
-    gctest::RecordingGrabScene<PointsGame> scene;
-    YEGameDelegate delegate{&scene};
 };
 
 TEST_F(YEGameDelegateTest, HandsHoldThreeCardsAndTheTypesGoUpToTheBomb) {

@@ -5,30 +5,20 @@
 // indexes past an array.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
+#include "tests/games/HostileTable.h"
 #include "tests/games/seat/showhand/SHDelegateFixture.h"
 
 namespace shtest {
 namespace {
 
-std::string repeated(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
-    return text;
-}
+using hostile::repeated;
 
 // Each of these is dropped whole: no scene call, no change to the records, one log line.
 TEST_F(SHDelegateTest, BadMessagesAreDroppedWithALogLine) {
-    const struct {
-        std::string wire;
-        const char* logged;
-    } cases[] = {
+    const hostile::Dropped cases[] = {
         {"1@r&me&k&500&Hall&0.1&2", "7 fields where 8 are read"},
         {"10@x&y&5&100&0&a#a#1", "seat 5 outside 0..4"},
         {"10@x&y&-1&100&0&a#a#1", "seat -1 outside 0..4"},
@@ -71,31 +61,16 @@ TEST_F(SHDelegateTest, BadMessagesAreDroppedWithALogLine) {
         {"19@1&x&", "the bonus (field 2) is missing"},
         {"24@2&&x&2#0,27,30", "the bonus (field 1) is missing"},
     };
-    for (const auto& c : cases) {
-        dealThree();
-        const std::string before = tableText();
-        engine::LogCapture log;
-        EXPECT_EQ(callsOf(c.wire), Calls{}) << c.wire;
-        EXPECT_EQ(tableText(), before) << c.wire;
-        EXPECT_FALSE(delegate.isRoundOver()) << c.wire;
-        EXPECT_TRUE(log.contains(c.logged)) << c.wire << " logged: " << log.joined();
-        EXPECT_EQ(log.lines().size(), 1u) << c.wire << " logged: " << log.joined();
-    }
+    hostile::dropped(*this, &SHDelegateTest::dealThree, &SHDelegateTest::tableText, cases);
 }
 
 // A bad record of a list is skipped and the rest of the list goes on; a list or hand longer than
 // it may be is read to its limit; a count or start seat outside its range is brought into it. One
 // log line each (two where two records are bad).
 TEST_F(SHDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
-    using Check = std::function<void(const SHDelegateTest&)>;
     const Calls kEntered{"onEnterRoom", "startHeartBeat 1"};
     const std::string zed = seatRecord("zed", "2"), me = seatRecord("me", "2");
-    const struct {
-        std::string wire;
-        Calls calls;
-        const char* logged;
-        Check check;
-    } cases[] = {
+    const hostile::Skipped<SHDelegateTest> cases[] = {
         // snapshot records
         {"10@x&y&1&500&0&" + zed + ";" + me + ";s#bob#1#1#0,1,60#0#5#", kEntered, "seat record 2: card code 60",
          [](const SHDelegateTest& t) {
@@ -213,15 +188,7 @@ TEST_F(SHDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
          "settlement record 0: the amount (part 2) is missing; skipped",
          [](const SHDelegateTest& t) { EXPECT_EQ(t.scene.settlement.seats, std::vector<int>{1}); }},
     };
-    for (const auto& c : cases) {
-        dealThree();
-        engine::LogCapture log;
-        EXPECT_EQ(callsOf(c.wire), c.calls) << c.wire;
-        EXPECT_NE(log.joined().find(c.logged), std::string::npos) << c.wire << " logged: " << log.joined();
-        EXPECT_EQ(log.lines().size(), size_t(std::count(c.logged, c.logged + std::strlen(c.logged), '\n') + 1))
-            << c.wire << " logged: " << log.joined();
-        if (c.check) c.check(*this);
-    }
+    hostile::skipped(*this, &SHDelegateTest::dealThree, cases);
 }
 
 const std::vector<std::string> kBadTexts = {
@@ -345,27 +312,26 @@ void playAHand(SHDelegateTest& t) {
     EXPECT_TRUE(t.delegate.isRoundOver());
 }
 
+// What every value of the records keeps to whatever came: the count, the deal start, the hand
+// type, each card count and card code inside its table.
+void expectBounds(const SHDelegateTest& t) {
+    const SHRoomInfo r = t.room();
+    ASSERT_GE(r.getPlayerCount(), 0);
+    ASSERT_LE(r.getPlayerCount(), 5);
+    ASSERT_GE(r.getFapaiPos(), 0);
+    ASSERT_LE(r.getFapaiPos(), 4);
+    ASSERT_GE(int(r.getMaxPaixing()), 0);
+    ASSERT_LT(int(r.getMaxPaixing()), 10);
+    for (int s = 0; s < 5; ++s) {
+        const SHPlayerInfo p = t.seat(s);
+        ASSERT_LE(p.getCardNum(), 5);
+        for (int i = 0; i < 5; ++i) ASSERT_LE(unsigned(p.getHandCard(i)), 54u);
+    }
+}
+
 TEST_F(SHDelegateTest, BadMessagesLeaveTheTableUsableAndAHandIsStillPlayed) {
     seatThree();
-    engine::LogCapture log;
-    for (const std::string& text : kBadTexts) {
-        SCOPED_TRACE(text.substr(0, 40));
-        NetMessage m;
-        if (m.parseMessage(text.c_str(), '@', '&')) delegate.onMessageReceived(m);
-        const SHRoomInfo r = room();
-        ASSERT_GE(r.getPlayerCount(), 0);
-        ASSERT_LE(r.getPlayerCount(), 5);
-        ASSERT_GE(r.getFapaiPos(), 0);
-        ASSERT_LE(r.getFapaiPos(), 4);
-        ASSERT_GE(int(r.getMaxPaixing()), 0);
-        ASSERT_LT(int(r.getMaxPaixing()), 10);
-        for (int s = 0; s < 5; ++s) {
-            const SHPlayerInfo p = seat(s);
-            ASSERT_LE(p.getCardNum(), 5);
-            for (int i = 0; i < 5; ++i) ASSERT_LE(unsigned(p.getHandCard(i)), 54u);
-        }
-        for (const std::string& call : scene.calls) ASSERT_EQ(call.rfind("onWarning", 0), std::string::npos) << call;
-    }
+    ASSERT_NO_FATAL_FAILURE(hostile::flood(*this, kBadTexts, expectBounds));
 
     // The table as the next round finds it: a reset, a snapshot, a whole hand.
     feed("9@");

@@ -6,75 +6,25 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "games/seat/showhand/SHGameDelegate.h"
+#include "tests/games/seat/RecordingSeatScene.h"
 #include "tests/games/seat/SeatDelegateFixture.h"
 
 namespace shtest {
 
 using Calls = std::vector<std::string>;
 
-struct Settlement {
-    std::vector<int> seats;
-    std::vector<unsigned> ids;
-    std::vector<float> amounts;
-};
-
-class RecordingSHScene : public ISHUISceneCallback, public IGameSessionCallback {
+class RecordingSHScene : public gctest::RecordingPokerSceneOf<ISHUISceneCallback> {
 public:
-    void onLogin() override { record("onLogin"); }
-    void onEnterRoom() override { record("onEnterRoom"); }
-    void onChangeScenePreflop() override { record("onChangeScenePreflop"); }
-    void onCollectChipChange() override { record("onCollectChipChange"); }
     void onPubCardUpdate() override { record("onPubCardUpdate"); }
-    void onBetChoice() override { record("onBetChoice"); }
-    void onBetResult() override { record("onBetResult"); }
-    void onGameOver(std::vector<int> seats, std::vector<unsigned> ids, std::vector<float> amounts) override {
-        settlement = {seats, ids, amounts};
-        record("onGameOver", double(seats.size()));
-    }
-    void onGameContinue() override { record("onGameContinue"); }
-    void onPlayerDisConnect(int seat) override { record("onPlayerDisConnect", seat); }
-    void onPlayerConnect(int seat) override { record("onPlayerConnect", seat); }
-    void onEndShowCard() override { record("onEndShowCard"); }
-    void onBeforeGameOver() override { record("onBeforeGameOver"); }
-    void onBeforeGameOver2(int seat) override { record("onBeforeGameOver2", seat); }
-    void onBackCaijin(int seat) override { record("onBackCaijin", seat); }
-    void onGameMarquee(std::string& text, int passes) override {
-        calls.push_back("onGameMarquee " + text + " " + std::to_string(passes));
-    }
-    void onConnectBack() override { record("onConnectBack"); }
-    void onWarning(std::string& text, bool fatal) override { calls.push_back("onWarning " + text + " " + std::to_string(fatal)); }
     void onChangeCard(float seconds) override { record("onChangeCard", seconds); }
     void onChangeCardResult(int seat, int result) override { record("onChangeCardResult", seat, result); }
     void onUpdatePlayersCard() override { record("onUpdatePlayersCard"); }
     void onUpdateMyCard() override { record("onUpdateMyCard"); }
-
-    // Reached only through the game's own interface (the delegate relays them).
-    void onSessionWarning(const std::string& text, bool) override { calls.push_back("onSessionWarning " + text); }
-    void onSessionMarquee(const std::string& text, int) override { calls.push_back("onSessionMarquee " + text); }
-    void startHeartBeat(int beatsAtOnce) override { record("startHeartBeat", beatsAtOnce); }
-    void stopHeartBeat() override { record("stopHeartBeat"); }
-
-    Calls calls;
-    Settlement settlement;
-
-private:
-    void record(const char* name) { calls.push_back(name); }
-    template <class... Args>
-    void record(const char* name, Args... args) {
-        std::string line = name;
-        for (double v : {double(args)...}) {
-            char text[32];
-            std::snprintf(text, sizeof text, " %g", v);
-            line += text;
-        }
-        calls.push_back(line);
-    }
 };
 
 inline std::string cardsOf(const SHPlayerInfo& p) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/net/SocketServer.h"
 #include "tests/games/seat/SeatOnlineFixture.h"
 #include "tests/games/seat/showhand/SHDelegateFixture.h"
 
@@ -64,9 +63,7 @@ TEST_F(SHSessionTest, LinkDroppedAfterTheSettlementShowsNothingAndBeforeItTheBox
         deliver("11@2&1,1", "onEnterRoom");
         ASSERT_TRUE(server.send(c.last));
         ASSERT_TRUE(framesUntil([&] { return has("onGameOver 2") || has("onBetResult"); })) << c.last;
-        ASSERT_TRUE(server.dropClient());
-        ASSERT_TRUE(framesUntil([&] { return net->getSocketStatus() == SocketStatusClosed; }));
-        frame();
+        ASSERT_NO_FATAL_FAILURE(dropLink());
         EXPECT_EQ(has(box), c.boxShown) << c.last;
     }
 }

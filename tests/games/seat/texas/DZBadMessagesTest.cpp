@@ -5,14 +5,12 @@
 // from the wire indexes past an array.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
-#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/net/SocketServer.h"
-#include "engine/base/Log.h"
+#include "tests/games/HostileTable.h"
 #include "tests/games/seat/texas/DZHostileTexts.h"
 #include "tests/games/seat/texas/DZOnlineFixture.h"
 #include "tests/games/seat/texas/DZTableFixture.h"
@@ -20,13 +18,9 @@
 namespace dztest {
 namespace {
 
-
 // Each of these is dropped whole: no scene call, no change to the records, one log line.
 TEST_F(DZDelegateTest, BadMessagesAreDroppedWithALogLine) {
-    const struct {
-        std::string wire;
-        const char* logged;
-    } cases[] = {
+    const hostile::Dropped cases[] = {
         {"1@100&me", "2 fields where 5 are read"},
         {snapshot(5, threeSeats()), "seat 5 outside 0..4"},
         {"10@t&r&&x&0&1&y&-1&-1&-1&&z&" + threeSeats(), "the seat is missing"},
@@ -66,39 +60,29 @@ TEST_F(DZDelegateTest, BadMessagesAreDroppedWithALogLine) {
         {"24@1&x&&y&40&1,2", "the winnings (field 2) is missing"},
         {"24@1&x&10&y&inf&1,2", "the pot (field 4) \"inf\" is not a finite number"},
     };
-    for (const auto& c : cases) {
-        seatThree();
-        feed("12@0&1&2&1#50#1;1#80#2;1#60#0");
-        feed("25@1#11#10");
-        feed("9@");
-        feed(snapshot(1, threeSeats(), "0&1&2", "3,4,5"));
-        feed("30@7,8");
-        const std::string before = table();
-        const bool resume = delegate.isResume();
-        engine::LogCapture log;
-        EXPECT_EQ(callsOf(c.wire), Calls{}) << c.wire;
-        EXPECT_EQ(table(), before) << c.wire;
-        EXPECT_FALSE(delegate.isRoundOver()) << c.wire;
-        EXPECT_EQ(delegate.isResume(), resume) << c.wire;
-        EXPECT_TRUE(log.contains(c.logged)) << c.wire << " logged: " << log.joined();
-        EXPECT_EQ(log.lines().size(), 1u) << c.wire << " logged: " << log.joined();
-    }
+    // Every row meets a resumed hand: a round played, a reset, a snapshot of a hand running and
+    // the own cards.
+    const auto resumedHand = [](DZDelegateTest& t) {
+        t.seatThree();
+        t.feed("12@0&1&2&1#50#1;1#80#2;1#60#0");
+        t.feed("25@1#11#10");
+        t.feed("9@");
+        t.feed(snapshot(1, threeSeats(), "0&1&2", "3,4,5"));
+        t.feed("30@7,8");
+    };
+    // The records and the resume flag.
+    const auto records = [](const DZDelegateTest& t) { return std::make_pair(t.table(), t.delegate.isResume()); };
+    hostile::dropped(*this, resumedHand, records, cases);
 }
 
 // A bad entry of a list is skipped and the rest is read; a mark that is no seat is taken as none;
 // a count or list past the table is read to its limit. One log line each.
 TEST_F(DZDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
-    using Check = std::function<void(const DZDelegateTest&)>;
     const Calls entered{"onEnterRoom", "startHeartBeat 1"};
     const Calls preflop{"onChangeScenePreflop"};
     const Calls settled1{"onGameOver 1", "stopHeartBeat"};
     const std::string deal = "&1#50#1;1#80#2;1#60#0";
-    const struct {
-        std::string wire;
-        Calls calls;
-        const char* logged;
-        Check check;
-    } cases[] = {
+    const hostile::Skipped<DZDelegateTest> cases[] = {
         {snapshot(1, threeSeats(), "7&1&2"), entered, "banker 7 is neither -1 nor a seat 0..4; read as -1",
          [](const DZDelegateTest& t) {
              EXPECT_EQ(t.room().getBanker(), -1);
@@ -210,14 +194,7 @@ TEST_F(DZDelegateTest, BadEntriesAreSkippedAndTheRestIsRead) {
         {"25@1#11#;0#10#4", settled1, "settlement record 0: the amount (part 2) is missing; skipped",
          [](const DZDelegateTest& t) { EXPECT_EQ(t.scene.settlement.seats, std::vector<int>{0}); }},
     };
-    for (const auto& c : cases) {
-        seatThree();
-        engine::LogCapture log;
-        EXPECT_EQ(callsOf(c.wire), c.calls) << c.wire;
-        EXPECT_NE(log.joined().find(c.logged), std::string::npos) << c.wire << " logged: " << log.joined();
-        EXPECT_EQ(log.lines().size(), 1u) << c.wire << " logged: " << log.joined();
-        if (c.check) c.check(*this);
-    }
+    hostile::skipped(*this, &DZDelegateTest::seatThree, cases);
 }
 
 
@@ -256,7 +233,6 @@ protected:
         }
         return actions;
     }
-
 };
 
 TEST_F(DZBadMessagesTest, BadMessagesLeaveTheTableAsItWasAndAHandIsStillPlayed) {

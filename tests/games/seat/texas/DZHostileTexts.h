@@ -5,15 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/games/HostileTable.h"
 #include "tests/games/seat/texas/DZTableFixture.h"
 
 namespace dztest {
 
-inline std::string repeated(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
-    return text;
-}
+using hostile::repeated;
 
 // Texts that are dropped whole: they change nothing at all.
 inline const std::vector<std::string> kDroppedTexts = {

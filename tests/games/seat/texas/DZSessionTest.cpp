@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/net/SocketServer.h"
 #include "tests/games/seat/texas/DZOnlineFixture.h"
 
 namespace {
@@ -54,9 +53,7 @@ TEST_F(DZSessionTest, LinkDroppedAfterTheSettlementShowsNothingAndContinueLogsIn
     ASSERT_TRUE(delegate.isRoundOver());
     EXPECT_TRUE(has("stopHeartBeat"));
 
-    ASSERT_TRUE(server.dropClient());
-    ASSERT_TRUE(framesUntil([&] { return net->getSocketStatus() == SocketStatusClosed; }));
-    frame();
+    ASSERT_NO_FATAL_FAILURE(dropLink());
     for (const auto& c : scene.calls) EXPECT_EQ(c.rfind("onWarning", 0), std::string::npos) << c;
 
     // The continue step over the closed link: no MsgContinue, a new connection and the login.
