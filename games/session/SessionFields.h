@@ -25,12 +25,12 @@ private:
     std::string text_;
 };
 
-// One field cut at a separator. A text that the message format refuses (more than 30 pieces)
-// gives no pieces, with a log line. An empty text is one empty piece.
 // The text cut at every separator, without the message format's limit on the pieces (FieldList
 // keeps that limit); an empty text is one empty piece.
 std::vector<std::string> splitWhole(const std::string& text, char separator);
 
+// One field cut at a separator. A text that the message format refuses (more than 30 pieces)
+// gives no pieces, with a log line. An empty text is one empty piece.
 class FieldList {
 public:
     FieldList(const char* text, char separator, const MessagePlace& where);
