@@ -134,9 +134,10 @@ private:
     // banker win and commission, own win and commission, gold, result total); else false, with a
     // log line.
     static bool hasResultParts(const NetMessage& m, int field, const Place& where);
-    // A "," list (`list`) of one amount per area (area totals, own bets), each handed to `store`:
-    // an amount (`what`) that is missing or empty leaves its area as it was (log line).
-    template <class Store>
+    // A "," list (`list`) of one amount per area (area totals, own bets), each read as a `Number`
+    // (the precision of the record it goes to) and handed to `store`: an amount (`what`) that is
+    // missing, empty or not finite in that precision leaves its area as it was (log line).
+    template <class Number, class Store>
     void readAreaAmounts(const char* text, const char* list, const char* what, const Place& where, Store store);
     // Fourteen "#" parts; fewer keep the stored values.
     void readRoomParameters(const char* text, const Place& where);

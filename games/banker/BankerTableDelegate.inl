@@ -149,15 +149,15 @@ void BankerTableDelegate<Game, Room>::onEnterRoom(const NetMessage& m, const Pla
     readBankerRecord(m.getObject(5), where);
     room_.setIsChangeBanker(false);
     readCanBet(m.getObject(6), where);
-    readAreaAmounts(m.getObject(7), "own bets", "own bet", where,
-                    [this](int area, double bet) { player_.setChipinValue(area, float(bet)); });
+    readAreaAmounts<float>(m.getObject(7), "own bets", "own bet", where,
+                           [this](int area, float bet) { player_.setChipinValue(area, bet); });
     readRoomExtras(m, where);
     const std::string wire = m.getObject(history);
     room_.setLuziStr(reverseHistory(wire));
     room_.setLuziMaxLength(int(wire.size()) / Game::kHistoryEntry);
     if (phase == BeginBet || phase == BetWillEnd || phase == GameResult) {
-        readAreaAmounts(m.getObject(history + 1), "area totals", "area total", where,
-                        [this](int area, double total) { room_.setAreaHasChipIn(area, total); });
+        readAreaAmounts<double>(m.getObject(history + 1), "area totals", "area total", where,
+                                [this](int area, double total) { room_.setAreaHasChipIn(area, total); });
         readChipCounts(m.getObject(history + 2), false, where);
     }
     if (phase == GameResult) readRoundResult(m.getObject(history + 3), where);
@@ -191,7 +191,12 @@ void BankerTableDelegate<Game, Room>::onChipIn(const NetMessage& m, const Place&
         engine::log("%s: amount \"%s\" is no bet; dropped", where.c_str(), m.getObject(2));
         return;
     }
-    player_.setChipinValue(area, player_.getChipinValue(area) + float(amount));
+    const double bet = double(player_.getChipinValue(area)) + amount;
+    if (bet > 3.0e38) {
+        engine::log("%s: the own bet on area %d would pass the largest amount; dropped", where.c_str(), area);
+        return;
+    }
+    player_.setChipinValue(area, float(bet));
     applyAcceptedBet(amount);
     const int kind = room_.chipIndexOf(amount);
     if (kind >= 0) scene_->onBetResult(area, kind);
@@ -303,12 +308,12 @@ bool BankerTableDelegate<Game, Room>::hasResultParts(const NetMessage& m, int fi
 }
 
 template <class Game, class Room>
-template <class Store>
+template <class Number, class Store>
 void BankerTableDelegate<Game, Room>::readAreaAmounts(const char* text, const char* list, const char* what,
                                                       const Place& where, Store store) {
     FieldList amounts(text, ',', where);
     const int n = boundedCount(amounts.size(), kAreas, list, where);
-    double amount = 0;
+    Number amount = 0;
     for (int area = 0; area < n; ++area) {
         if (readMoney(amounts, area, what, amount, where)) store(area, amount);
     }

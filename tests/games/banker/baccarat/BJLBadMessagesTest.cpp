@@ -27,6 +27,12 @@ std::string longList(int records, const char* record) {
     return text;
 }
 
+// A room message with other own bets.
+std::string withOwnBets(std::string room, const std::string& bets) {
+    const std::string own = "&0,10,0,0,0,0,0&";
+    return room.replace(room.find(own), own.size(), "&" + bets + "&");
+}
+
 // Each with what the scene hears of it.
 struct Hostile {
     std::string text;
@@ -35,6 +41,11 @@ struct Hostile {
 
 const std::vector<Hostile>& hostileTexts() {
     static const std::vector<Hostile> texts = {
+        // Own bets past the largest amount a record holds: the room's own bet leaves its area as
+        // it was, an accepted bet that would carry the own bet past it is dropped.
+        {withOwnBets(roomMessage(BeginBet), "1e40,10,0,0,0,0,0"), {"onEnterRoom", "startHeartBeat 1"}},
+        {"14@1&1&2e38", {}},
+        {"14@1&1&2e38", {}},
         // Bets on areas outside 0 to 6, or without an area or amount; amounts that are no number.
         {"14@1&7&10", {}},
         {"14@1&-1&10", {}},
@@ -114,6 +125,7 @@ protected:
         for (int code : r.getPlayerCards()) EXPECT_TRUE(isValidCardCode(code) && code != 0);
         for (int code : r.getBankerCards()) EXPECT_TRUE(isValidCardCode(code) && code != 0);
         EXPECT_TRUE(std::isfinite(player().getGold()));
+        for (int area = 0; area < 7; ++area) EXPECT_TRUE(std::isfinite(player().getChipinValue(area)));
     }
 };
 
