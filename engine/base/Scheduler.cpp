@@ -1,7 +1,6 @@
 #include "engine/base/Scheduler.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -16,7 +15,18 @@ Scheduler::~Scheduler() {
     for (auto* u : updates_) delete u;
 }
 
+void Scheduler::addEntryOf(const void* target, bool paused) {
+    auto it = targets_.try_emplace(target).first;
+    if (it->second.entries++ == 0) it->second.paused = paused;
+}
+
+void Scheduler::dropEntryOf(const void* target) {
+    auto it = targets_.find(target);
+    if (it != targets_.end() && --it->second.entries == 0) targets_.erase(it);
+}
+
 Scheduler::Timer* Scheduler::findTimer(const void* target, SEL_SCHEDULE selector, const std::string* key) const {
+    if (targets_.find(target) == targets_.end()) return nullptr;
     for (auto* t : timers_) {
         if (t->target != target) continue;
         if (key ? (t->selector == nullptr && t->key == *key) : (t->selector != nullptr && t->selector == selector))
@@ -41,7 +51,7 @@ void Scheduler::addOrUpdate(Timer t, bool paused) {
         }
         return;
     }
-    if (paused_.find(t.target) == paused_.end()) paused_[t.target] = paused;
+    addEntryOf(t.target, paused);
     timers_.push_back(new Timer(std::move(t)));
 }
 
@@ -106,7 +116,7 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const Sc
             return;
         }
     }
-    if (paused_.find(target) == paused_.end()) paused_[target] = paused;
+    addEntryOf(target, paused);
     auto* entry = new UpdateEntry{target, priority, update, false};
     auto pos = std::upper_bound(updates_.begin(), updates_.end(), priority,
                                 [](int p, const UpdateEntry* e) { return p < e->priority; });
@@ -126,6 +136,8 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
+    // Most nodes never schedule anything; theirs is one look-up.
+    if (targets_.find(target) == targets_.end()) return;
     for (auto* t : timers_)
         if (t->target == target) t->removed = true, dirty_ = true;
     for (auto* u : updates_)
@@ -139,12 +151,19 @@ void Scheduler::unscheduleAll() {
     if (!updating_) sweep();
 }
 
-void Scheduler::pauseTarget(void* target) { paused_[target] = true; }
-void Scheduler::resumeTarget(void* target) { paused_[target] = false; }
+void Scheduler::pauseTarget(void* target) {
+    auto it = targets_.find(target);
+    if (it != targets_.end()) it->second.paused = true;
+}
+
+void Scheduler::resumeTarget(void* target) {
+    auto it = targets_.find(target);
+    if (it != targets_.end()) it->second.paused = false;
+}
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    auto it = paused_.find(target);
-    return it != paused_.end() && it->second;
+    auto it = targets_.find(target);
+    return it != targets_.end() && it->second.paused;
 }
 
 size_t Scheduler::timerCount() const {
@@ -203,27 +222,15 @@ void Scheduler::update(float dt) {
 void Scheduler::sweep() {
     if (!dirty_) return;
     dirty_ = false;
-    for (auto it = timers_.begin(); it != timers_.end();) {
-        if ((*it)->removed) {
-            delete *it;
-            it = timers_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = updates_.begin(); it != updates_.end();) {
-        if ((*it)->removed) {
-            delete *it;
-            it = updates_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    // Forget pause states of targets that have nothing scheduled any more.
-    std::unordered_set<const void*> used;
-    for (auto* t : timers_) used.insert(t->target);
-    for (auto* u : updates_) used.insert(u->target);
-    for (auto it = paused_.begin(); it != paused_.end();) it = used.count(it->first) ? std::next(it) : paused_.erase(it);
+    // The pause state of a target goes with its last timer or update.
+    const auto drop = [this](auto* entry) {
+        if (!entry->removed) return false;
+        dropEntryOf(entry->target);
+        delete entry;
+        return true;
+    };
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), drop), timers_.end());
+    updates_.erase(std::remove_if(updates_.begin(), updates_.end(), drop), updates_.end());
 }
 
 }  // namespace engine

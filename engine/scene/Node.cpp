@@ -271,6 +271,34 @@ uint8_t Node::getDisplayedOpacity() const {
 
 // --- life on the stage ------------------------------------------------------------------------
 
+namespace {
+// The snapshots of the walks over children in progress, one above the other: a walk appends the
+// children it is about to visit and drops them when it is done, so entering or leaving a whole
+// tree allocates nothing once the stack is as deep as the widest walk. Main thread only, as the
+// node tree is.
+std::vector<Node*>& childSnapshots() {
+    static std::vector<Node*> stack;
+    return stack;
+}
+}  // namespace
+
+template <typename Visit>
+void Node::forEachChildSnapshot(Visit visit) {
+    if (children_.empty()) return;
+    std::vector<Node*>& stack = childSnapshots();
+    const size_t base = stack.size();
+    stack.insert(stack.end(), children_.begin(), children_.end());
+    const size_t end = stack.size();
+    for (size_t i = base; i < end; ++i) stack[i]->retain();
+    // By index: a visit's own walks append above `end` and may move the stack.
+    for (size_t i = base; i < end; ++i) {
+        Node* c = stack[i];
+        visit(c);
+        c->release();
+    }
+    stack.resize(base);
+}
+
 void Node::onEnter() {
     running_ = true;
     resume();
@@ -279,43 +307,31 @@ void Node::onEnter() {
             if (PhysicsWorld* world = scene->getPhysicsWorld()) world->addBody(physicsBody_);
         }
     }
-    // Copy: a child's onEnter may add or remove siblings.
-    auto children = children_;
-    for (Node* c : children) c->retain();
-    for (Node* c : children) {
+    // A child's onEnter may add or remove siblings: the children as they are now.
+    forEachChildSnapshot([this](Node* c) {
         if (c->parent_ == this && !c->running_) c->onEnter();
-        c->release();
-    }
+    });
 }
 
 void Node::onEnterTransitionDidFinish() {
-    auto children = children_;
-    for (Node* c : children) c->retain();
-    for (Node* c : children) {
+    forEachChildSnapshot([this](Node* c) {
         if (c->parent_ == this) c->onEnterTransitionDidFinish();
-        c->release();
-    }
+    });
 }
 
 void Node::onExitTransitionDidStart() {
-    auto children = children_;
-    for (Node* c : children) c->retain();
-    for (Node* c : children) {
+    forEachChildSnapshot([this](Node* c) {
         if (c->parent_ == this) c->onExitTransitionDidStart();
-        c->release();
-    }
+    });
 }
 
 void Node::onExit() {
     pause();
     running_ = false;
     if (physicsBody_) physicsBody_->removeFromWorldOf(nullptr);
-    auto children = children_;
-    for (Node* c : children) c->retain();
-    for (Node* c : children) {
+    forEachChildSnapshot([this](Node* c) {
         if (c->parent_ == this && c->running_) c->onExit();
-        c->release();
-    }
+    });
 }
 
 void Node::setPhysicsBody(PhysicsBody* body) {

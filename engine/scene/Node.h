@@ -9,6 +9,7 @@
 // removed it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -248,6 +249,24 @@ protected:
 
     bool running_ = false;
     PhysicsBody* physicsBody_ = nullptr;
+
+private:
+    friend class ActionManager;
+    friend class EventDispatcher;
+
+    // Action managers that hold actions of this node: a node that runs none is not looked up
+    // when it pauses, resumes, stops its actions or goes.
+    unsigned actionElements_ = 0;
+
+    // Node-bound listeners registered with this node (kept by the dispatcher): a node without
+    // any is not looked for among the listeners when it goes.
+    unsigned boundListeners_ = 0;
+
+    // Calls visit(child) for each child as they are now, each kept alive through its visit: a
+    // visit may add or remove children of this node (of any node), and the walk still visits
+    // the ones present at its start.
+    template <typename Visit>
+    void forEachChildSnapshot(Visit visit);
 };
 
 }  // namespace engine
