@@ -17,6 +17,7 @@
 // action does.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -123,6 +124,7 @@ public:
 
 protected:
     ActionTimeline();
+    explicit ActionTimeline(std::shared_ptr<const TimelineData> data);
 
 private:
     void startPlay(int startIndex, int endIndex, bool loop, const std::string& name);
@@ -130,6 +132,7 @@ private:
     void apply();
     void applyTrack(size_t index, Node* node);
     Node* findNode(size_t trackIndex);
+    void forgetTrackNodes();
     // Fires the events of frames in (from, to], or [from, to] when `withFrom`. False when a
     // callback started another play or stopped this one.
     bool fireEvents(double from, double to, bool withFrom);
@@ -153,6 +156,15 @@ private:
     unsigned playSerial_ = 0;
     std::vector<int> shownKey_;         // per track: key shown by a switching track (-1 none)
     std::set<std::string> complained_;  // node names already logged as missing or unfit
+    // Per track: the node found for it under trackNodesTarget_ (nullptr: none), while the node
+    // tree's generation is trackNodesGeneration_.
+    struct TrackNode {
+        Node* node = nullptr;
+        bool found = false;
+    };
+    std::vector<TrackNode> trackNodes_;
+    uint64_t trackNodesGeneration_ = 0;
+    Node* trackNodesTarget_ = nullptr;
 };
 
 }  // namespace engine

@@ -18,6 +18,14 @@
 namespace engine {
 namespace {
 unsigned g_nextArrival = 1;
+uint64_t g_treeGeneration = 1;
+}  // namespace
+
+uint64_t Node::treeGeneration() { return g_treeGeneration; }
+
+void Node::setName(const std::string& name) {
+    name_ = name;
+    ++g_treeGeneration;
 }
 
 Node::Node() = default;
@@ -32,6 +40,7 @@ Node::~Node() {
         d->getActionManager()->removeAllActionsFromTarget(this);
         d->getEventDispatcher()->removeEventListenersForTarget(this);
     }
+    if (!children_.empty()) ++g_treeGeneration;
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -75,6 +84,7 @@ void Node::insertChild(Node* child, int z) {
     child->localZ_ = z;
     child->orderOfArrival_ = g_nextArrival++;
     children_.push_back(child);
+    ++g_treeGeneration;
     reorderDirty_ = true;
     if (child->usingNormalized_) child->setNormalizedPosition(child->normalizedPosition_);
     if (running_) {
@@ -115,6 +125,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
     children_.erase(children_.begin() + static_cast<long>(index));
+    ++g_treeGeneration;
     // Released at the end of the frame, so a callback of the child can still finish.
     child->autorelease();
     childrenChanged();
@@ -165,6 +176,7 @@ void Node::sortAllChildren() {
         return a->orderOfArrival_ < b->orderOfArrival_;
     });
     reorderDirty_ = false;
+    ++g_treeGeneration;
 }
 
 Scene* Node::getScene() const {
@@ -449,6 +461,7 @@ void Node::dumpTree(std::ostream& out, int depth, bool visibleOnly) const {
 void Node::copyNodePropertiesFrom(const Node* o) {
     if (!o) return;
     name_ = o->name_;
+    ++g_treeGeneration;
     tag_ = o->tag_;
     position_ = o->position_;
     anchor_ = o->anchor_;

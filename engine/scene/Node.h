@@ -48,6 +48,10 @@ public:
     T getChildByName(const std::string& name) const { return dynamic_cast<T>(getChildByName(name)); }
     // Depth-first search of the whole subtree by name.
     Node* findDescendantByName(const std::string& name) const;
+    // A count that moves on whenever any node's name changes or any node gains, loses or reorders
+    // children: while it stays, every search by name finds what it found before. Main thread
+    // only, as the node tree is.
+    static uint64_t treeGeneration();
     const std::vector<Node*>& getChildren() const { return children_; }
     size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
@@ -67,7 +71,7 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     const std::string& getName() const { return name_; }
-    void setName(const std::string& name) { name_ = name; }
+    void setName(const std::string& name);
     void* getUserData() const { return userData_; }
     void setUserData(void* data) { userData_ = data; }
     Ref* getUserObject() const { return userObject_; }
