@@ -197,6 +197,12 @@ TEST(TextMetrics, WidthsAndWrapAreDeterministic) {
     EXPECT_EQ(wrapLines("hello world", 20, 60), (std::vector<std::string>{"hello", "world"}));
     EXPECT_EQ(wrapLines("你好中国", 20, 40), (std::vector<std::string>{"你好", "中国"}));
     EXPECT_EQ(wrapLines("a\nb", 20, 0), (std::vector<std::string>{"a", "b"}));
+    // One line unwrapped is the text itself, or its well-formed form: a malformed byte reads as
+    // U+FFFD in the line and in the width alike.
+    EXPECT_EQ(wrapLines("a 你", 20, 0), (std::vector<std::string>{"a 你"}));
+    EXPECT_EQ(wrapLines("a\xff", 20, 0), (std::vector<std::string>{"a\xEF\xBF\xBD"}));
+    EXPECT_EQ(wrapLines("", 20, 0), (std::vector<std::string>{""}));
+    EXPECT_FLOAT_EQ(widthOf("a\xff", 20), 30);
     EXPECT_EQ(utf8Length("a你\xff"), 3u);
 }
 
