@@ -233,26 +233,56 @@ DocumentPtr readDocument(const std::string& file) {
     return loadDocument(text, file);
 }
 
-// The attributes every node shares, set after its factory made it.
+// The attributes every node shares, one bit each.
+constexpr unsigned kName = 1u << 0;
+constexpr unsigned kTag = 1u << 1;
+constexpr unsigned kSize = 1u << 2;
+constexpr unsigned kAnchor = 1u << 3;
+constexpr unsigned kPos = 1u << 4;
+constexpr unsigned kScale = 1u << 5;
+constexpr unsigned kRotation = 1u << 6;
+constexpr unsigned kVisible = 1u << 7;
+constexpr unsigned kOpacity = 1u << 8;
+constexpr unsigned kColor = 1u << 9;
+constexpr unsigned kZOrder = 1u << 10;
+
+// The bit of a shared attribute's key, or 0 for any other key.
+unsigned sharedAttributeBit(const std::string& key) {
+    switch (key.size()) {
+        case 3: return key == "pos" ? kPos : key == "tag" ? kTag : 0u;
+        case 4: return key == "name" ? kName : key == "size" ? kSize : 0u;
+        case 5: return key == "scale" ? kScale : key == "color" ? kColor : 0u;
+        case 6: return key == "anchor" ? kAnchor : key == "zorder" ? kZOrder : 0u;
+        case 7: return key == "visible" ? kVisible : key == "opacity" ? kOpacity : 0u;
+        case 8: return key == "rotation" ? kRotation : 0u;
+        default: return 0u;
+    }
+}
+
+// The attributes every node shares, set after its factory made it, in this order. A line sets a
+// few of them: one pass over its keys tells which, and only those are looked up.
 void applySharedAttributes(Node* node, const LayoutAttributes& a) {
-    if (a.has("name")) node->setName(a.getString("name"));
-    if (a.has("tag")) node->setTag(a.getInt("tag"));
-    if (a.has("size")) node->setContentSize(a.getSize("size"));
-    if (a.has("anchor")) node->setAnchorPoint(a.getVec2("anchor"));
-    if (a.has("pos")) node->setPosition(a.getVec2("pos"));
-    if (a.has("scale")) {
+    unsigned present = 0;
+    for (const auto& kv : a.values()) present |= sharedAttributeBit(kv.first);
+    if (!present) return;
+    if (present & kName) node->setName(a.getString("name"));
+    if (present & kTag) node->setTag(a.getInt("tag"));
+    if (present & kSize) node->setContentSize(a.getSize("size"));
+    if (present & kAnchor) node->setAnchorPoint(a.getVec2("anchor"));
+    if (present & kPos) node->setPosition(a.getVec2("pos"));
+    if (present & kScale) {
         Vec2 s = a.getScale("scale", Vec2(1, 1));
         node->setScale(s.x, s.y);
     }
-    if (a.has("rotation")) node->setRotation(a.getFloat("rotation"));
-    if (a.has("visible")) node->setVisible(a.getBool("visible", true));
-    if (a.has("opacity")) {
+    if (present & kRotation) node->setRotation(a.getFloat("rotation"));
+    if (present & kVisible) node->setVisible(a.getBool("visible", true));
+    if (present & kOpacity) {
         int o = a.getInt("opacity", 255);
         if (o < 0 || o > 255) a.fail("opacity must be from 0 to 255");
         node->setOpacity(static_cast<uint8_t>(std::max(0, std::min(255, o))));
     }
-    if (a.has("color")) node->setColor(a.getColor3B("color"));
-    if (a.has("zorder")) node->setLocalZOrder(a.getInt("zorder"));
+    if (present & kColor) node->setColor(a.getColor3B("color"));
+    if (present & kZOrder) node->setLocalZOrder(a.getInt("zorder"));
 }
 
 // `sourceName` is the same text as `source`, shared by the attributes of every node of the tree.
