@@ -1,5 +1,9 @@
 #include "engine/loader/LayoutLoader.h"
 
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -224,13 +228,91 @@ DocumentPtr loadDocument(const std::string& text, const std::string& source) {
     return doc;
 }
 
+// What a file was when it was read: a change of its text changes its change time (and mostly its
+// size and modification time too), a new file in its place its inode.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileStamp& o) const {
+        return device == o.device && inode == o.inode && size == o.size && sameTime(modified, o.modified) &&
+               sameTime(changed, o.changed);
+    }
+    static bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+};
+
+bool stampOf(const std::string& path, FileStamp& stamp) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return false;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modified = st.st_mtim;
+    stamp.changed = st.st_ctim;
+    return true;
+}
+
+// A file's times tick coarsely (a few milliseconds, whole seconds on some file systems): a text
+// rewritten within one tick of the read may keep the stamp it had. A file whose last change is
+// this long past when it is read is settled: any later change gives it a later change time. Until
+// then every load reads it again.
+constexpr int64_t kSettledNanoseconds = 2'000'000'000;
+
+int64_t nanosecondsBetween(const timespec& from, const timespec& to) {
+    return (int64_t(to.tv_sec) - int64_t(from.tv_sec)) * 1'000'000'000 + (int64_t(to.tv_nsec) - int64_t(from.tv_nsec));
+}
+
+bool settledAt(const FileStamp& stamp, const timespec& now) {
+    return nanosecondsBetween(stamp.changed, now) >= kSettledNanoseconds &&
+           nanosecondsBetween(stamp.modified, now) >= kSettledNanoseconds;
+}
+
+struct KnownFile {
+    FileStamp stamp;
+    DocumentPtr document;
+    bool settled = false;
+};
+
+// The documents of the files read, by full path. A settled file whose stamp is as it was loads
+// from here without reading it again; any other reads the file and goes through the documents
+// by text. Bounded as that cache is.
+std::unordered_map<std::string, KnownFile>& knownFiles() {
+    static std::unordered_map<std::string, KnownFile> files;
+    return files;
+}
+
 DocumentPtr readDocument(const std::string& file) {
-    std::string text;
-    if (!FileUtils::getInstance()->readFile(file, text)) {
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+    FileStamp stamp;
+    if (path.empty() || !stampOf(path, stamp)) {
         engine::log("layout %s not found", file.c_str());
         return nullptr;
     }
-    return loadDocument(text, file);
+    auto& known = knownFiles();
+    auto it = known.find(path);
+    if (it != known.end() && it->second.settled && it->second.stamp == stamp) return it->second.document;
+
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    std::string text;
+    if (!FileUtils::readFileAtPath(path, text)) {
+        engine::log("layout %s not found", file.c_str());
+        return nullptr;
+    }
+    DocumentPtr doc = loadDocument(text, file);
+    if (!doc) {
+        if (it != known.end()) known.erase(it);
+        return nullptr;
+    }
+    if (it == known.end()) {
+        if (known.size() >= kMaxCachedDocuments) known.clear();
+        it = known.emplace(path, KnownFile()).first;
+    }
+    it->second = KnownFile{stamp, doc, settledAt(stamp, now)};
+    return doc;
 }
 
 // The attributes every node shares, one bit each.
