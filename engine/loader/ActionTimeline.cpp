@@ -38,6 +38,7 @@ ActionTimeline* ActionTimeline::create(std::shared_ptr<const TimelineData> data)
     t->autorelease();
     t->frameRate_ = t->data_->frameRate;
     t->duration_ = t->data_->duration;
+    t->animations_.reserve(t->data_->animations.size());
     for (const auto& a : t->data_->animations) t->addAnimationInfo(a);
     return t;
 }
@@ -59,13 +60,30 @@ void ActionTimeline::setFrameRate(float framesPerSecond) {
     }
 }
 
-void ActionTimeline::addAnimationInfo(const AnimationInfo& info) { animations_[info.name] = info; }
+const AnimationInfo* ActionTimeline::findAnimation(const std::string& name) const {
+    for (const auto& a : animations_)
+        if (a.name == name) return &a;
+    return nullptr;
+}
 
-void ActionTimeline::removeAnimationInfo(const std::string& name) { animations_.erase(name); }
+void ActionTimeline::addAnimationInfo(const AnimationInfo& info) {
+    for (auto& a : animations_)
+        if (a.name == info.name) {
+            a = info;
+            return;
+        }
+    animations_.push_back(info);
+}
+
+void ActionTimeline::removeAnimationInfo(const std::string& name) {
+    animations_.erase(std::remove_if(animations_.begin(), animations_.end(),
+                                     [&](const AnimationInfo& a) { return a.name == name; }),
+                      animations_.end());
+}
 
 AnimationInfo ActionTimeline::getAnimationInfo(const std::string& name) const {
-    auto it = animations_.find(name);
-    return it == animations_.end() ? AnimationInfo() : it->second;
+    const AnimationInfo* a = findAnimation(name);
+    return a ? *a : AnimationInfo();
 }
 
 void ActionTimeline::setAnimationEndCallFunc(const std::string& animationName, std::function<void()> callback) {
@@ -79,12 +97,12 @@ void ActionTimeline::setAnimationEndCallFunc(const std::string& animationName, s
 // --- playing ----------------------------------------------------------------------------------
 
 void ActionTimeline::play(const std::string& animationName, bool loop) {
-    auto it = animations_.find(animationName);
-    if (it == animations_.end()) {
+    const AnimationInfo* a = findAnimation(animationName);
+    if (!a) {
         engine::log("timeline: no animation named '%s'", animationName.c_str());
         return;
     }
-    startPlay(it->second.startIndex, it->second.endIndex, loop, animationName);
+    startPlay(a->startIndex, a->endIndex, loop, animationName);
 }
 
 void ActionTimeline::gotoFrameAndPlay(int startIndex, int endIndex, bool loop) {

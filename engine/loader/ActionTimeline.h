@@ -82,7 +82,7 @@ public:
         addAnimationInfo(AnimationInfo(name, startIndex, endIndex));
     }
     void removeAnimationInfo(const std::string& name);
-    bool IsAnimationInfoExists(const std::string& name) const { return animations_.count(name) > 0; }
+    bool IsAnimationInfoExists(const std::string& name) const { return findAnimation(name) != nullptr; }
     // The range of that name; an empty name and frames 0 to 0 when there is none.
     AnimationInfo getAnimationInfo(const std::string& name) const;
 
@@ -127,6 +127,7 @@ protected:
     explicit ActionTimeline(std::shared_ptr<const TimelineData> data);
 
 private:
+    const AnimationInfo* findAnimation(const std::string& name) const;
     void startPlay(int startIndex, int endIndex, bool loop, const std::string& name);
     // Shows the play head's position on the target's nodes.
     void apply();
@@ -141,7 +142,8 @@ private:
     std::shared_ptr<const TimelineData> data_;
     float frameRate_ = 60;
     int duration_ = 0;
-    std::map<std::string, AnimationInfo> animations_;
+    // A timeline has a few named ranges: kept in a list, found by name.
+    std::vector<AnimationInfo> animations_;
     std::map<std::string, std::function<void()>> endCallbacks_;
     std::function<void()> lastFrameCallback_;
     FrameEventCallback frameEventCallback_;
