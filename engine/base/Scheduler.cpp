@@ -1,6 +1,7 @@
 #include "engine/base/Scheduler.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -15,18 +16,36 @@ Scheduler::~Scheduler() {
     for (auto* u : updates_) delete u;
 }
 
+size_t Scheduler::slotOf(const void* target) {
+    // Objects lie at least 16 bytes apart: the bits above those tell nearby ones apart.
+    return (reinterpret_cast<uintptr_t>(target) >> 4) % kTargetSlots;
+}
+
+Scheduler::TargetState* Scheduler::stateOf(const void* target) {
+    if (targetSlots_[slotOf(target)] == 0) return nullptr;
+    auto it = targets_.find(target);
+    return it == targets_.end() ? nullptr : &it->second;
+}
+
+const Scheduler::TargetState* Scheduler::stateOf(const void* target) const {
+    return const_cast<Scheduler*>(this)->stateOf(target);
+}
+
 void Scheduler::addEntryOf(const void* target, bool paused) {
-    auto it = targets_.try_emplace(target).first;
+    auto [it, added] = targets_.try_emplace(target);
+    if (added) ++targetSlots_[slotOf(target)];
     if (it->second.entries++ == 0) it->second.paused = paused;
 }
 
 void Scheduler::dropEntryOf(const void* target) {
     auto it = targets_.find(target);
-    if (it != targets_.end() && --it->second.entries == 0) targets_.erase(it);
+    if (it == targets_.end() || --it->second.entries > 0) return;
+    targets_.erase(it);
+    --targetSlots_[slotOf(target)];
 }
 
 Scheduler::Timer* Scheduler::findTimer(const void* target, SEL_SCHEDULE selector, const std::string* key) const {
-    if (targets_.find(target) == targets_.end()) return nullptr;
+    if (!stateOf(target)) return nullptr;
     for (auto* t : timers_) {
         if (t->target != target) continue;
         if (key ? (t->selector == nullptr && t->key == *key) : (t->selector != nullptr && t->selector == selector))
@@ -137,7 +156,7 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
 
 void Scheduler::unscheduleAllForTarget(void* target) {
     // Most nodes never schedule anything; theirs is one look-up.
-    if (targets_.find(target) == targets_.end()) return;
+    if (!stateOf(target)) return;
     for (auto* t : timers_)
         if (t->target == target) t->removed = true, dirty_ = true;
     for (auto* u : updates_)
@@ -152,18 +171,16 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(void* target) {
-    auto it = targets_.find(target);
-    if (it != targets_.end()) it->second.paused = true;
+    if (TargetState* state = stateOf(target)) state->paused = true;
 }
 
 void Scheduler::resumeTarget(void* target) {
-    auto it = targets_.find(target);
-    if (it != targets_.end()) it->second.paused = false;
+    if (TargetState* state = stateOf(target)) state->paused = false;
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    auto it = targets_.find(target);
-    return it != targets_.end() && it->second.paused;
+    const TargetState* state = stateOf(target);
+    return state && state->paused;
 }
 
 size_t Scheduler::timerCount() const {

@@ -102,12 +102,19 @@ private:
     void addOrUpdate(Timer t, bool paused);
     void addEntryOf(const void* target, bool paused);
     void dropEntryOf(const void* target);
+    static size_t slotOf(const void* target);
+    TargetState* stateOf(const void* target);
+    const TargetState* stateOf(const void* target) const;
     bool runTimer(Timer& t, float dt);
     void sweep();
 
     std::vector<Timer*> timers_;
     std::vector<UpdateEntry*> updates_;
     std::unordered_map<const void*, TargetState> targets_;
+    // How many of targets_ fall on each slot: every node pauses, resumes and goes, and most have
+    // nothing scheduled, which an empty slot tells without a look-up.
+    static constexpr size_t kTargetSlots = 1024;
+    std::vector<unsigned> targetSlots_ = std::vector<unsigned>(kTargetSlots, 0);
     float timeScale_ = 1.0f;
     int updating_ = 0;
     bool dirty_ = false;

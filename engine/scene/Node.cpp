@@ -83,6 +83,8 @@ void Node::insertChild(Node* child, int z) {
     child->parent_ = this;
     child->localZ_ = z;
     child->orderOfArrival_ = g_nextArrival++;
+    // Room for a few at once: most nodes that have children have several.
+    if (children_.capacity() == 0) children_.reserve(4);
     children_.push_back(child);
     ++g_treeGeneration;
     reorderDirty_ = true;
