@@ -98,10 +98,16 @@ float lineHeight(float fontSize) { return kLineHeight * fontSize; }
 
 std::vector<std::string> wrapLines(const std::string& s, float fontSize, float maxWidth) {
     std::vector<std::string> lines;
-    // Most texts are one well-formed line that is not wrapped: that line is the text itself.
-    if (maxWidth <= 0 && s.find('\n') == std::string::npos && forEachCodePoint(s, [](uint32_t) {})) {
-        lines.push_back(s);
-        return lines;
+    // Most texts are one well-formed line that fits (or is not wrapped): that line is the text
+    // itself. The width adds up as the wrap below adds it, so it fits exactly when no break would
+    // come.
+    if (s.find('\n') == std::string::npos) {
+        float whole = 0;
+        const bool wellFormed = forEachCodePoint(s, [&](uint32_t cp) { whole += advanceOf(cp, fontSize); });
+        if (wellFormed && (maxWidth <= 0 || whole <= maxWidth + 1e-4f)) {
+            lines.push_back(s);
+            return lines;
+        }
     }
     std::vector<uint32_t> cps = decodeUtf8(s);
     std::vector<uint32_t> line;

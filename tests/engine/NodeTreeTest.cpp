@@ -200,6 +200,8 @@ TEST(TextMetrics, WidthsAndWrapAreDeterministic) {
     // One line unwrapped is the text itself, or its well-formed form: a malformed byte reads as
     // U+FFFD in the line and in the width alike.
     EXPECT_EQ(wrapLines("a 你", 20, 0), (std::vector<std::string>{"a 你"}));
+    EXPECT_EQ(wrapLines("a 你", 20, 40), (std::vector<std::string>{"a 你"}));  // exactly as wide as it may be
+    EXPECT_EQ(wrapLines("a 你", 20, 39.9f), (std::vector<std::string>{"a", "你"}));
     EXPECT_EQ(wrapLines("a\xff", 20, 0), (std::vector<std::string>{"a\xEF\xBF\xBD"}));
     EXPECT_EQ(wrapLines("", 20, 0), (std::vector<std::string>{""}));
     EXPECT_FLOAT_EQ(widthOf("a\xff", 20), 30);
