@@ -106,6 +106,12 @@ std::string LayoutAttributes::getString(const std::string& key, const std::strin
     return v ? *v : def;
 }
 
+const std::string& LayoutAttributes::getStringRef(const std::string& key) const {
+    static const std::string kNone;
+    const std::string* v = find(key);
+    return v ? *v : kNone;
+}
+
 bool LayoutAttributes::readNumbers(const std::string& key, size_t minCount, size_t maxCount, Numbers& out) const {
     const std::string* v = find(key);
     if (!v) return false;

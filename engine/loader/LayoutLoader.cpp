@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <ctime>
-#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -20,8 +19,9 @@ namespace {
 constexpr const char* kHeader = "layout";
 constexpr int kVersion = 1;
 
-std::map<std::string, LayoutLoader::NodeFactory>& registry() {
-    static std::map<std::string, LayoutLoader::NodeFactory> types;
+// By type name, looked up for every node line built.
+std::unordered_map<std::string, LayoutLoader::NodeFactory>& registry() {
+    static std::unordered_map<std::string, LayoutLoader::NodeFactory> types;
     static bool builtins = false;
     if (!builtins) {
         builtins = true;
@@ -347,7 +347,7 @@ void applySharedAttributes(Node* node, const LayoutAttributes& a) {
     unsigned present = 0;
     for (const auto& kv : a.values()) present |= sharedAttributeBit(kv.first);
     if (!present) return;
-    if (present & kName) node->setName(a.getString("name"));
+    if (present & kName) node->setName(a.getStringRef("name"));
     if (present & kTag) node->setTag(a.getInt("tag"));
     if (present & kSize) node->setContentSize(a.getSize("size"));
     if (present & kAnchor) node->setAnchorPoint(a.getVec2("anchor"));
