@@ -27,7 +27,7 @@
 // text itself, so a changed file parses anew) and builds each later tree of it from memory. Every
 // load makes a new tree. A file is read again only when it may have changed: the loader keeps what
 // each file was (inode, size, times) when it read it, and a file that is still so, and whose last
-// change was more than two seconds before that read, loads without reading (a change within the
+// change was at least two seconds before that read, loads without reading (a change within the
 // same tick of the file times could not be told otherwise).
 #pragma once
 
