@@ -13,12 +13,14 @@ ActionManager::~ActionManager() {
     for (auto* e : elements_) {
         for (auto* a : e->actions)
             if (a) a->release();
+        --e->target->actionElements_;
         e->target->release();
         delete e;
     }
 }
 
 ActionManager::Element* ActionManager::find(const Node* target) const {
+    if (!target || target->actionElements_ == 0) return nullptr;
     auto it = index_.find(target);
     return it == index_.end() ? nullptr : it->second;
 }
@@ -30,6 +32,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         e = new Element;
         e->target = target;
         e->paused = paused;
+        ++target->actionElements_;
         target->retain();
         elements_.push_back(e);
         index_[target] = e;
@@ -161,6 +164,7 @@ void ActionManager::compact() {
         e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
         if (e->actions.empty()) {
             index_.erase(e->target);
+            --e->target->actionElements_;
             releasing.push_back(e->target);
             delete e;
             it = elements_.erase(it);

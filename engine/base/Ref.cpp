@@ -26,9 +26,14 @@ AutoreleasePool* AutoreleasePool::getInstance() {
 }
 
 void AutoreleasePool::clear() {
+    // The objects go to a list of their own (a release may hand new objects to the pool); the two
+    // lists keep their room, so a frame that makes as many objects as an earlier one grows none.
     std::vector<Ref*> releasing;
+    releasing.swap(spare_);
     releasing.swap(objects_);
     for (Ref* obj : releasing) obj->release();
+    releasing.clear();
+    if (releasing.capacity() > spare_.capacity()) spare_.swap(releasing);
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

@@ -38,6 +38,7 @@ public:
 
 private:
     std::vector<Ref*> objects_;
+    std::vector<Ref*> spare_;  // empty; its room is the next clear's
 };
 
 // Typical create(): new T(args...), init(), autorelease; nullptr (and the object freed) when init fails.

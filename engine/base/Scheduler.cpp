@@ -1,7 +1,7 @@
 #include "engine/base/Scheduler.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -16,7 +16,36 @@ Scheduler::~Scheduler() {
     for (auto* u : updates_) delete u;
 }
 
+size_t Scheduler::slotOf(const void* target) {
+    // Objects lie at least 16 bytes apart: the bits above those tell nearby ones apart.
+    return (reinterpret_cast<uintptr_t>(target) >> 4) % kTargetSlots;
+}
+
+Scheduler::TargetState* Scheduler::stateOf(const void* target) {
+    if (targetSlots_[slotOf(target)] == 0) return nullptr;
+    auto it = targets_.find(target);
+    return it == targets_.end() ? nullptr : &it->second;
+}
+
+const Scheduler::TargetState* Scheduler::stateOf(const void* target) const {
+    return const_cast<Scheduler*>(this)->stateOf(target);
+}
+
+void Scheduler::addEntryOf(const void* target, bool paused) {
+    auto [it, added] = targets_.try_emplace(target);
+    if (added) ++targetSlots_[slotOf(target)];
+    if (it->second.entries++ == 0) it->second.paused = paused;
+}
+
+void Scheduler::dropEntryOf(const void* target) {
+    auto it = targets_.find(target);
+    if (it == targets_.end() || --it->second.entries > 0) return;
+    targets_.erase(it);
+    --targetSlots_[slotOf(target)];
+}
+
 Scheduler::Timer* Scheduler::findTimer(const void* target, SEL_SCHEDULE selector, const std::string* key) const {
+    if (!stateOf(target)) return nullptr;
     for (auto* t : timers_) {
         if (t->target != target) continue;
         if (key ? (t->selector == nullptr && t->key == *key) : (t->selector != nullptr && t->selector == selector))
@@ -41,7 +70,7 @@ void Scheduler::addOrUpdate(Timer t, bool paused) {
         }
         return;
     }
-    if (paused_.find(t.target) == paused_.end()) paused_[t.target] = paused;
+    addEntryOf(t.target, paused);
     timers_.push_back(new Timer(std::move(t)));
 }
 
@@ -106,7 +135,7 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const Sc
             return;
         }
     }
-    if (paused_.find(target) == paused_.end()) paused_[target] = paused;
+    addEntryOf(target, paused);
     auto* entry = new UpdateEntry{target, priority, update, false};
     auto pos = std::upper_bound(updates_.begin(), updates_.end(), priority,
                                 [](int p, const UpdateEntry* e) { return p < e->priority; });
@@ -126,6 +155,8 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
+    // Most nodes never schedule anything; theirs is one look-up.
+    if (!stateOf(target)) return;
     for (auto* t : timers_)
         if (t->target == target) t->removed = true, dirty_ = true;
     for (auto* u : updates_)
@@ -139,12 +170,17 @@ void Scheduler::unscheduleAll() {
     if (!updating_) sweep();
 }
 
-void Scheduler::pauseTarget(void* target) { paused_[target] = true; }
-void Scheduler::resumeTarget(void* target) { paused_[target] = false; }
+void Scheduler::pauseTarget(void* target) {
+    if (TargetState* state = stateOf(target)) state->paused = true;
+}
+
+void Scheduler::resumeTarget(void* target) {
+    if (TargetState* state = stateOf(target)) state->paused = false;
+}
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    auto it = paused_.find(target);
-    return it != paused_.end() && it->second;
+    const TargetState* state = stateOf(target);
+    return state && state->paused;
 }
 
 size_t Scheduler::timerCount() const {
@@ -203,27 +239,15 @@ void Scheduler::update(float dt) {
 void Scheduler::sweep() {
     if (!dirty_) return;
     dirty_ = false;
-    for (auto it = timers_.begin(); it != timers_.end();) {
-        if ((*it)->removed) {
-            delete *it;
-            it = timers_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = updates_.begin(); it != updates_.end();) {
-        if ((*it)->removed) {
-            delete *it;
-            it = updates_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    // Forget pause states of targets that have nothing scheduled any more.
-    std::unordered_set<const void*> used;
-    for (auto* t : timers_) used.insert(t->target);
-    for (auto* u : updates_) used.insert(u->target);
-    for (auto it = paused_.begin(); it != paused_.end();) it = used.count(it->first) ? std::next(it) : paused_.erase(it);
+    // The pause state of a target goes with its last timer or update.
+    const auto drop = [this](auto* entry) {
+        if (!entry->removed) return false;
+        dropEntryOf(entry->target);
+        delete entry;
+        return true;
+    };
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), drop), timers_.end());
+    updates_.erase(std::remove_if(updates_.begin(), updates_.end(), drop), updates_.end());
 }
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 // as often as the elapsed time holds (catch-up), each time with its interval as dt; one of 0, or
 // too short to tell from 0 (a microsecond or less), fires once a frame with the frame's dt. Unscheduling
 // from inside a callback (its own or another) is safe. Paused targets keep their timers but do
-// not fire.
+// not fire. A target's pause state is kept while it has a timer or an update: its first one takes
+// the `paused` it is scheduled with, and pausing or resuming a target with nothing scheduled does
+// nothing (a node passes whether it is off the stage at every schedule).
 #pragma once
 
 #include <climits>
@@ -89,14 +91,30 @@ private:
         bool removed = false;
     };
 
+    // What the scheduler holds for one target: its timers and updates (dropped ones included
+    // until the sweep frees them) and whether it is paused.
+    struct TargetState {
+        unsigned entries = 0;
+        bool paused = false;
+    };
+
     Timer* findTimer(const void* target, SEL_SCHEDULE selector, const std::string* key) const;
     void addOrUpdate(Timer t, bool paused);
+    void addEntryOf(const void* target, bool paused);
+    void dropEntryOf(const void* target);
+    static size_t slotOf(const void* target);
+    TargetState* stateOf(const void* target);
+    const TargetState* stateOf(const void* target) const;
     bool runTimer(Timer& t, float dt);
     void sweep();
 
     std::vector<Timer*> timers_;
     std::vector<UpdateEntry*> updates_;
-    std::unordered_map<const void*, bool> paused_;
+    std::unordered_map<const void*, TargetState> targets_;
+    // How many of targets_ fall on each slot: every node pauses, resumes and goes, and most have
+    // nothing scheduled, which an empty slot tells without a look-up.
+    static constexpr size_t kTargetSlots = 1024;
+    std::vector<unsigned> targetSlots_ = std::vector<unsigned>(kTargetSlots, 0);
     float timeScale_ = 1.0f;
     int updating_ = 0;
     bool dirty_ = false;

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "engine/cache/Texture.h"
 
@@ -51,7 +52,9 @@ private:
     ~SpriteFrameCache();
     void loadSheet(const std::string& listFile, const std::string* textureFile);
 
-    std::map<std::string, SpriteFrame*> frames_;
+    // By name, looked up by every sprite a layout makes: hashed, so a look-up compares one name
+    // (frame names share long prefixes such as "CardRes/").
+    std::unordered_map<std::string, SpriteFrame*> frames_;
     std::set<std::string> loadedSheets_;
     // The sheet each frame came from, by frame name (frames added one by one have none).
     std::map<std::string, std::string> frameSheet_;

@@ -53,6 +53,7 @@ EventDispatcher::~EventDispatcher() {
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node || listener->isRegistered()) return;
     listener->setAssociatedNode(node);
+    ++node->boundListeners_;
     listener->setFixedPriority(0);
     listener->setRegistered(true);
     listener->setOrderAdded(impl_->nextOrder++);
@@ -87,6 +88,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     if (it == v.end()) return;
     v.erase(it);
     listener->setRegistered(false);
+    if (Node* node = listener->getAssociatedNode()) --node->boundListeners_;
     listener->setAssociatedNode(nullptr);
     // A dispatch in progress may still hold it; it is freed at the end of the frame.
     listener->autorelease();
@@ -94,10 +96,12 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
-    std::vector<EventListener*> doomed;
-    for (auto* l : impl_->listeners)
-        if (l->getAssociatedNode() == target) doomed.push_back(l);
-    for (auto* l : doomed) removeEventListener(l);
+    if (target->boundListeners_ > 0) {
+        std::vector<EventListener*> doomed;
+        for (auto* l : impl_->listeners)
+            if (l->getAssociatedNode() == target) doomed.push_back(l);
+        for (auto* l : doomed) removeEventListener(l);
+    }
     if (recursive)
         for (Node* c : target->getChildren()) removeEventListenersForTarget(c, true);
 }

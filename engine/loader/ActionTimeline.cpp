@@ -22,7 +22,9 @@ uint8_t toOpacity(float v) { return static_cast<uint8_t>(std::lround(std::min(25
 
 }  // namespace
 
-ActionTimeline::ActionTimeline() : data_(std::make_shared<TimelineData>()) {}
+ActionTimeline::ActionTimeline() : ActionTimeline(std::make_shared<TimelineData>()) {}
+
+ActionTimeline::ActionTimeline(std::shared_ptr<const TimelineData> data) : data_(std::move(data)) {}
 
 ActionTimeline* ActionTimeline::create() {
     auto* t = new ActionTimeline();
@@ -31,11 +33,12 @@ ActionTimeline* ActionTimeline::create() {
 }
 
 ActionTimeline* ActionTimeline::create(std::shared_ptr<const TimelineData> data) {
-    ActionTimeline* t = create();
-    if (!data) return t;
-    t->data_ = std::move(data);
+    if (!data) return create();
+    auto* t = new ActionTimeline(std::move(data));
+    t->autorelease();
     t->frameRate_ = t->data_->frameRate;
     t->duration_ = t->data_->duration;
+    t->animations_.reserve(t->data_->animations.size());
     for (const auto& a : t->data_->animations) t->addAnimationInfo(a);
     return t;
 }
@@ -57,13 +60,30 @@ void ActionTimeline::setFrameRate(float framesPerSecond) {
     }
 }
 
-void ActionTimeline::addAnimationInfo(const AnimationInfo& info) { animations_[info.name] = info; }
+const AnimationInfo* ActionTimeline::findAnimation(const std::string& name) const {
+    for (const auto& a : animations_)
+        if (a.name == name) return &a;
+    return nullptr;
+}
 
-void ActionTimeline::removeAnimationInfo(const std::string& name) { animations_.erase(name); }
+void ActionTimeline::addAnimationInfo(const AnimationInfo& info) {
+    for (auto& a : animations_)
+        if (a.name == info.name) {
+            a = info;
+            return;
+        }
+    animations_.push_back(info);
+}
+
+void ActionTimeline::removeAnimationInfo(const std::string& name) {
+    animations_.erase(std::remove_if(animations_.begin(), animations_.end(),
+                                     [&](const AnimationInfo& a) { return a.name == name; }),
+                      animations_.end());
+}
 
 AnimationInfo ActionTimeline::getAnimationInfo(const std::string& name) const {
-    auto it = animations_.find(name);
-    return it == animations_.end() ? AnimationInfo() : it->second;
+    const AnimationInfo* a = findAnimation(name);
+    return a ? *a : AnimationInfo();
 }
 
 void ActionTimeline::setAnimationEndCallFunc(const std::string& animationName, std::function<void()> callback) {
@@ -77,12 +97,12 @@ void ActionTimeline::setAnimationEndCallFunc(const std::string& animationName, s
 // --- playing ----------------------------------------------------------------------------------
 
 void ActionTimeline::play(const std::string& animationName, bool loop) {
-    auto it = animations_.find(animationName);
-    if (it == animations_.end()) {
+    const AnimationInfo* a = findAnimation(animationName);
+    if (!a) {
         engine::log("timeline: no animation named '%s'", animationName.c_str());
         return;
     }
-    startPlay(it->second.startIndex, it->second.endIndex, loop, animationName);
+    startPlay(a->startIndex, a->endIndex, loop, animationName);
 }
 
 void ActionTimeline::gotoFrameAndPlay(int startIndex, int endIndex, bool loop) {
@@ -126,6 +146,7 @@ int ActionTimeline::getCurrentFrame() const { return static_cast<int>(std::floor
 void ActionTimeline::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     complained_.clear();
+    forgetTrackNodes();
     shownKey_.assign(data_->tracks.size(), -1);
     // A timeline played before it was run shows where it stands; one never played shows nothing.
     if (playSerial_ > 0) apply();
@@ -212,8 +233,25 @@ Node* ActionTimeline::findNode(size_t index) {
 
 void ActionTimeline::apply() {
     if (!target_) return;
-    for (size_t i = 0; i < data_->tracks.size(); ++i)
-        if (Node* node = findNode(i)) applyTrack(i, node);
+    // Each track's node is looked for once, and again only after the tree or a name changed
+    // (which a track's own step may do too).
+    for (size_t i = 0; i < data_->tracks.size(); ++i) {
+        if (trackNodesGeneration_ != Node::treeGeneration() || trackNodesTarget_ != target_ ||
+            trackNodes_.size() != data_->tracks.size()) {
+            forgetTrackNodes();
+            trackNodesGeneration_ = Node::treeGeneration();
+            trackNodesTarget_ = target_;
+        }
+        TrackNode& known = trackNodes_[i];
+        if (!known.found) known = TrackNode{findNode(i), true};
+        if (known.node) applyTrack(i, known.node);
+    }
+}
+
+void ActionTimeline::forgetTrackNodes() {
+    trackNodes_.assign(data_->tracks.size(), TrackNode());
+    trackNodesGeneration_ = 0;
+    trackNodesTarget_ = nullptr;
 }
 
 void ActionTimeline::applyTrack(size_t index, Node* node) {

@@ -17,6 +17,7 @@
 // action does.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,7 +82,7 @@ public:
         addAnimationInfo(AnimationInfo(name, startIndex, endIndex));
     }
     void removeAnimationInfo(const std::string& name);
-    bool IsAnimationInfoExists(const std::string& name) const { return animations_.count(name) > 0; }
+    bool IsAnimationInfoExists(const std::string& name) const { return findAnimation(name) != nullptr; }
     // The range of that name; an empty name and frames 0 to 0 when there is none.
     AnimationInfo getAnimationInfo(const std::string& name) const;
 
@@ -123,13 +124,16 @@ public:
 
 protected:
     ActionTimeline();
+    explicit ActionTimeline(std::shared_ptr<const TimelineData> data);
 
 private:
+    const AnimationInfo* findAnimation(const std::string& name) const;
     void startPlay(int startIndex, int endIndex, bool loop, const std::string& name);
     // Shows the play head's position on the target's nodes.
     void apply();
     void applyTrack(size_t index, Node* node);
     Node* findNode(size_t trackIndex);
+    void forgetTrackNodes();
     // Fires the events of frames in (from, to], or [from, to] when `withFrom`. False when a
     // callback started another play or stopped this one.
     bool fireEvents(double from, double to, bool withFrom);
@@ -138,7 +142,8 @@ private:
     std::shared_ptr<const TimelineData> data_;
     float frameRate_ = 60;
     int duration_ = 0;
-    std::map<std::string, AnimationInfo> animations_;
+    // A timeline has a few named ranges: kept in a list, found by name.
+    std::vector<AnimationInfo> animations_;
     std::map<std::string, std::function<void()>> endCallbacks_;
     std::function<void()> lastFrameCallback_;
     FrameEventCallback frameEventCallback_;
@@ -153,6 +158,15 @@ private:
     unsigned playSerial_ = 0;
     std::vector<int> shownKey_;         // per track: key shown by a switching track (-1 none)
     std::set<std::string> complained_;  // node names already logged as missing or unfit
+    // Per track: the node found for it under trackNodesTarget_ (nullptr: none), while the node
+    // tree's generation is trackNodesGeneration_.
+    struct TrackNode {
+        Node* node = nullptr;
+        bool found = false;
+    };
+    std::vector<TrackNode> trackNodes_;
+    uint64_t trackNodesGeneration_ = 0;
+    Node* trackNodesTarget_ = nullptr;
 };
 
 }  // namespace engine

@@ -17,9 +17,9 @@ namespace {
 Sprite* pictureSprite(const LayoutAttributes& a) {
     Sprite* sprite = nullptr;
     if (a.has("frame")) {
-        sprite = Sprite::createWithSpriteFrameName(a.getString("frame"));
+        sprite = Sprite::createWithSpriteFrameName(a.getStringRef("frame"));
     } else if (a.has("file")) {
-        sprite = Sprite::create(a.getString("file"));
+        sprite = Sprite::create(a.getStringRef("file"));
     } else {
         return Sprite::create();
     }

@@ -35,6 +35,12 @@ bool parseList(const std::string& text, float* out, size_t capacity, size_t& cou
     }
 }
 
+// Keys are short and many share a length: their first characters tell most of them apart before
+// the whole texts are compared.
+bool sameKey(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
+}
+
 uint8_t toByte(float v) { return static_cast<uint8_t>(v); }
 
 bool isByte(float v) { return v >= 0 && v <= 255 && std::floor(v) == v; }
@@ -66,7 +72,7 @@ bool LayoutAttributes::isUsed(size_t index) const {
 const std::string* LayoutAttributes::find(const std::string& key) const {
     const Values& values = *values_;
     for (size_t i = 0; i < values.size(); ++i)
-        if (values[i].first == key) {
+        if (sameKey(values[i].first, key)) {
             markUsed(i);
             return &values[i].second;
         }
@@ -74,7 +80,7 @@ const std::string* LayoutAttributes::find(const std::string& key) const {
 }
 
 bool LayoutAttributes::has(const std::string& key) const {
-    return std::any_of(values_->begin(), values_->end(), [&](const auto& kv) { return kv.first == key; });
+    return std::any_of(values_->begin(), values_->end(), [&](const auto& kv) { return sameKey(kv.first, key); });
 }
 
 std::string LayoutAttributes::where() const { return *source_ + ":" + std::to_string(line_); }
@@ -98,6 +104,12 @@ std::vector<std::string> LayoutAttributes::unusedKeys() const {
 std::string LayoutAttributes::getString(const std::string& key, const std::string& def) const {
     const std::string* v = find(key);
     return v ? *v : def;
+}
+
+const std::string& LayoutAttributes::getStringRef(const std::string& key) const {
+    static const std::string kNone;
+    const std::string* v = find(key);
+    return v ? *v : kNone;
 }
 
 bool LayoutAttributes::readNumbers(const std::string& key, size_t minCount, size_t maxCount, Numbers& out) const {

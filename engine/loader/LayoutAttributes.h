@@ -29,6 +29,9 @@ public:
 
     bool has(const std::string& key) const;
     std::string getString(const std::string& key, const std::string& def = "") const;
+    // The value itself, without a copy (an empty text when the key is absent); it lives as long as
+    // the values do.
+    const std::string& getStringRef(const std::string& key) const;
     int getInt(const std::string& key, int def = 0) const;
     float getFloat(const std::string& key, float def = 0) const;
     bool getBool(const std::string& key, bool def = false) const;

@@ -1,6 +1,9 @@
 #include "engine/loader/LayoutLoader.h"
 
-#include <map>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <ctime>
 #include <memory>
 #include <unordered_map>
 
@@ -16,8 +19,9 @@ namespace {
 constexpr const char* kHeader = "layout";
 constexpr int kVersion = 1;
 
-std::map<std::string, LayoutLoader::NodeFactory>& registry() {
-    static std::map<std::string, LayoutLoader::NodeFactory> types;
+// By type name, looked up for every node line built.
+std::unordered_map<std::string, LayoutLoader::NodeFactory>& registry() {
+    static std::unordered_map<std::string, LayoutLoader::NodeFactory> types;
     static bool builtins = false;
     if (!builtins) {
         builtins = true;
@@ -224,35 +228,143 @@ DocumentPtr loadDocument(const std::string& text, const std::string& source) {
     return doc;
 }
 
+// What a file was when it was read: a change of its text changes its change time (and mostly its
+// size and modification time too), a new file in its place its inode.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileStamp& o) const {
+        return device == o.device && inode == o.inode && size == o.size && sameTime(modified, o.modified) &&
+               sameTime(changed, o.changed);
+    }
+    static bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+};
+
+bool stampOf(const std::string& path, FileStamp& stamp) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return false;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modified = st.st_mtim;
+    stamp.changed = st.st_ctim;
+    return true;
+}
+
+// A file's times tick coarsely (a few milliseconds, whole seconds on some file systems): a text
+// rewritten within one tick of the read may keep the stamp it had. A file whose last change is
+// this long past when it is read is settled: any later change gives it a later change time. Until
+// then every load reads it again.
+constexpr int64_t kSettledNanoseconds = 2'000'000'000;
+
+int64_t nanosecondsBetween(const timespec& from, const timespec& to) {
+    return (int64_t(to.tv_sec) - int64_t(from.tv_sec)) * 1'000'000'000 + (int64_t(to.tv_nsec) - int64_t(from.tv_nsec));
+}
+
+bool settledAt(const FileStamp& stamp, const timespec& now) {
+    return nanosecondsBetween(stamp.changed, now) >= kSettledNanoseconds &&
+           nanosecondsBetween(stamp.modified, now) >= kSettledNanoseconds;
+}
+
+struct KnownFile {
+    FileStamp stamp;
+    DocumentPtr document;
+    bool settled = false;
+};
+
+// The documents of the files read, by full path. A settled file whose stamp is as it was loads
+// from here without reading it again; any other reads the file and goes through the documents
+// by text. Bounded as that cache is.
+std::unordered_map<std::string, KnownFile>& knownFiles() {
+    static std::unordered_map<std::string, KnownFile> files;
+    return files;
+}
+
 DocumentPtr readDocument(const std::string& file) {
-    std::string text;
-    if (!FileUtils::getInstance()->readFile(file, text)) {
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+    FileStamp stamp;
+    if (path.empty() || !stampOf(path, stamp)) {
         engine::log("layout %s not found", file.c_str());
         return nullptr;
     }
-    return loadDocument(text, file);
+    auto& known = knownFiles();
+    auto it = known.find(path);
+    if (it != known.end() && it->second.settled && it->second.stamp == stamp) return it->second.document;
+
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    std::string text;
+    if (!FileUtils::readFileAtPath(path, text)) {
+        engine::log("layout %s not found", file.c_str());
+        return nullptr;
+    }
+    DocumentPtr doc = loadDocument(text, file);
+    if (!doc) {
+        if (it != known.end()) known.erase(it);
+        return nullptr;
+    }
+    if (it == known.end()) {
+        if (known.size() >= kMaxCachedDocuments) known.clear();
+        it = known.emplace(path, KnownFile()).first;
+    }
+    it->second = KnownFile{stamp, doc, settledAt(stamp, now)};
+    return doc;
 }
 
-// The attributes every node shares, set after its factory made it.
+// The attributes every node shares, one bit each.
+constexpr unsigned kName = 1u << 0;
+constexpr unsigned kTag = 1u << 1;
+constexpr unsigned kSize = 1u << 2;
+constexpr unsigned kAnchor = 1u << 3;
+constexpr unsigned kPos = 1u << 4;
+constexpr unsigned kScale = 1u << 5;
+constexpr unsigned kRotation = 1u << 6;
+constexpr unsigned kVisible = 1u << 7;
+constexpr unsigned kOpacity = 1u << 8;
+constexpr unsigned kColor = 1u << 9;
+constexpr unsigned kZOrder = 1u << 10;
+
+// The bit of a shared attribute's key, or 0 for any other key.
+unsigned sharedAttributeBit(const std::string& key) {
+    switch (key.size()) {
+        case 3: return key == "pos" ? kPos : key == "tag" ? kTag : 0u;
+        case 4: return key == "name" ? kName : key == "size" ? kSize : 0u;
+        case 5: return key == "scale" ? kScale : key == "color" ? kColor : 0u;
+        case 6: return key == "anchor" ? kAnchor : key == "zorder" ? kZOrder : 0u;
+        case 7: return key == "visible" ? kVisible : key == "opacity" ? kOpacity : 0u;
+        case 8: return key == "rotation" ? kRotation : 0u;
+        default: return 0u;
+    }
+}
+
+// The attributes every node shares, set after its factory made it, in this order. A line sets a
+// few of them: one pass over its keys tells which, and only those are looked up.
 void applySharedAttributes(Node* node, const LayoutAttributes& a) {
-    if (a.has("name")) node->setName(a.getString("name"));
-    if (a.has("tag")) node->setTag(a.getInt("tag"));
-    if (a.has("size")) node->setContentSize(a.getSize("size"));
-    if (a.has("anchor")) node->setAnchorPoint(a.getVec2("anchor"));
-    if (a.has("pos")) node->setPosition(a.getVec2("pos"));
-    if (a.has("scale")) {
+    unsigned present = 0;
+    for (const auto& kv : a.values()) present |= sharedAttributeBit(kv.first);
+    if (!present) return;
+    if (present & kName) node->setName(a.getStringRef("name"));
+    if (present & kTag) node->setTag(a.getInt("tag"));
+    if (present & kSize) node->setContentSize(a.getSize("size"));
+    if (present & kAnchor) node->setAnchorPoint(a.getVec2("anchor"));
+    if (present & kPos) node->setPosition(a.getVec2("pos"));
+    if (present & kScale) {
         Vec2 s = a.getScale("scale", Vec2(1, 1));
         node->setScale(s.x, s.y);
     }
-    if (a.has("rotation")) node->setRotation(a.getFloat("rotation"));
-    if (a.has("visible")) node->setVisible(a.getBool("visible", true));
-    if (a.has("opacity")) {
+    if (present & kRotation) node->setRotation(a.getFloat("rotation"));
+    if (present & kVisible) node->setVisible(a.getBool("visible", true));
+    if (present & kOpacity) {
         int o = a.getInt("opacity", 255);
         if (o < 0 || o > 255) a.fail("opacity must be from 0 to 255");
         node->setOpacity(static_cast<uint8_t>(std::max(0, std::min(255, o))));
     }
-    if (a.has("color")) node->setColor(a.getColor3B("color"));
-    if (a.has("zorder")) node->setLocalZOrder(a.getInt("zorder"));
+    if (present & kColor) node->setColor(a.getColor3B("color"));
+    if (present & kZOrder) node->setLocalZOrder(a.getInt("zorder"));
 }
 
 // `sourceName` is the same text as `source`, shared by the attributes of every node of the tree.

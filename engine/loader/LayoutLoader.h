@@ -25,7 +25,10 @@
 //
 // Each text is parsed once: the loader keeps the parsed form of every text that loaded (by the
 // text itself, so a changed file parses anew) and builds each later tree of it from memory. Every
-// load still reads the file and makes a new tree.
+// load makes a new tree. A file is read again only when it may have changed: the loader keeps what
+// each file was (inode, size, times) when it read it, and a file that is still so, and whose last
+// change was at least two seconds before that read, loads without reading (a change within the
+// same tick of the file times could not be told otherwise).
 #pragma once
 
 #include <functional>

@@ -50,11 +50,16 @@ void FileUtils::setResourceRoot(const std::string& root) {
     char* resolved = ::realpath(root.c_str(), nullptr);
     root_ = resolved ? resolved : root;
     std::free(resolved);
+    purgeCachedFullPaths();
 }
 
-void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    searchPaths_ = paths;
+    purgeCachedFullPaths();
+}
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
+    purgeCachedFullPaths();
     if (front)
         searchPaths_.insert(searchPaths_.begin(), path);
     else
@@ -69,6 +74,17 @@ std::string FileUtils::resolve(const std::string& dir) const {
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return "";
     if (name[0] == '/') return isRegularFile(name) ? name : "";
+    auto known = fullPaths_.find(name);
+    if (known != fullPaths_.end()) {
+        if (isRegularFile(known->second)) return known->second;
+        fullPaths_.erase(known);
+    }
+    std::string found = searchFullPath(name);
+    if (!found.empty()) fullPaths_.emplace(name, found);
+    return found;
+}
+
+std::string FileUtils::searchFullPath(const std::string& name) const {
     // Every candidate, join(resolve(dir), name), is made in one buffer: a screen looks up each of
     // its layouts, pictures and sounds, mostly past a few search paths that lack them.
     std::string candidate;
@@ -169,6 +185,10 @@ bool FileUtils::readFileAtPath(const std::string& path, std::string& out) {
     out.clear();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
+    // Room for the whole of a regular file at once; the loop still reads to the end, whatever the
+    // size said.
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
     char buf[4096];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -23,8 +24,16 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     // Full path of an existing file, or "" when no search path holds it. Absolute names are taken
-    // as they are.
+    // as they are. Main thread only.
+    //
+    // A name found is remembered with its path, so a screen that loads the same layouts, pictures
+    // and sounds again and again looks for each only once: a later lookup checks that the path is
+    // still a file (a removed one is looked for anew) and does not search again. Changing the
+    // resource root or the search paths, or purgeCachedFullPaths(), forgets what was remembered;
+    // until then a file put into a search path before the one a name was found in is not seen
+    // under that name. A name not found is not remembered.
     std::string fullPathForFilename(const std::string& name) const;
+    void purgeCachedFullPaths() { fullPaths_.clear(); }
     bool isFileExist(const std::string& name) const;
 
     // Whole-file reads through fullPathForFilename. A missing file gives false / an empty result.
@@ -49,10 +58,14 @@ public:
 private:
     FileUtils();
     std::string resolve(const std::string& dir) const;
+    // The search itself: each search path in order, then the root.
+    std::string searchFullPath(const std::string& name) const;
 
     std::string root_ = "assets";
     std::vector<std::string> searchPaths_;
     std::string writablePath_ = "userdata";
+    // Names found, by name: their full paths.
+    mutable std::unordered_map<std::string, std::string> fullPaths_;
 };
 
 }  // namespace engine

@@ -18,6 +18,14 @@
 namespace engine {
 namespace {
 unsigned g_nextArrival = 1;
+uint64_t g_treeGeneration = 1;
+}  // namespace
+
+uint64_t Node::treeGeneration() { return g_treeGeneration; }
+
+void Node::setName(const std::string& name) {
+    name_ = name;
+    ++g_treeGeneration;
 }
 
 Node::Node() = default;
@@ -32,6 +40,7 @@ Node::~Node() {
         d->getActionManager()->removeAllActionsFromTarget(this);
         d->getEventDispatcher()->removeEventListenersForTarget(this);
     }
+    if (!children_.empty()) ++g_treeGeneration;
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -74,7 +83,10 @@ void Node::insertChild(Node* child, int z) {
     child->parent_ = this;
     child->localZ_ = z;
     child->orderOfArrival_ = g_nextArrival++;
+    // Room for a few at once: most nodes that have children have several.
+    if (children_.capacity() == 0) children_.reserve(4);
     children_.push_back(child);
+    ++g_treeGeneration;
     reorderDirty_ = true;
     if (child->usingNormalized_) child->setNormalizedPosition(child->normalizedPosition_);
     if (running_) {
@@ -115,6 +127,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
     children_.erase(children_.begin() + static_cast<long>(index));
+    ++g_treeGeneration;
     // Released at the end of the frame, so a callback of the child can still finish.
     child->autorelease();
     childrenChanged();
@@ -165,6 +178,7 @@ void Node::sortAllChildren() {
         return a->orderOfArrival_ < b->orderOfArrival_;
     });
     reorderDirty_ = false;
+    ++g_treeGeneration;
 }
 
 Scene* Node::getScene() const {
@@ -271,6 +285,34 @@ uint8_t Node::getDisplayedOpacity() const {
 
 // --- life on the stage ------------------------------------------------------------------------
 
+namespace {
+// The snapshots of the walks over children in progress, one above the other: a walk appends the
+// children it is about to visit and drops them when it is done, so entering or leaving a whole
+// tree allocates nothing once the stack is as deep as the widest walk. Main thread only, as the
+// node tree is.
+std::vector<Node*>& childSnapshots() {
+    static std::vector<Node*> stack;
+    return stack;
+}
+}  // namespace
+
+template <typename Visit>
+void Node::forEachChildSnapshot(Visit visit) {
+    if (children_.empty()) return;
+    std::vector<Node*>& stack = childSnapshots();
+    const size_t base = stack.size();
+    stack.insert(stack.end(), children_.begin(), children_.end());
+    const size_t end = stack.size();
+    for (size_t i = base; i < end; ++i) stack[i]->retain();
+    // By index: a visit's own walks append above `end` and may move the stack.
+    for (size_t i = base; i < end; ++i) {
+        Node* c = stack[i];
+        visit(c);
+        c->release();
+    }
+    stack.resize(base);
+}
+
 void Node::onEnter() {
     running_ = true;
     resume();
@@ -279,43 +321,31 @@ void Node::onEnter() {
             if (PhysicsWorld* world = scene->getPhysicsWorld()) world->addBody(physicsBody_);
         }
     }
-    // Copy: a child's onEnter may add or remove siblings.
-    auto children = children_;
-    for (Node* c : children) c->retain();
-    for (Node* c : children) {
+    // A child's onEnter may add or remove siblings: the children as they are now.
+    forEachChildSnapshot([this](Node* c) {
         if (c->parent_ == this && !c->running_) c->onEnter();
-        c->release();
-    }
+    });
 }
 
 void Node::onEnterTransitionDidFinish() {
-    auto children = children_;
-    for (Node* c : children) c->retain();
-    for (Node* c : children) {
+    forEachChildSnapshot([this](Node* c) {
         if (c->parent_ == this) c->onEnterTransitionDidFinish();
-        c->release();
-    }
+    });
 }
 
 void Node::onExitTransitionDidStart() {
-    auto children = children_;
-    for (Node* c : children) c->retain();
-    for (Node* c : children) {
+    forEachChildSnapshot([this](Node* c) {
         if (c->parent_ == this) c->onExitTransitionDidStart();
-        c->release();
-    }
+    });
 }
 
 void Node::onExit() {
     pause();
     running_ = false;
     if (physicsBody_) physicsBody_->removeFromWorldOf(nullptr);
-    auto children = children_;
-    for (Node* c : children) c->retain();
-    for (Node* c : children) {
+    forEachChildSnapshot([this](Node* c) {
         if (c->parent_ == this && c->running_) c->onExit();
-        c->release();
-    }
+    });
 }
 
 void Node::setPhysicsBody(PhysicsBody* body) {
@@ -433,6 +463,7 @@ void Node::dumpTree(std::ostream& out, int depth, bool visibleOnly) const {
 void Node::copyNodePropertiesFrom(const Node* o) {
     if (!o) return;
     name_ = o->name_;
+    ++g_treeGeneration;
     tag_ = o->tag_;
     position_ = o->position_;
     anchor_ = o->anchor_;

@@ -9,6 +9,7 @@
 // removed it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -47,6 +48,10 @@ public:
     T getChildByName(const std::string& name) const { return dynamic_cast<T>(getChildByName(name)); }
     // Depth-first search of the whole subtree by name.
     Node* findDescendantByName(const std::string& name) const;
+    // A count that moves on whenever any node's name changes or any node gains, loses or reorders
+    // children: while it stays, every search by name finds what it found before. Main thread
+    // only, as the node tree is.
+    static uint64_t treeGeneration();
     const std::vector<Node*>& getChildren() const { return children_; }
     size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
@@ -66,7 +71,7 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     const std::string& getName() const { return name_; }
-    void setName(const std::string& name) { name_ = name; }
+    void setName(const std::string& name);
     void* getUserData() const { return userData_; }
     void setUserData(void* data) { userData_ = data; }
     Ref* getUserObject() const { return userObject_; }
@@ -248,6 +253,24 @@ protected:
 
     bool running_ = false;
     PhysicsBody* physicsBody_ = nullptr;
+
+private:
+    friend class ActionManager;
+    friend class EventDispatcher;
+
+    // Action managers that hold actions of this node: a node that runs none is not looked up
+    // when it pauses, resumes, stops its actions or goes.
+    unsigned actionElements_ = 0;
+
+    // Node-bound listeners registered with this node (kept by the dispatcher): a node without
+    // any is not looked for among the listeners when it goes.
+    unsigned boundListeners_ = 0;
+
+    // Calls visit(child) for each child as they are now, each kept alive through its visit: a
+    // visit may add or remove children of this node (of any node), and the walk still visits
+    // the ones present at its start.
+    template <typename Visit>
+    void forEachChildSnapshot(Visit visit);
 };
 
 }  // namespace engine

@@ -3,9 +3,15 @@
 namespace engine {
 namespace text {
 
-std::vector<uint32_t> decodeUtf8(const std::string& s) {
-    std::vector<uint32_t> out;
-    out.reserve(s.size());
+namespace {
+
+constexpr uint32_t kReplacement = 0xFFFD;
+
+// Calls visit(code point) for each code point of the text in order, as decodeUtf8 gives them,
+// without making the list; returns whether every byte was well formed (no U+FFFD stood in).
+template <typename Visit>
+bool forEachCodePoint(const std::string& s, Visit visit) {
+    bool wellFormed = true;
     size_t i = 0;
     while (i < s.size()) {
         unsigned char c = static_cast<unsigned char>(s[i]);
@@ -15,18 +21,27 @@ std::vector<uint32_t> decodeUtf8(const std::string& s) {
         else if ((c >> 5) == 0x6) { cp = c & 0x1F; len = 2; }
         else if ((c >> 4) == 0xE) { cp = c & 0x0F; len = 3; }
         else if ((c >> 3) == 0x1E) { cp = c & 0x07; len = 4; }
-        else { out.push_back(0xFFFD); ++i; continue; }
-        if (i + len > s.size()) { out.push_back(0xFFFD); ++i; continue; }
+        else { visit(kReplacement); wellFormed = false; ++i; continue; }
+        if (i + len > s.size()) { visit(kReplacement); wellFormed = false; ++i; continue; }
         bool ok = true;
         for (size_t k = 1; k < len; ++k) {
             unsigned char cc = static_cast<unsigned char>(s[i + k]);
             if ((cc >> 6) != 0x2) { ok = false; break; }
             cp = (cp << 6) | (cc & 0x3F);
         }
-        if (!ok) { out.push_back(0xFFFD); ++i; continue; }
-        out.push_back(cp);
+        if (!ok) { visit(kReplacement); wellFormed = false; ++i; continue; }
+        visit(cp);
         i += len;
     }
+    return wellFormed;
+}
+
+}  // namespace
+
+std::vector<uint32_t> decodeUtf8(const std::string& s) {
+    std::vector<uint32_t> out;
+    out.reserve(s.size());
+    forEachCodePoint(s, [&](uint32_t cp) { out.push_back(cp); });
     return out;
 }
 
@@ -54,7 +69,11 @@ std::string encodeUtf8(const std::vector<uint32_t>& cps) {
     return out;
 }
 
-size_t utf8Length(const std::string& s) { return decodeUtf8(s).size(); }
+size_t utf8Length(const std::string& s) {
+    size_t n = 0;
+    forEachCodePoint(s, [&](uint32_t) { ++n; });
+    return n;
+}
 
 size_t utf8Offset(const std::string& s, size_t n) {
     size_t i = 0, count = 0;
@@ -71,7 +90,7 @@ float advanceOf(uint32_t cp, float fontSize) { return (cp < 0x80 ? kNarrowAdvanc
 
 float widthOf(const std::string& s, float fontSize) {
     float w = 0;
-    for (uint32_t cp : decodeUtf8(s)) w += advanceOf(cp, fontSize);
+    forEachCodePoint(s, [&](uint32_t cp) { w += advanceOf(cp, fontSize); });
     return w;
 }
 
@@ -79,6 +98,17 @@ float lineHeight(float fontSize) { return kLineHeight * fontSize; }
 
 std::vector<std::string> wrapLines(const std::string& s, float fontSize, float maxWidth) {
     std::vector<std::string> lines;
+    // Most texts are one well-formed line that fits (or is not wrapped): that line is the text
+    // itself. The width adds up as the wrap below adds it, so it fits exactly when no break would
+    // come.
+    if (s.find('\n') == std::string::npos) {
+        float whole = 0;
+        const bool wellFormed = forEachCodePoint(s, [&](uint32_t cp) { whole += advanceOf(cp, fontSize); });
+        if (wellFormed && (maxWidth <= 0 || whole <= maxWidth + 1e-4f)) {
+            lines.push_back(s);
+            return lines;
+        }
+    }
     std::vector<uint32_t> cps = decodeUtf8(s);
     std::vector<uint32_t> line;
     float width = 0;

@@ -168,3 +168,34 @@ TEST_F(EventDispatcherTest, KeyboardAndCustomEvents) {
     view()->handleKey(EventKeyboard::KeyCode::KEY_BACK, false);
     EXPECT_EQ(got, (std::vector<std::string>{"back", "custom"}));
 }
+
+// The listeners bound to a node go with it, and only those: whether some of them were removed
+// before, the node was given listeners again, or it never had any.
+TEST_F(EventDispatcherTest, ANodesOwnListenersGoWithItAndNoOthers) {
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    const size_t before = dispatcher->listenerCount();
+    Pad a = addPad(scene, "a", 0, false);
+    Pad second = addPad(a.node, "a2", 0, false);
+    auto* another = EventListenerTouchOneByOne::create();
+    dispatcher->addEventListenerWithSceneGraphPriority(another, a.node);
+    Pad b = addPad(scene, "b", 0, false);
+    auto* fixed = EventListenerTouchOneByOne::create();
+    dispatcher->addEventListenerWithFixedPriority(fixed, 1);
+    EXPECT_EQ(dispatcher->listenerCount(), before + 5);
+
+    dispatcher->removeEventListener(a.listener);
+    dispatcher->addEventListenerWithSceneGraphPriority(a.listener, b.node);  // now b's
+    dispatcher->removeEventListenersForTarget(second.node);
+    EXPECT_EQ(dispatcher->listenerCount(), before + 4);
+    dispatcher->removeEventListenersForTarget(second.node);  // none left: nothing changes
+    EXPECT_EQ(dispatcher->listenerCount(), before + 4);
+
+    a.node->removeFromParent();
+    frame();  // a (and its child) freed: a's one listener left goes with it
+    EXPECT_EQ(dispatcher->listenerCount(), before + 3);
+    b.node->removeFromParent();
+    frame();
+    EXPECT_EQ(dispatcher->listenerCount(), before + 1);
+    dispatcher->removeEventListener(fixed);
+    EXPECT_EQ(dispatcher->listenerCount(), before);
+}

@@ -43,6 +43,38 @@ TEST(FileUtils, SearchPathsAreTriedInOrderThenTheRoot) {
     engine::FileUtils::destroyInstance();
 }
 
+// A name found is remembered until its file goes or the search changes; a name not found is
+// looked for again at every lookup.
+TEST(FileUtils, AFoundNameIsRememberedUntilItsFileGoesOrTheSearchChanges) {
+    auto* fu = engine::FileUtils::getInstance();
+    const std::string root = makeTempDir();
+    engine::FileUtils::makeDirectories(root + "/Csb");
+    engine::FileUtils::makeDirectories(root + "/Public");
+    writeFile(root + "/Csb/a.txt", "csb");
+    writeFile(root + "/Public/a.txt", "public");
+    fu->setResourceRoot(root);
+    fu->setSearchPaths({"Csb", "Public"});
+    EXPECT_EQ(fu->getStringFromFile("a.txt"), "csb");
+
+    std::filesystem::remove(root + "/Csb/a.txt");  // gone: looked for anew
+    EXPECT_EQ(fu->fullPathForFilename("a.txt"), root + "/Public/a.txt");
+    writeFile(root + "/Csb/a.txt", "csb again");  // before the one remembered: not seen yet
+    EXPECT_EQ(fu->getStringFromFile("a.txt"), "public");
+    fu->purgeCachedFullPaths();
+    EXPECT_EQ(fu->getStringFromFile("a.txt"), "csb again");
+    fu->setSearchPaths({"Public", "Csb"});
+    EXPECT_EQ(fu->getStringFromFile("a.txt"), "public");
+    fu->addSearchPath("Csb", true);
+    EXPECT_EQ(fu->getStringFromFile("a.txt"), "csb again");
+    fu->setResourceRoot(makeTempDir());
+    EXPECT_FALSE(fu->isFileExist("a.txt"));
+
+    EXPECT_FALSE(fu->isFileExist("b.txt"));
+    writeFile(fu->getResourceRoot() + "/b.txt", "b");
+    EXPECT_EQ(fu->getStringFromFile("b.txt"), "b");
+    engine::FileUtils::destroyInstance();
+}
+
 TEST(FileUtils, AtomicWriteReplacesWholeFileWithMode) {
     std::string dir = makeTempDir();
     std::string path = dir + "/settings.txt";

@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <thread>
 
 #include "engine/ui/WidgetLayoutTypes.h"
 
@@ -198,6 +204,51 @@ TEST_F(LayoutTest, LoadsOfAKeptTextFollowTheFileAndNameTheirOwnSource) {
     writeScratch("Broken.csb", "layout 1\nNode pos=1,2\n");
     ASSERT_NE(LayoutLoader::createNode("Broken.csb"), nullptr);
     EXPECT_EQ(LayoutLoader::createNode("Broken.csb")->getPosition(), Vec2(1, 2));
+}
+
+namespace {
+// Waits (in real time, at most a few seconds) until the file's last change is `age` past.
+void waitUntilChangedBefore(const std::string& path, std::chrono::milliseconds age) {
+    const auto deadline = std::chrono::steady_clock::now() + age + std::chrono::seconds(3);
+    for (;;) {
+        struct stat st;
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const auto changed = std::chrono::seconds(st.st_ctim.tv_sec) + std::chrono::nanoseconds(st.st_ctim.tv_nsec);
+        const auto at = std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+        if (at - changed > age) return;
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+}  // namespace
+
+// A file whose last change was long enough ago when it was read loads again without being read,
+// until it changes: rewritten in place (same length), replaced by another file, or removed.
+TEST_F(LayoutTest, ASettledFileIsReadAgainOnlyOnceItChanged) {
+    const std::string path = writeScratch("Settled.csb", "layout 1\nNode name=root tag=1\n");
+    waitUntilChangedBefore(path, std::chrono::milliseconds(2100));
+    for (int load = 0; load < 2; ++load) {
+        Node* root = LayoutLoader::createNode("Settled.csb");
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->getTag(), 1);
+    }
+    writeScratch("Settled.csb", "layout 1\nNode name=root tag=2\n");
+    ASSERT_NE(LayoutLoader::createNode("Settled.csb"), nullptr);
+    EXPECT_EQ(LayoutLoader::createNode("Settled.csb")->getTag(), 2);
+
+    waitUntilChangedBefore(path, std::chrono::milliseconds(2100));
+    EXPECT_EQ(LayoutLoader::createNode("Settled.csb")->getTag(), 2);  // read, and settled now
+    EXPECT_EQ(LayoutLoader::createNode("Settled.csb")->getTag(), 2);
+    const std::string other = writeScratch("Other.csb", "layout 1\nNode name=root tag=3\n");
+    ASSERT_EQ(std::rename(other.c_str(), path.c_str()), 0);
+    EXPECT_EQ(LayoutLoader::createNode("Settled.csb")->getTag(), 3);
+
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    engine::LogCapture log;
+    EXPECT_EQ(LayoutLoader::createNode("Settled.csb"), nullptr);
+    EXPECT_TRUE(log.contains("layout Settled.csb not found")) << log.joined();
 }
 
 // The loader keeps a bounded number of texts; past that bound every text still loads as itself.

@@ -207,6 +207,25 @@ TEST_F(TimelineTest, TracksFindTheRootAndAnyDescendantByNameWhenApplied) {
     glow->addChild(replacement);
     timeline->gotoFrameAndPause(38);
     EXPECT_EQ(replacement->getOpacity(), 119);
+
+    // Names and places count as they are at each step: a track follows a renamed node, and a node
+    // of its name that a search finds first takes it over.
+    timeline->play("jieshu", true);
+    step(7);
+    EXPECT_EQ(replacement->getOpacity(), 119);
+    replacement->setName("Sprite_moon");
+    Node* other = Node::create();
+    other->setName("Sprite_star");
+    glow->addChild(other);
+    step(3);
+    EXPECT_EQ(replacement->getOpacity(), 119);
+    EXPECT_EQ(other->getOpacity(), 68);  // frame 41
+    Node* nearer = Node::create();
+    nearer->setName("Sprite_star");
+    root->addChild(nearer);  // a child of the root is found before a grandchild
+    timeline->gotoFrameAndPause(38);
+    EXPECT_EQ(nearer->getOpacity(), 119);
+    EXPECT_EQ(other->getOpacity(), 68);
 }
 
 TEST_F(TimelineTest, CallbacksMayStartAnotherPlayOrStopTheTimeline) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +34,21 @@ public:
     void onExit() override { Scene::onExit(); g_events.push_back("exit " + label); }
     void cleanup() override { Scene::cleanup(); g_events.push_back("cleanup " + label); }
     std::string label;
+};
+
+// A probe that runs a step of its own when it enters or leaves (after its children did).
+class Meddler : public Probe {
+public:
+    explicit Meddler(std::string n) : Probe(std::move(n)) {}
+    void onEnter() override {
+        Probe::onEnter();
+        if (onEntered) onEntered();
+    }
+    void onExit() override {
+        Probe::onExit();
+        if (onExited) onExited();
+    }
+    std::function<void()> onEntered, onExited;
 };
 
 template <typename T>
@@ -181,6 +197,14 @@ TEST(TextMetrics, WidthsAndWrapAreDeterministic) {
     EXPECT_EQ(wrapLines("hello world", 20, 60), (std::vector<std::string>{"hello", "world"}));
     EXPECT_EQ(wrapLines("你好中国", 20, 40), (std::vector<std::string>{"你好", "中国"}));
     EXPECT_EQ(wrapLines("a\nb", 20, 0), (std::vector<std::string>{"a", "b"}));
+    // One line unwrapped is the text itself, or its well-formed form: a malformed byte reads as
+    // U+FFFD in the line and in the width alike.
+    EXPECT_EQ(wrapLines("a 你", 20, 0), (std::vector<std::string>{"a 你"}));
+    EXPECT_EQ(wrapLines("a 你", 20, 40), (std::vector<std::string>{"a 你"}));  // exactly as wide as it may be
+    EXPECT_EQ(wrapLines("a 你", 20, 39.9f), (std::vector<std::string>{"a", "你"}));
+    EXPECT_EQ(wrapLines("a\xff", 20, 0), (std::vector<std::string>{"a\xEF\xBF\xBD"}));
+    EXPECT_EQ(wrapLines("", 20, 0), (std::vector<std::string>{""}));
+    EXPECT_FLOAT_EQ(widthOf("a\xff", 20), 30);
     EXPECT_EQ(utf8Length("a你\xff"), 3u);
 }
 
@@ -191,4 +215,36 @@ TEST_F(NodeTreeTest, LabelSizeFollowsTheMetrics) {
     l->setDimensions(0, 0);
     EXPECT_FLOAT_EQ(l->getContentSize().width, 110);
     EXPECT_FLOAT_EQ(l->getContentSize().height, 25);
+}
+
+// A child that enters or leaves may add and remove nodes anywhere: the walk goes over the children
+// as they were when it began, skips the ones that left meanwhile, and the nodes added on the stage
+// enter (or, added off it, stay out) by themselves, however deep the walks nest.
+TEST_F(NodeTreeTest, EnteringAndLeavingWalkTheChildrenAsTheyWereWhenTheWalkBegan) {
+    Node* parent = Node::create();
+    auto* first = make<Meddler>("first");
+    Node* second = Node::create();  // removed before the walk reaches it: it never enters
+    auto* third = make<Meddler>("third");
+    parent->addChild(first);
+    parent->addChild(second);
+    parent->addChild(third);
+    for (int i = 0; i < 3; ++i) first->addChild(make<Probe>("inner" + std::to_string(i)));
+    first->onEntered = [&] {
+        second->removeFromParent();
+        parent->addChild(make<Probe>("late"));
+    };
+    third->onEntered = [&] { third->addChild(make<Probe>("deeper")); };
+    scene->addChild(parent);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"enter inner0", "enter inner1", "enter inner2", "enter first",
+                                                  "enter late", "enter third", "enter deeper"}));
+    EXPECT_FALSE(second->isRunning());
+
+    g_events.clear();
+    auto* after = make<Probe>("after");
+    first->onExited = [&] { parent->addChild(after); };
+    parent->removeFromParentAndCleanup(false);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"exit inner0", "exit inner1", "exit inner2", "exit first",
+                                                  "exit deeper", "exit third", "exit late"}));
+    EXPECT_FALSE(after->isRunning());
+    frame();
 }

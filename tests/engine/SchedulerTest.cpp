@@ -118,3 +118,32 @@ TEST_F(SchedulerTest, TimersWaitWhileTheNodeIsOffStage) {
     EXPECT_EQ(n->ticks.size(), 2u);
     n->release();
 }
+
+// A target's pause state is kept while it has something scheduled: its first timer takes the
+// state it is scheduled with, later ones leave it as it is, and it goes with the last one.
+TEST_F(SchedulerTest, APauseStateLastsWhileItsTargetHasSomethingScheduled) {
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    int target = 0;
+    int fired = 0;
+    scheduler->pauseTarget(&target);  // nothing scheduled: nothing to keep
+    EXPECT_FALSE(scheduler->isTargetPaused(&target));
+
+    scheduler->schedule([&](float) { ++fired; }, &target, 0, true, "first");
+    EXPECT_TRUE(scheduler->isTargetPaused(&target));
+    frame();
+    EXPECT_EQ(fired, 0);
+    scheduler->resumeTarget(&target);
+    scheduler->schedule([&](float) { fired += 10; }, &target, 0, true, "second");  // the kept state holds
+    scheduler->scheduleUpdate(&target, 0, true, [&](float) { fired += 100; });
+    frame();
+    EXPECT_EQ(fired, 111);
+
+    scheduler->pauseTarget(&target);
+    scheduler->unscheduleAllForTarget(&target);
+    EXPECT_FALSE(scheduler->isTargetPaused(&target));
+    scheduler->schedule([&](float) { fired += 1000; }, &target, 0, false, "third");
+    frame();
+    EXPECT_EQ(fired, 1111);
+    scheduler->unscheduleAllForTarget(&target);
+    EXPECT_EQ(scheduler->timerCount(), 0u);
+}
