@@ -14,16 +14,6 @@ namespace {
 float numberOf(const NetMessage& m, int field) { return NetMessage::stringToFloat(m.getObject(field)); }
 int integerOf(const NetMessage& m, int field) { return NetMessage::stringToInteger(m.getObject(field)); }
 
-// False, with a log line, when one of the fields reads as a float that is not finite.
-bool finiteFields(const NetMessage& m, std::initializer_list<int> fields, const MessagePlace& where) {
-    for (int field : fields) {
-        if (std::isfinite(numberOf(m, field))) continue;
-        engine::log("%s: field %d \"%s\" is not a finite number; dropped", where.c_str(), field, m.getObject(field));
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 FISHGameDelegate::FISHGameDelegate(IFISHUISceneCallback* scene, IGameSessionCallback* session)
@@ -33,10 +23,10 @@ bool FISHGameDelegate::admits(const NetMessage& m) {
     const MessagePlace where(kName, int(m.getMessageID()));
     switch (int(m.getMessageID())) {
         case SessionMsg::MsgLogin:
-            return hasFields(m, 6, where) && hasMoney(m, {{1, "balance"}}, where) && finiteFields(m, {5}, where);
+            return hasFields(m, 6, where) && hasMoney(m, {{1, "balance"}}, where) && hasFiniteNumbers(m, {5}, where);
         case SessionMsg::MsgEnterRoom: {
-            if (!hasFields(m, 4, where) || !finiteFields(m, {2}, where)) return false;
-            return m.getObjcetCount() <= 4 || finiteFields(m, {4}, where);
+            if (!hasFields(m, 4, where) || !hasFiniteNumbers(m, {2}, where)) return false;
+            return m.getObjcetCount() <= 4 || hasFiniteNumbers(m, {4}, where);
         }
         case MsgFishHit: return hasFields(m, 4, where) && hasMoney(m, {{2, "amount A"}, {3, "amount B"}}, where);
         case MsgMemberCoin: {

@@ -125,3 +125,12 @@ std::vector<std::string> splitWhole(const std::string& text, char separator) {
         begin = at + 1;
     }
 }
+
+bool hasFiniteNumbers(const NetMessage& m, const std::vector<int>& fields, const MessagePlace& where) {
+    for (int field : fields) {
+        if (std::isfinite(NetMessage::stringToFloat(m.getObject(field)))) continue;
+        engine::log("%s: field %d \"%s\" is not a finite number; dropped", where.c_str(), field, m.getObject(field));
+        return false;
+    }
+    return true;
+}

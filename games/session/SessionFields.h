@@ -82,3 +82,7 @@ struct MoneyAt {
 };
 bool hasMoney(const NetMessage& m, std::initializer_list<MoneyAt> fields, const MessagePlace& where);
 bool hasMoney(const FieldList& parts, std::initializer_list<MoneyAt> at, const MessagePlace& where);
+// True when each of the fields (numbers that are not money: seconds, rates, limits) reads as a
+// finite number in single precision; a missing or empty one reads as 0. Else false, with a log
+// line naming the field: the message is dropped.
+bool hasFiniteNumbers(const NetMessage& m, const std::vector<int>& fields, const MessagePlace& where);

@@ -35,13 +35,7 @@ bool WheelDelegate::admits(const NetMessage& m) {
         for (const MoneyAt& money : rule.money) {
             if (!readMoney(m, money.index, money.what, amount, where)) return false;
         }
-        for (int field : rule.numbers) {
-            if (!std::isfinite(NetMessage::stringToDouble(m.getObject(field))) ||
-                !std::isfinite(NetMessage::stringToFloat(m.getObject(field)))) {
-                engine::log("%s: field %d is not a finite number; dropped", where.c_str(), field);
-                return false;
-            }
-        }
+        if (!hasFiniteNumbers(m, rule.numbers, where)) return false;
     }
     return true;
 }

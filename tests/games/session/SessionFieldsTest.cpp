@@ -206,6 +206,19 @@ TEST(SessionFieldsTest, MoneyPastTheEndOrOutOfItsPrecisionIsRefused) {
     EXPECT_TRUE(log.contains("the total (part 1) is missing; skipped")) << log.joined();
 }
 
+// Numbers that are not money: missing or empty reads as 0, which is finite; the first field beyond
+// a float's range or not a number drops the message with its line.
+TEST(SessionFieldsTest, NumbersThatAreNotMoneyMustBeFinite) {
+    NetMessage m;
+    for (const char* text : {"2.5", "", "1e39", "nan"}) m.addObject(text);
+    engine::LogCapture log;
+    EXPECT_TRUE(hasFiniteNumbers(m, {0, 1, 7}, kPlace));
+    EXPECT_TRUE(log.lines().empty()) << log.joined();
+    EXPECT_FALSE(hasFiniteNumbers(m, {0, 2, 3}, kPlace));
+    EXPECT_EQ(log.lines().size(), 1u) << log.joined();
+    EXPECT_TRUE(log.contains("test game message 17: field 2 \"1e39\" is not a finite number; dropped")) << log.joined();
+}
+
 // The relay hands the session's reports to a game's own callback interface and the heartbeat to
 // the session scene.
 struct GameScene {
